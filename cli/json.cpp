@@ -1,0 +1,158 @@
+// JSON text of the calculation state, with every string made valid UTF-8.
+#include "cli/json.h"
+
+#include <cstdint>
+
+#include "core/air_state.h"
+#include "core/number_text.h"
+
+namespace idcalc::cli {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Bytes that may follow a UTF-8 lead byte, by position: the well-formed table of Unicode.
+struct LeadRule {
+  int continuations;
+  unsigned char firstLow, firstHigh;
+};
+
+LeadRule RuleFor(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {1, 0x80, 0xBF};
+  if (lead == 0xE0) return {2, 0xA0, 0xBF};
+  if (lead == 0xED) return {2, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {2, 0x80, 0xBF};
+  if (lead == 0xF0) return {3, 0x90, 0xBF};
+  if (lead >= 0xF1 && lead <= 0xF3) return {3, 0x80, 0xBF};
+  if (lead == 0xF4) return {3, 0x80, 0x8F};
+  return {0, 0, 0};  // never starts a character
+}
+
+bool NeedsEscape(unsigned char c) {
+  return c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+}
+
+void AppendEscape(OutputBuffer& out, unsigned char c) {
+  switch (c) {
+    case '"':
+      out.append("\\\"");
+      return;
+    case '\\':
+      out.append("\\\\");
+      return;
+    case '\b':
+      out.append("\\b");
+      return;
+    case '\f':
+      out.append("\\f");
+      return;
+    case '\n':
+      out.append("\\n");
+      return;
+    case '\r':
+      out.append("\\r");
+      return;
+    case '\t':
+      out.append("\\t");
+      return;
+    default: {
+      static constexpr char kHex[] = "0123456789abcdef";
+      const char escape[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+      out.append({escape, 6});
+    }
+  }
+}
+
+void AppendNumber(OutputBuffer& out, Fixed4 v) {
+  char buffer[kMaxFixed4Text];
+  out.append({buffer, Fixed4ToText(v, ".", buffer)});
+}
+
+void AppendField(OutputBuffer& out, std::string_view name, Fixed4 v) {
+  out.append(",\"");
+  out.append(name);
+  out.append("\":");
+  AppendNumber(out, v);
+}
+
+void AppendStringField(OutputBuffer& out, std::string_view name, std::string_view value) {
+  out.append(",\"");
+  out.append(name);
+  out.append("\":");
+  AppendJsonString(out, value);
+}
+
+}  // namespace
+
+void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = p + bytes.size();
+  out.push_back('"');
+  while (p != end) {
+    const unsigned char* run = p;
+    while (p != end && !NeedsEscape(*p)) ++p;
+    out.append({reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)});
+    if (p == end) break;
+    if (*p < 0x80) {
+      AppendEscape(out, *p++);
+      continue;
+    }
+    const LeadRule rule = RuleFor(*p);
+    const unsigned char* q = p + 1;
+    for (int i = 0; i < rule.continuations; ++i, ++q) {
+      const unsigned char low = i == 0 ? rule.firstLow : 0x80;
+      const unsigned char high = i == 0 ? rule.firstHigh : 0xBF;
+      if (q == end || *q < low || *q > high) break;
+    }
+    if (rule.continuations != 0 && q - p == rule.continuations + 1)
+      out.append({reinterpret_cast<const char*>(p), static_cast<std::size_t>(q - p)});
+    else
+      out.append(kReplacement);  // the maximal ill-formed subpart p..q
+    p = q;
+  }
+  out.push_back('"');
+}
+
+void AppendStateJson(OutputBuffer& out, const CalcResult* result, std::string_view error) {
+  const AirState& s = airState;
+  char type[16];
+  int n = 0;
+  std::uint32_t t = s.inputType < 0 ? 0u - static_cast<std::uint32_t>(s.inputType)
+                                    : static_cast<std::uint32_t>(s.inputType);
+  do {
+    type[n++] = static_cast<char>('0' + t % 10);
+    t /= 10;
+  } while (t != 0);
+  out.append("{\"inputType\":");
+  if (s.inputType < 0) out.push_back('-');
+  while (n != 0) out.push_back(type[--n]);
+
+  AppendField(out, "barInput", s.barInput);
+  AppendField(out, "pressure", s.pressure);
+  AppendField(out, "pressureFactor", s.pressureFactor);
+  AppendField(out, "airTemp", s.airTemp);
+  AppendField(out, "moisture", s.moisture);
+  AppendField(out, "enthalpy", s.enthalpy);
+  AppendField(out, "humidity", s.humidity);
+  AppendField(out, "wetBulb", s.wetBulb);
+  AppendField(out, "dewPoint", s.dewPoint);
+  AppendField(out, "satPressure", s.satPressure);
+  AppendField(out, "airTempRed", s.airTempRed);
+  AppendField(out, "moistureRed", s.moistureRed);
+  AppendField(out, "enthalpyRed", s.enthalpyRed);
+  AppendField(out, "humidityRed", s.humidityRed);
+  AppendField(out, "wetBulbRed", s.wetBulbRed);
+  AppendField(out, "dewPointRed", s.dewPointRed);
+  AppendStringField(out, "report", s.reportText.view());
+  if (result != nullptr) {
+    AppendStringField(out, "wetBulbLine", result->wetBulb.text.view());
+    AppendStringField(out, "wetBulbColor", ColourName(result->wetBulb.colour));
+    AppendStringField(out, "dewPointLine", result->dewPoint.text.view());
+    AppendStringField(out, "dewPointColor", ColourName(result->dewPoint.colour));
+  } else {
+    AppendStringField(out, "error", error);
+  }
+  out.push_back('}');
+}
+
+}  // namespace idcalc::cli

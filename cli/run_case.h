@@ -1,0 +1,23 @@
+// One calculation as the tool runs it: from a fresh state, the error caught with its box text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/output_buffer.h"
+#include "core/calculation.h"
+
+namespace idcalc::cli {
+
+// Resets airState, sets its input type and runs the calculation. On an error returns false with
+// `error` holding the message as the error box shows it; airState stays as the error left it.
+bool RunCase(int inputType, std::string_view first, std::string_view second,
+             std::string_view pressure, CalcResult& result, std::string& error);
+
+// The six results, t;d;I;F;wet bulb;dew point, with the current decimal separator.
+void AppendPlainResults(OutputBuffer& out);
+
+// The input type of a TYPE text, or 0 when it is not one of "1" to "5".
+int ParseInputType(std::string_view text);
+
+}  // namespace idcalc::cli

@@ -1,0 +1,46 @@
+// AirState: the one process-wide record that every routine of the calculation reads and writes.
+#pragma once
+
+#include "core/fixed4.h"
+#include "core/short_text.h"
+
+namespace idcalc {
+
+// The kind of input pair the user chose.
+enum InputType : int {
+  kMoistureEnthalpy = 1,  // d, g/kg and I, kJ/kg
+  kTempEnthalpy = 2,      // t, °C and I, kJ/kg
+  kTempHumidity = 3,      // t, °C and F, %
+  kTempMoisture = 4,      // t, °C and d, g/kg
+  kTempWetBulb = 5,       // t, °C and wet-bulb t, °C
+};
+
+// Reduced quantities are divided by the pressure factor (humidity referred to 101325 Pa); the
+// diagram relations work on them and the results are multiplied back.
+struct AirState {
+  int inputType = 0;            // current InputType, written by the chooser window
+  long double firstValue = 0;   // first entry as converted, before scaling
+  long double secondValue = 0;  // second entry as converted
+  Fixed4 barInput;              // barometric value as entered: Pa, or mmHg below 1200
+  Fixed4 pressure;              // barometric pressure, Pa
+  Fixed4 pressureFactor;        // k = (P - 75) / 101250
+  Fixed4 airTemp;               // t, °C
+  Fixed4 moisture;              // d, g of water per kg of dry air
+  Fixed4 enthalpy;              // I, kJ/kg
+  Fixed4 humidity;              // F, %
+  Fixed4 wetBulb;               // wet-bulb temperature, °C
+  Fixed4 dewPoint;              // dew point, °C
+  Fixed4 satPressure;           // saturation vapour pressure, Pa
+  Fixed4 airTempRed;
+  Fixed4 moistureRed;
+  Fixed4 enthalpyRed;
+  Fixed4 humidityRed;  // F referred to 101325 Pa
+  Fixed4 wetBulbRed;
+  Fixed4 dewPointRed;
+  ReportText reportText;  // the four-line report
+};
+
+// Lives for the whole run and is never reset: a calculation overwrites only what its mode writes.
+extern AirState airState;
+
+}  // namespace idcalc

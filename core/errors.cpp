@@ -1,0 +1,33 @@
+// Raising the calculation errors and the error-box wording of their messages.
+#include "core/errors.h"
+
+namespace idcalc {
+
+void RaiseFault(FaultKind kind) {
+  switch (kind) {
+    case FaultKind::DivideByZero:
+      throw CalcError(kind, std::string(kDivideByZeroMessage));
+    case FaultKind::Overflow:
+      throw CalcError(kind, std::string(kOverflowMessage));
+    default:
+      throw CalcError(FaultKind::Invalid, std::string(kInvalidMessage));
+  }
+}
+
+void RaiseConversionError(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 40);
+  message += '\'';
+  message += text;
+  message += "' is not a valid floating point value";
+  throw CalcError(FaultKind::Conversion, message);
+}
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  // Every byte of a non-ASCII UTF-8 character is above '.', just as the character's code is.
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  return text;
+}
+
+}  // namespace idcalc

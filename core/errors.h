@@ -1,0 +1,48 @@
+// The errors a calculation raises, with their exact messages, and the error-box wording rule.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace idcalc {
+
+enum class FaultKind {
+  Conversion,    // a text that is not a number
+  Invalid,       // 0 / 0, or a value outside the 64-bit range when stored
+  DivideByZero,  // a non-zero value divided by zero
+  Overflow,      // a result beyond the extended range
+  OutOfDiagram,  // a reduced quantity past the end of a band table
+};
+
+inline constexpr std::string_view kInvalidMessage = "Invalid floating point operation";
+inline constexpr std::string_view kDivideByZeroMessage = "Floating point division by zero";
+inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
+inline constexpr std::string_view kTempOutOfDiagramMessage =
+    "Температура вне диапазона I-d диаграммы";
+inline constexpr std::string_view kEnthalpyOutOfDiagramMessage =
+    "Энтальпия вне диапазона I-d диаграммы";
+inline constexpr std::string_view kWetBulbOutOfDiagramMessage =
+    "Температура мокрого термометра вне диапазона I-d диаграммы";
+
+class CalcError : public std::runtime_error {
+ public:
+  CalcError(FaultKind kind, const std::string& message)
+      : std::runtime_error(message), kind_(kind) {}
+  FaultKind kind() const { return kind_; }
+
+ private:
+  FaultKind kind_;
+};
+
+// Raises the arithmetic fault of that kind with its fixed message.
+[[noreturn]] void RaiseFault(FaultKind kind);
+
+// "'<text>' is not a valid floating point value", the text exactly as typed.
+[[noreturn]] void RaiseConversionError(std::string_view text);
+
+// The message as the error box shows it: a "." is appended unless the message is empty or its
+// last character is "." or a character before it (a blank, an apostrophe, a comma).
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace idcalc

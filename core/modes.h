@@ -1,0 +1,19 @@
+// The five calculation modes, one per input type, and the completion shared by types 1, 2 and 4.
+#pragma once
+
+namespace idcalc {
+
+// After types 1, 2 and 4: reduces t, d and I, finds F, wet bulb and dew point, restores them.
+void CompleteState();
+
+void CalcFromMoistureEnthalpy();  // input type 1
+void CalcFromTempEnthalpy();      // input type 2
+void CalcFromTempHumidity();      // input type 3
+void CalcFromTempMoisture();      // input type 4
+void CalcFromTempWetBulb();       // input type 5
+
+// The mode routine of an input type, or nullptr for any other value.
+using ModeRoutine = void (*)();
+ModeRoutine ModeRoutineFor(int inputType);
+
+}  // namespace idcalc

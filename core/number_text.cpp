@@ -1,0 +1,164 @@
+// Number text to extended value and Fixed4 to text, both with the one decimal separator setting.
+//
+// A number text: blanks (spaces only), an optional sign, integer digits, optionally the separator
+// and fraction digits (at least one digit or the separator), optionally "E"/"e" with an optional
+// sign and digits, then blanks. All digits accumulate into one extended M; M is then scaled by
+// the power of ten in three steps, each with the nearest extended power and each rounded.
+#include "core/number_text.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/errors.h"
+#include "core/pow10_table.h"
+
+namespace idcalc {
+namespace {
+
+struct Separator {
+  char bytes[4] = {'.'};
+  std::size_t size = 1;
+  std::string_view view() const { return {bytes, size}; }
+};
+Separator separator;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool Beyond(long double v) {
+  return v > __LDBL_MAX__ || v < -__LDBL_MAX__;
+}
+
+// Length of the UTF-8 character that starts with `lead`; 1 for a byte that cannot start one.
+std::size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+}  // namespace
+
+void SetDecimalSeparator(std::string_view character) {
+  if (character.empty()) {
+    separator = Separator{};
+    return;
+  }
+  std::size_t n = Utf8Length(static_cast<unsigned char>(character[0]));
+  if (n > character.size()) n = 1;
+  std::memcpy(separator.bytes, character.data(), n);
+  separator.size = n;
+}
+
+std::string_view DecimalSeparator() {
+  return separator.view();
+}
+
+bool TryTextToValue(std::string_view text, std::string_view sep, long double& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && *p == ' ') ++p;
+
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+
+  long double m = 0;
+  bool mantissa = false;
+  auto accumulate = [&m](char digit) {
+    m = m * 10;
+    if (Beyond(m)) return false;
+    m = m + (digit - '0');
+    return !Beyond(m);
+  };
+  for (; p != end && IsDigit(*p); ++p, mantissa = true)
+    if (!accumulate(*p)) return false;
+
+  std::int64_t fractionDigits = 0;
+  if (!sep.empty() && static_cast<std::size_t>(end - p) >= sep.size() &&
+      std::memcmp(p, sep.data(), sep.size()) == 0) {
+    p += sep.size();
+    mantissa = true;
+    for (; p != end && IsDigit(*p); ++p, ++fractionDigits)
+      if (!accumulate(*p)) return false;
+  }
+  if (!mantissa) return false;
+
+  std::int64_t exponent = 0;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p != end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    // Reading stops at 500, so at most four digits are taken and a fifth is left over.
+    for (; p != end && IsDigit(*p) && exponent < 500; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+
+  while (p != end && *p == ' ') ++p;
+  if (p != end) return false;
+
+  const std::int64_t n = exponent - fractionDigits;
+  const std::uint64_t a = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  if (n < 0 && a >= 5120) {
+    m = 0;
+  } else {
+    // n <= 4999, so every index below is inside its table.
+    const long double steps[3] = {pow10::kUnits[a % 32],
+                                  (a / 32) % 16 ? pow10::kThirtyTwos[(a / 32) % 16] : 1.0L,
+                                  a / 512 ? pow10::kFiveTwelves[a / 512] : 1.0L};
+    for (const long double step : steps) {
+      if (step == 1.0L) continue;
+      m = n > 0 ? m * step : m / step;
+      if (Beyond(m)) return false;
+    }
+  }
+  value = negative ? -m : m;
+  return true;
+}
+
+long double TextToValue(std::string_view text) {
+  long double value;
+  if (!TryTextToValue(text, separator.view(), value)) RaiseConversionError(text);
+  return value;
+}
+
+std::size_t Fixed4ToText(Fixed4 v, std::string_view sep, char* out) {
+  char* p = out;
+  std::uint64_t magnitude = static_cast<std::uint64_t>(v.raw);
+  if (v.raw < 0) {
+    *p++ = '-';
+    magnitude = 0 - magnitude;
+  }
+  std::uint64_t whole = magnitude / 10000;
+  unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  while (count != 0) *p++ = digits[--count];
+
+  if (fraction != 0) {
+    std::memcpy(p, sep.data(), sep.size());
+    p += sep.size();
+    int places = 4;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --places;
+    }
+    for (int i = places - 1; i >= 0; --i) {
+      p[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    p += places;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string Fixed4ToText(Fixed4 v) {
+  char buffer[kMaxFixed4Text];
+  return std::string(buffer, Fixed4ToText(v, separator.view(), buffer));
+}
+
+}  // namespace idcalc

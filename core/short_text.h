@@ -1,0 +1,45 @@
+// ShortText: a fixed-capacity UTF-8 text that lives inline, so results are built without
+// allocating.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace idcalc {
+
+template <std::size_t Capacity>
+class ShortText {
+ public:
+  void clear() { size_ = 0; }
+
+  // Callers size the capacity so that nothing is ever cut; the assert guards that sizing.
+  void append(std::string_view piece) {
+    assert(piece.size() <= Capacity - size_);
+    std::memcpy(data_.data() + size_, piece.data(), piece.size());
+    size_ += piece.size();
+  }
+  void push_back(char c) {
+    assert(size_ < Capacity);
+    data_[size_++] = c;
+  }
+
+  std::string_view view() const { return {data_.data(), size_}; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  std::array<char, Capacity> data_;
+  std::size_t size_ = 0;
+};
+
+// The four-line report: at most 247 characters, each at most two bytes in UTF-8.
+using ReportText = ShortText<512>;
+// One wet-bulb or dew-point line.
+using LineText = ShortText<128>;
+
+}  // namespace idcalc
