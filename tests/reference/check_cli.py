@@ -2,13 +2,14 @@
 """Compare idcalc-cli's batch JSON output with the reference model.
 
     python3 check_cli.py CLI_PATH [--cases N] [--seed S] [--jobs J] [--show K]
-                                  [--input FILE] [--save-input FILE]
+                                  [--input FILE] [--save-input FILE] [--no-selftest]
 
 Generates N cases (gen_cases.py), runs `CLI --batch --json --decimal-separator .`
 once over all of them, and compares every key of every output line with the
 model (model.py): numbers as decimal text, strings exactly.  Prints the first
 K mismatches in detail and a final line "N passed, M failed"; the CLI's exit
-status is checked as one more item.  Exit status 1 on any mismatch.
+status is checked as one more item.  The model's self-test runs first (quietly).
+Exit status 1 on any mismatch.
 """
 
 import argparse
@@ -127,7 +128,19 @@ def main():
     ap.add_argument("--input", help="read the input lines from FILE instead of generating them")
     ap.add_argument("--save-input", help="write the generated input lines to FILE")
     ap.add_argument("--timeout", type=float, default=3600)
+    ap.add_argument("--no-selftest", action="store_true", help="skip the model's self-test")
     args = ap.parse_args()
+
+    if not args.no_selftest:
+        import contextlib
+        import io
+        buf = io.StringIO()
+        with contextlib.redirect_stdout(buf):
+            ok = model.selftest()
+        if not ok:
+            print(buf.getvalue(), end="")
+            print("model self-test failed; nothing compared")
+            return 1
 
     if args.input:
         with open(args.input, "rb") as f:

@@ -299,9 +299,75 @@ def malformed(r):
     return b"\t"
 
 
+def spelled(r, digits, scale):
+    """A text for the value int(digits) * 10**-scale, spelled with random leading
+    zeros, trailing zeros (up to several hundred: the 10**32k and 10**512k powers
+    and the rounding of M past 19 digits), point position and exponent."""
+    lead = r.choice((0, 0, 0, 1, 2, 5, 30))
+    z = r.choice((0, 0, 1, 3, 10, 14, 15, 16, 20, 25, 28, 31, 32, 33, 40, 63, 64, 100,
+                  200, 480, 511, 512, 513, 540, 600))
+    dg = "0" * lead + digits + "0" * z
+    f = r.randint(0, len(dg))
+    e = f - scale - z
+    if r.random() < 0.3:
+        # move the exponent into the fraction: more fraction digits, smaller exponent
+        extra = r.randint(0, 40)
+        dg = "0" * extra + dg
+        f += extra
+        e += extra
+    if abs(e) > 4999:
+        e = 0
+        f = scale + z
+        if f > len(dg):
+            dg = "0" * (f - len(dg)) + dg
+    ip, fp = dg[:len(dg) - f], dg[len(dg) - f:]
+    text = ip + ("." + fp if (fp or r.random() < 0.2) else "")
+    if text == "":
+        text = "0"
+    if e != 0 or r.random() < 0.1:
+        text += r.choice("eE") + ("+" if e >= 0 and r.random() < 0.3 else "") + str(e)
+    return text
+
+
+def conversion(r):
+    """Ties and near-ties of the x 10000 store, reached through every path of the
+    text conversion."""
+    tp = r.randint(1, 5)
+    (a0, a1), (b0, b1) = INNER_RANGES[tp]
+    ranges = ((a0, a1), (b0, b1), r.choice(((500.0, 800.0), (60000.0, 120000.0))))
+    fields = []
+    for lo, hi in ranges:
+        v = r.uniform(lo, hi)
+        scale = r.choice((4, 5, 5, 5, 6, 9))
+        tail = r.choice(("5", "5", "50", "49999999999999999999", "50000000000000000001",
+                         "4", "6", ""))
+        body = "%.4f" % abs(v)
+        digits = body.replace(".", "") + tail
+        sc = 4 + len(tail)
+        if scale != 5 and tail == "":
+            digits += "0" * (scale - 4)
+            sc = scale
+        text = spelled(r, digits.lstrip("0") or "0", sc)
+        fields.append(("-" if v < 0 and r.random() < 0.9 else "") + text)
+    return (tp, *fields)
+
+
+def wide(r):
+    """Values far outside the diagram, small and negative factors: faults and
+    int64 overflows in the middle of the modes, with the fields written so far."""
+    tp = r.randint(1, 5)
+
+    def mag():
+        m = r.choice((1e-4, 1e-2, 1, 1e2, 1e4, 1e6, 1e8, 1e10, 1e12, 1e14, 1e15))
+        return fmt(r.uniform(-m, m), r.choice((0, 2, 4)))
+    p = r.choice((mag(), rnd_pressure(r), fmt(r.uniform(0.50, 0.65), 4),
+                  fmt(r.uniform(-2000, 2000), 4), "0.6006", "0.5245", "0.6012", "0.524"))
+    return tp, mag(), mag(), p
+
+
 FAMILIES = [
-    (realistic, 42), (boundary, 14), (tie, 10), (nasty, 17), (special_pressure, 7),
-    (long_digits, 5), (malformed, 3),
+    (realistic, 38), (boundary, 12), (tie, 8), (nasty, 15), (special_pressure, 6),
+    (long_digits, 4), (conversion, 10), (wide, 4), (malformed, 3),
 ]
 
 
