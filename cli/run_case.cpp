@@ -15,7 +15,7 @@ bool RunCase(int inputType, std::string_view first, std::string_view second,
     result = RunCalculation(inputType, first, second, pressure);
     return true;
   } catch (const CalcError& e) {
-    error = ErrorBoxText(e.what());
+    error = ErrorBoxText(e.message());
     return false;
   }
 }

@@ -28,11 +28,14 @@ inline constexpr std::string_view kWetBulbOutOfDiagramMessage =
 class CalcError : public std::runtime_error {
  public:
   CalcError(FaultKind kind, const std::string& message)
-      : std::runtime_error(message), kind_(kind) {}
+      : std::runtime_error(message), kind_(kind), message_(message) {}
   FaultKind kind() const { return kind_; }
+  // The whole message: what() stops at a NUL byte, which a typed text may carry.
+  const std::string& message() const { return message_; }
 
  private:
   FaultKind kind_;
+  std::string message_;
 };
 
 // Raises the arithmetic fault of that kind with its fixed message.

@@ -131,6 +131,16 @@ TEST_F(NumberText, ConversionErrorNamesTheWholeText) {
   }
 }
 
+TEST_F(NumberText, ConversionErrorKeepsANulByteOfTheText) {
+  const std::string text("20\0x", 4);
+  try {
+    TextToValue(text);
+    FAIL() << "no error";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+  }
+}
+
 TEST_F(NumberText, Fixed4TextIsExact) {
   const struct {
     std::int64_t raw;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Independent reference model of the idcalc calculation core (spec Parts 1.1-1.4).
+"""Independent reference model of the idcalc calculation core.
 
-Written from /work/shared/spec.md only, standard library only.  Every value of
+Written from the definition of the arithmetic alone, standard library only.  Every value of
 the core's arithmetic is an 80-bit x87 extended number, held here exactly as a
 pair (m, e) of Python integers meaning m * 2**e, and every +, -, *, / is
 rounded once to a 64-bit significand, to nearest, ties to even, with gradual
@@ -9,7 +9,7 @@ underflow down to 2**-16445 and an overflow fault beyond the largest finite
 extended value.  Fixed4 fields are plain Python integers (the raw value).
 
 Usage:
-    python3 model.py --selftest        table-driven check against the spec
+    python3 model.py --selftest        table-driven check against the worked examples
     python3 model.py TYPE FIRST SECOND PRESSURE
                                        one calculation, printed as JSON
 """
@@ -19,7 +19,7 @@ import sys
 from fractions import Fraction
 
 # ---------------------------------------------------------------------------
-# Faults and messages (Part 1.1 rule 4, Part 1.4 Failure handling)
+# Faults and messages
 # ---------------------------------------------------------------------------
 
 MSG_DIVZERO = "Floating point division by zero"
@@ -218,7 +218,7 @@ def ge(a, b):
 
 
 # ---------------------------------------------------------------------------
-# Constants (Part 1.1 rule 3) and band tables (Part 1.2)
+# Constants and band tables
 # ---------------------------------------------------------------------------
 
 C_133_322 = ext_from_fraction(Fraction("133.322"))
@@ -252,7 +252,7 @@ DIGITS = [ext_from_int(i) for i in range(10)]
 
 
 # ---------------------------------------------------------------------------
-# AirState (Part 1.1)
+# AirState
 # ---------------------------------------------------------------------------
 
 FIXED4_FIELDS = [
@@ -273,7 +273,7 @@ class AirState:
 
 
 # ---------------------------------------------------------------------------
-# Part 1.2: air-property approximations
+# Air-property approximations
 # ---------------------------------------------------------------------------
 
 def ComputePressureFactor(s):
@@ -328,7 +328,7 @@ def WetBulbBandLookup(s):
 
 
 # ---------------------------------------------------------------------------
-# Part 1.3: calculation modes and state completion
+# Calculation modes and state completion
 # ---------------------------------------------------------------------------
 
 def CompleteState(s):
@@ -419,7 +419,7 @@ MODES = {
 
 
 # ---------------------------------------------------------------------------
-# Part 1.4: conversions, request and result texts
+# Conversions, request and result texts
 # ---------------------------------------------------------------------------
 
 def TextToExtended(text, sep=b"."):
@@ -574,11 +574,11 @@ def expected_output(input_type, first, second, pressure):
 
 
 # ---------------------------------------------------------------------------
-# Self-test against the spec's worked examples and edge cases
+# Self-test against the worked examples and edge cases
 # ---------------------------------------------------------------------------
 
 def _raw(text):
-    """Fixed4 decimal text (spec notation, '−' allowed) to raw."""
+    """Fixed4 decimal text (as tabled, '−' allowed) to raw."""
     t = text.replace("−", "-")
     return int((Fraction(t) * 10000))
 
@@ -594,7 +594,7 @@ def _run(tp, a, b, p):
     return s, res, err
 
 
-# Part 1.3 worked examples: type, first, second, pressure, k, ps, t, d, I, F, wet bulb, dew point
+# Worked examples: type, first, second, pressure, k, ps, t, d, I, F, wet bulb, dew point
 WORKED = """\
 1 | 7.3; 40; 101325 | 1 | 2515.784 | 21.3625 | 7.3 | 40 | 46.6465 | 13.8214 | 9.4325
 1 | 10; 50; 99000 | 0.977 | 3112.3054 | 24.4379 | 10 | 50 | 51.4153 | 17.4036 | 13.2818
@@ -613,7 +613,7 @@ WORKED = """\
 
 # Single calculations: type; first; second; pressure; expected (field=value ..., or error=...)
 CALC_CASES = [
-    # Part 1.2
+    # Pressure factor, saturation pressure and band rows
     ("1200 Pa, factor 0.0111, ordinary t past SatPressureBands", 4, "20", "7", "1200",
      {"pressure": "1200", "pressureFactor": "0.0111", "error": MSG_TEMP_RANGE}),
     ("1199.9999 mmHg", 4, "20", "7", "1199.9999",
@@ -657,7 +657,7 @@ CALC_CASES = [
     ("pressure 0, type 5 positive t past end", 5, "1", "0", "0", {"error": MSG_TEMP_RANGE}),
     ("pressure 0, type 3 t <= 0 divides by pressure", 3, "-1", "50", "0", {"error": MSG_DIVZERO}),
     ("pressure 0, type 3 t <= 0 and F 0: invalid", 3, "0", "0", "0", {"error": MSG_INVALID}),
-    # Part 1.3
+    # Modes
     ("103000 type 3 t 2.11", 3, "2.11", "50", "103000", {"pressureFactor": "1.0165", "airTemp": "2.1101"}),
     ("103000 type 3 t 7.71", 3, "7.71", "50", "103000", {"airTemp": "7.7099"}),
     ("103000 type 2 t 1.42", 2, "1.42", "10", "103000", {"airTemp": "1.4201"}),
@@ -668,7 +668,7 @@ CALC_CASES = [
      {"error": MSG_DIVZERO, "airTemp": "25.5885", "humidityRed": "0", "humidity": "0"}),
     ("type 3 keeps entered F", 3, "25", "60.1234", "99000", {"humidity": "60.1234"}),
     ("type 5 wet bulb 30 past WetBulbBands", 5, "35", "30", "101325", {"error": MSG_WETBULB_RANGE}),
-    # Part 1.4 conversions (stored as airTemp of type 4 at 101325 Pa; factor 1 restores exactly)
+    # Conversions (stored as airTemp of type 4 at 101325 Pa; factor 1 restores exactly)
     ("0.00005 -> raw 0", 4, "0.00005", "0", "101325", {"airTemp": "0"}),
     ("0.00015 -> raw 2", 4, "0.00015", "0", "101325", {"airTemp": "0.0002"}),
     ("0.00025 -> raw 2", 4, "0.00025", "0", "101325", {"airTemp": "0.0002"}),
@@ -721,7 +721,7 @@ def selftest():
             failures += 1
             print("FAIL:", name, detail)
 
-    # Part 1.1 rounding rules
+    # Rounding rules
     for val, raw in ((Fraction(25, 2), 12), (Fraction(27, 2), 14), (Fraction(-25, 2), -12)):
         check("R(%s)" % val, R(ext_from_fraction(val)) == raw)
     check("2.5 -> 25000", R(mul(ext_from_fraction(Fraction(5, 2)), 10000)) == 25000)
