@@ -1,0 +1,32 @@
+// Start-up: the floating-point setting, the application object, the three windows, the event loop.
+#include <QIcon>
+#include <memory>
+
+#include "app/application.h"
+#include "app/decimal_separator.h"
+#include "app/qt_translations.h"
+#include "core/extended.h"
+#include "ui/O_proge/O_proge.h"
+#include "ui/prima/prima.h"
+#include "ui/secunda/secunda.h"
+
+int main(int argc, char** argv) {
+  // The core's arithmetic is defined on this setting; it comes before anything else runs.
+  idcalc::InitFloatingPoint();
+  idcalc::TApplication app(argc, argv);
+  app.setWindowIcon(QIcon(idcalc::ProgramIconPixmap()));
+  idcalc::InstallQtTranslations(app);
+  idcalc::ApplyLocaleDecimalSeparator();
+
+  // Created hidden in this order; they live until exit. The chooser is the main window: closing
+  // it ends the program, as the other two do not count for quitting.
+  const auto form2 = std::make_unique<idcalc::TForm2>();
+  idcalc::Form2 = form2.get();
+  const auto form1 = std::make_unique<idcalc::TForm1>();
+  idcalc::Form1 = form1.get();
+  const auto form3 = std::make_unique<idcalc::TForm3>();
+  idcalc::Form3 = form3.get();
+
+  idcalc::Form2->show();
+  return app.exec();
+}

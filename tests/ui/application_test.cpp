@@ -1,0 +1,196 @@
+// The application around the windows: the error box and its title, the floating-point reset after
+// an arithmetic fault, and the locale's decimal separator read again on a locale change.
+#include <QApplication>
+#include <QEvent>
+
+#include "app/decimal_separator.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "tests/ui/window_test.h"
+#include "ui/error_box.h"
+#include "ui/handler.h"
+
+namespace idcalc::test {
+
+namespace {
+
+unsigned short ControlWord() {
+  unsigned short word;
+  __asm__ volatile("fnstcw %0" : "=m"(word));
+  return word;
+}
+
+void SetControlWord(unsigned short word) {
+  __asm__ volatile("fldcw %0" : : "m"(word));
+}
+
+// Sets an environment variable for the scope, and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+void SendLocaleChange() {
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(qApp, &change);
+}
+
+}  // namespace
+
+class ApplicationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDecimalSeparator(".");
+    guard_ = std::make_unique<ModalGuard>();
+  }
+  void cleanup() {
+    guard_->Verify();
+    guard_.reset();
+  }
+
+  void applicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed program") << "/usr/bin/idcalc"
+                                       << "idcalc";
+    QTest::newRow("upper case after the first") << "/opt/CALC.EXE"
+                                                << "Calc";
+    QTest::newRow("first letter left as it is") << "/x/iDCALC"
+                                                << "idcalc";
+    QTest::newRow("from the first dot on") << "/x/idcalc.bin.old"
+                                           << "idcalc";
+    QTest::newRow("dots in folders ignored") << "/a.b/c.d/Prog"
+                                             << "Prog";
+    QTest::newRow("no folder") << "IDCALC"
+                               << "Idcalc";
+    QTest::newRow("Cyrillic") << "/x/РАСЧЕТ"
+                              << "Расчет";
+    QTest::newRow("only an extension") << "/x/.hidden"
+                                       << "";
+    QTest::newRow("at most 256") << "/x/" + QString(300, QLatin1Char('A'))
+                                 << "A" + QString(255, QLatin1Char('a'));
+  }
+  void applicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+  }
+
+  // An error in a handler reaches the error box; the final "." rule applies, markup is not read.
+  void errorBox_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter gets a period") << "Floating point overflow"
+                                          << "Floating point overflow.";
+    QTest::newRow("Cyrillic letter gets a period") << "Энтальпия вне диапазона I-d диаграммы"
+                                                   << "Энтальпия вне диапазона I-d диаграммы.";
+    QTest::newRow("apostrophe does not") << "'x'"
+                                         << "'x'";
+    QTest::newRow("period does not") << "Done."
+                                     << "Done.";
+    QTest::newRow("blank does not") << "ends in a blank "
+                                    << "ends in a blank ";
+    QTest::newRow("markup stays text") << "'<b>5</b>' is not a valid floating point value"
+                                       << "'<b>5</b>' is not a valid floating point value.";
+  }
+  void errorBox() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    bool typedTextShownAsTyped = false;
+    guard_->OnNext([&](QWidget* window) {
+      typedTextShownAsTyped = static_cast<QMessageBox*>(window)->textFormat() == Qt::PlainText;
+    });
+    RunHandler([&] { throw std::runtime_error(message.toStdString()); });
+
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, shown);
+    QCOMPARE(boxes[0].title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(boxes[0].title, QStringLiteral("application_test"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons, 1);
+    QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
+    QVERIFY(boxes[0].activeModal);
+    QVERIFY(typedTextShownAsTyped);
+  }
+
+  // After an arithmetic fault the floating-point unit is back in its start-up setting.
+  void arithmeticFaultResetsFloatingPoint_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("invalid") << static_cast<int>(FaultKind::Invalid);
+    QTest::newRow("division by zero") << static_cast<int>(FaultKind::DivideByZero);
+    QTest::newRow("overflow") << static_cast<int>(FaultKind::Overflow);
+  }
+  void arithmeticFaultResetsFloatingPoint() {
+    QFETCH(int, kind);
+    InitFloatingPoint();
+    const unsigned short startUp = ControlWord();
+    // Rounding toward zero, double precision: far from the start-up setting.
+    SetControlWord(static_cast<unsigned short>((startUp & ~0x0F00) | 0x0E00));
+    QVERIFY(ControlWord() != startUp);
+    RunHandler([&] { RaiseFault(static_cast<FaultKind>(kind)); });
+    const unsigned short after = ControlWord();
+    InitFloatingPoint();
+    QCOMPARE(after, startUp);
+    QCOMPARE(guard_->Take().size(), 1);
+  }
+
+  void localeChangeReadsSeparatorAgain_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("temperature");
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << ","
+                            << "25,5";
+    QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << ","
+                             << "25,5";
+    QTest::newRow("US English") << QByteArray("en_US.UTF-8") << "."
+                                << "25.5";
+    QTest::newRow("C") << QByteArray("C") << "."
+                       << "25.5";
+  }
+  void localeChangeReadsSeparatorAgain() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, separator);
+    QFETCH(QString, temperature);
+    {
+      const ScopedEnv all("LC_ALL", locale);
+      SendLocaleChange();
+      QCOMPARE(LocaleDecimalSeparator(), separator);
+      QCOMPARE(QString::fromUtf8(DecimalSeparator().data(), DecimalSeparator().size()), separator);
+
+      // The window reads and writes numbers with it.
+      const Windows windows;
+      Form2->show();
+      Calculate(4, temperature, "7", "101325");
+      QCOMPARE(Form1->ui.LbResult->text().section(QLatin1Char('\n'), 0, 0),
+               QStringLiteral("ТЕМПЕРАТУРА ВОЗДУХА, °C,            t= ") + temperature);
+    }
+    SendLocaleChange();
+  }
+
+ private:
+  std::unique_ptr<ModalGuard> guard_;
+};
+
+}  // namespace idcalc::test
+
+IDCALC_WINDOW_TEST_MAIN(idcalc::test::ApplicationTest)
+#include "application_test.moc"

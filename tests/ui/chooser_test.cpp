@@ -1,0 +1,89 @@
+// The chooser: its three-band layout, and what an input-type button does to the calculation window.
+#include "core/air_state.h"
+#include "core/number_text.h"
+#include "tests/ui/window_test.h"
+
+namespace idcalc::test {
+
+class ChooserTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDecimalSeparator(".");
+    guard_ = std::make_unique<ModalGuard>();
+    windows_ = std::make_unique<Windows>();
+    Form2->show();
+  }
+  void cleanup() {
+    guard_->Verify();
+    windows_.reset();
+    guard_.reset();
+  }
+
+  // Each panel is three bands of 344 / 3 = 114 pixels; the last two pixels stay uncovered.
+  void threeBandLayout_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Button1") << "Button1" << QRect(0, 0, 280, 114);
+    QTest::newRow("Button2") << "Button2" << QRect(0, 114, 280, 114);
+    QTest::newRow("Button3") << "Button3" << QRect(0, 228, 280, 114);
+    QTest::newRow("Button4") << "Button4" << QRect(0, 0, 256, 114);
+    QTest::newRow("Button5") << "Button5" << QRect(0, 114, 256, 114);
+    QTest::newRow("Button6") << "Button6" << QRect(0, 228, 256, 114);
+  }
+  void threeBandLayout() {
+    QFETCH(QString, button);
+    QFETCH(QRect, geometry);
+    QCOMPARE(Form2->size(), QSize(536, 344));
+    QCOMPARE(Form2->ui.Panel2->geometry(), QRect(0, 0, 280, 344));
+    QCOMPARE(Form2->ui.Panel1->geometry(), QRect(280, 0, 256, 344));
+    auto* control = Form2->findChild<QPushButton*>(button);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+  }
+
+  void exitClosesChooser() {
+    Form2->ui.Button6->click();
+    QVERIFY(!Form2->isVisible());
+  }
+
+  // Another input type while the window is open sets it up for that type, so the entries are
+  // never read as a pair they are not labelled with.
+  void otherTypeWhileOpenSetsWindowUpAfresh() {
+    Calculate(3, "25", "60", "99000");
+    const QString wetBulbLine = Form1->ui.Label4->text();
+
+    Form2->ui.Button2->click();
+    QCOMPARE(airState.inputType, 2);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->ShownInputType(), 2);
+    QCOMPARE(Form1->ui.LbHeader2->text(), QStringLiteral("Энтальпия"));
+    QCOMPARE(Form1->ui.LbFooter2->text(), QStringLiteral("кДж/кГ"));
+    for (QLineEdit* edit : {Form1->ui.Edit1, Form1->ui.Edit2, Form1->ui.bar}) {
+      QVERIFY(edit->text().isEmpty());
+    }
+    QVERIFY(Form1->ui.LbResult->text().isEmpty());
+    QVERIFY(!Form1->ui.Button2->isEnabled());
+    QCOMPARE(Form1->ui.Label4->text(), wetBulbLine);
+  }
+
+  void sameTypeWhileOpenKeepsEntries() {
+    Form2->ui.Button4->click();
+    Type(Form1->ui.Edit1, QStringLiteral("20"));
+    Type(Form1->ui.Edit2, QStringLiteral("7.3"));
+    Form2->ui.Button4->click();
+    QCOMPARE(Form1->ui.Edit1->text(), QStringLiteral("20"));
+    QCOMPARE(Form1->ui.Edit2->text(), QStringLiteral("7.3"));
+    QCOMPARE(Form1->ui.LbHeader2->text(), QStringLiteral("Влагосодержание"));
+  }
+
+ private:
+  std::unique_ptr<ModalGuard> guard_;
+  std::unique_ptr<Windows> windows_;
+};
+
+}  // namespace idcalc::test
+
+IDCALC_WINDOW_TEST_MAIN(idcalc::test::ChooserTest)
+#include "chooser_test.moc"

@@ -1,0 +1,165 @@
+// Printing the calculation window: one page of the window in white without its buttons, and the
+// window as it was afterwards, also when printing fails or there is no printer.
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include "core/number_text.h"
+#include "tests/ui/pdf_page.h"
+#include "tests/ui/window_test.h"
+#include "ui/colours.h"
+#include "ui/secunda/form_print.h"
+
+namespace idcalc::test {
+
+namespace {
+
+// The colour the window's client area shows.
+QColor WindowColour(const TForm1* window) {
+  return window->ui.centralwidget->palette().color(QPalette::Window);
+}
+
+bool ButtonsVisible() {
+  return Form1->ui.Button1->isVisible() && Form1->ui.Button2->isVisible() &&
+         Form1->ui.Button3->isVisible();
+}
+
+bool AllWhite(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixelColor(x, y) != Qt::white) return false;
+    }
+  }
+  return true;
+}
+
+bool HasNavyText(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() > 100 && c.red() < 60 && c.green() < 60) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDecimalSeparator(".");
+    QVERIFY(folder_.isValid());
+    guard_ = std::make_unique<ModalGuard>();
+    windows_ = std::make_unique<Windows>();
+    Form2->show();
+    Calculate(3, "25", "60", "99000");
+  }
+  void cleanup() {
+    guard_->Verify();
+    windows_.reset();
+    guard_.reset();
+  }
+
+  void printsTheWindowInWhiteWithoutButtons_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("Печать button") << false;
+    QTest::newRow("Файл / Печать menu") << true;
+  }
+  void printsTheWindowInWhiteWithoutButtons() {
+    QFETCH(bool, fromMenu);
+    const QString path = folder_.filePath(QStringLiteral("page.pdf"));
+    QFile::remove(path);
+    Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(path));
+    const QColor before = WindowColour(Form1);
+    if (fromMenu) {
+      Form1->ui.N2->trigger();
+    } else {
+      Form1->ui.Button3->click();
+    }
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QCOMPARE(PdfPageCount(pdf), 1);
+    QVERIFY(pdf.contains("/Title ()"));
+    const QImage page = PdfFirstImage(pdf);
+    QVERIFY(!page.isNull());
+    // The client area: no title bar, border or menu bar.
+    QCOMPARE(page.size(), Form1->ui.centralwidget->size());
+    for (QWidget* button : {Form1->ui.Button1, Form1->ui.Button2, Form1->ui.Button3}) {
+      QVERIFY2(AllWhite(page, button->geometry()), qPrintable(button->objectName()));
+    }
+    QVERIFY(AllWhite(page, QRect(0, 0, page.width(), 6)));
+    QVERIFY(HasNavyText(page, Form1->ui.LbResult->geometry()));
+
+    QVERIFY(ButtonsVisible());
+    QCOMPARE(WindowColour(Form1), before);
+    QCOMPARE(WindowColour(Form1), BtnFace());
+  }
+
+  void failedPrintRestoresTheWindow() {
+    Form1->SetPrintSetup(
+        std::make_unique<PdfPrintSetup>(folder_.filePath(QStringLiteral("missing/page.pdf"))));
+    Form1->ui.Button3->click();
+
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Printer selected is not valid."));
+    QVERIFY(ButtonsVisible());
+    QCOMPARE(WindowColour(Form1), BtnFace());
+  }
+
+  void cancelledPrintPrintsNothing() {
+    const QString path = folder_.filePath(QStringLiteral("cancelled.pdf"));
+    Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(path, false));
+    Form1->ui.Button3->click();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(ButtonsVisible());
+  }
+
+  // Without a printer the dialog never shows: the error box is the only modal window.
+  void noPrinterFailsBeforeTheDialog() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a default printer");
+    Form1->ui.Button3->click();
+    const QList<ModalRecord> shown = guard_->Take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].objectName, QStringLiteral("ErrorBox"));
+    QCOMPARE(shown[0].text, QStringLiteral("There is no default printer currently selected."));
+    QVERIFY(ButtonsVisible());
+    QCOMPARE(WindowColour(Form1), BtnFace());
+  }
+
+  void scaleToPrinter_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("printerDpi");
+    QTest::addColumn<int>("windowDpi");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("1200 dpi PDF") << 528 << 1200 << 96 << 6600;
+    QTest::newRow("rounded down") << 75 << 300 << 96 << 234;  // 234.375
+    QTest::newRow("rounded up") << 75 << 600 << 96 << 469;    // 468.75
+    QTest::newRow("half rounds up") << 5 << 150 << 100 << 8;  // 7.5
+    QTest::newRow("odd window dpi") << 331 << 600 << 120 << 1655;
+    QTest::newRow("same dpi") << 312 << 96 << 96 << 312;
+  }
+  void scaleToPrinter() {
+    QFETCH(int, pixels);
+    QFETCH(int, printerDpi);
+    QFETCH(int, windowDpi);
+    QFETCH(int, dots);
+    QCOMPARE(ScaleToPrinter(pixels, printerDpi, windowDpi), dots);
+  }
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<ModalGuard> guard_;
+  std::unique_ptr<Windows> windows_;
+};
+
+}  // namespace idcalc::test
+
+IDCALC_WINDOW_TEST_MAIN(idcalc::test::PrintingTest)
+#include "printing_test.moc"

@@ -1,0 +1,85 @@
+// Puts the real windows on the display, drives a typical calculation through them and saves a
+// picture of each window, plus the printed page as a PDF (scripts/screenshots.sh runs it).
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/decimal_separator.h"
+#include "app/qt_translations.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "tests/ui/window_test.h"
+
+namespace {
+
+using namespace idcalc;
+
+QString g_folder;
+
+// The window as the screen shows it, with the frame a window manager drew around it.
+void Save(QWidget* window, const char* name) {
+  if (!QTest::qWaitForWindowExposed(window)) qFatal("%s was never shown", name);
+  QTest::qWait(500);  // lets the window manager draw the frame
+  const QRect frame = window->frameGeometry();
+  const QPixmap picture =
+      window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  const QString path = QDir(g_folder).filePath(QString::fromLatin1(name) + ".png");
+  if (!picture.save(path)) qFatal("cannot write %s", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+// Saves the next modal window from inside its own event loop, then closes it.
+void SaveNextModal(QDialog* dialog, const char* name) {
+  QTimer::singleShot(0, dialog, [dialog, name] {
+    Save(dialog, name);
+    dialog->done(QDialog::Rejected);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  InitFloatingPoint();
+  TApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+    return 2;
+  }
+  g_folder = QString::fromLocal8Bit(argv[1]);
+  app.setWindowIcon(QIcon(ProgramIconPixmap()));
+  InstallQtTranslations(app);
+  ApplyLocaleDecimalSeparator();
+  const test::Windows windows;
+
+  Form2->show();
+  Save(Form2, "chooser");
+
+  Form2->ui.Button3->click();
+  test::Type(Form1->ui.Edit1, QStringLiteral("25"));
+  test::Type(Form1->ui.Edit2, QStringLiteral("60"));
+  test::Type(Form1->ui.bar, QStringLiteral("99000"));
+  Form1->ui.Button2->click();
+  Save(Form1, "calculation");
+
+  Form1->SetPrintSetup(
+      std::make_unique<test::PdfPrintSetup>(QDir(g_folder).filePath("printed-page.pdf")));
+  Form1->ui.Button3->click();
+
+  SaveNextModal(Form3, "about");
+  Form1->ui.N5->trigger();
+
+  // The error box, on an entry with a comma where the locale's separator is a period, or the
+  // other way round.
+  Form1->ui.Edit2->setText(DecimalSeparator() == "," ? QStringLiteral("6.0")
+                                                     : QStringLiteral("6,0"));
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) qFatal("no error box");
+    Save(box, "error-box");
+    box->done(QDialog::Rejected);
+  });
+  Form1->ui.Button2->click();
+  return 0;
+}

@@ -1,0 +1,150 @@
+// Shared pieces of the window tests.
+#include "tests/ui/window_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "app/application.h"
+#include "core/extended.h"
+
+namespace idcalc::test {
+
+namespace {
+
+bool OnlyListing(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    for (const char* option : {"-functions", "-datatags", "-help", "--help"}) {
+      if (std::strcmp(argv[i], option) == 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunWindowTest(QObject& test, int argc, char** argv) {
+  if (OnlyListing(argc, argv)) return QTest::qExec(&test, argc, argv);
+  QTemporaryDir runtime;
+  if (!runtime.isValid()) qFatal("cannot make a runtime folder");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  InitFloatingPoint();
+  TApplication app(argc, argv);
+  return QTest::qExec(&test, argc, argv);
+}
+
+ModalGuard::ModalGuard() {
+  qApp->installEventFilter(this);
+}
+
+ModalGuard::~ModalGuard() {
+  qApp->removeEventFilter(this);
+}
+
+bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* window = static_cast<QWidget*>(watched);
+    // Closed from inside its own event loop: closing it while it is being shown would leave a
+    // dialog's exec() waiting for good.
+    if (window->isWindow() && window->isModal()) {
+      QMetaObject::invokeMethod(
+          this, [this, w = QPointer<QWidget>(window)] { Close(w); }, Qt::QueuedConnection);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void ModalGuard::Close(QPointer<QWidget> window) {
+  if (!window || !window->isVisible()) return;
+  ModalRecord record;
+  record.window = window;
+  record.className = QString::fromLatin1(window->metaObject()->className());
+  record.objectName = window->objectName();
+  record.title = window->windowTitle();
+  record.modality = window->windowModality();
+  record.activeModal = QApplication::activeModalWidget() == window;
+  if (auto* box = qobject_cast<QMessageBox*>(window)) {
+    record.text = box->text();
+    record.icon = box->icon();
+    record.buttons = static_cast<int>(box->buttons().size());
+  }
+  records_.append(record);
+  if (inspect_) std::exchange(inspect_, nullptr)(window);
+  if (auto* dialog = qobject_cast<QDialog*>(window)) {
+    dialog->done(QDialog::Rejected);
+  } else {
+    window->close();
+  }
+}
+
+QList<ModalRecord> ModalGuard::Take() {
+  return std::exchange(records_, {});
+}
+
+void ModalGuard::Verify() {
+  const QList<ModalRecord> unexpected = Take();
+  for (const ModalRecord& r : unexpected) {
+    qWarning("unexpected modal window %s \"%s\": %s", qPrintable(r.className), qPrintable(r.title),
+             qPrintable(r.text));
+  }
+  if (!unexpected.isEmpty()) QFAIL("a modal window appeared that the test did not expect");
+}
+
+Windows::Windows() {
+  form2_ = std::make_unique<TForm2>();
+  Form2 = form2_.get();
+  form1_ = std::make_unique<TForm1>();
+  Form1 = form1_.get();
+  form3_ = std::make_unique<TForm3>();
+  Form3 = form3_.get();
+}
+
+Windows::~Windows() {
+  Form3 = nullptr;
+  form3_.reset();
+  Form1 = nullptr;
+  form1_.reset();
+  Form2 = nullptr;
+  form2_.reset();
+}
+
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+QPushButton* ChooserButton(int inputType) {
+  QPushButton* const buttons[] = {Form2->ui.Button1, Form2->ui.Button2, Form2->ui.Button3,
+                                  Form2->ui.Button4, Form2->ui.Button5};
+  return buttons[inputType - 1];
+}
+
+void Calculate(int inputType, const QString& first, const QString& second,
+               const QString& pressure) {
+  ChooserButton(inputType)->click();
+  Type(Form1->ui.Edit1, first);
+  Type(Form1->ui.Edit2, second);
+  Type(Form1->ui.bar, pressure);
+  Form1->ui.Button2->click();
+}
+
+QColor TextColour(const QWidget* label) {
+  return label->palette().color(QPalette::WindowText);
+}
+
+bool PdfPrintSetup::Choose(QPrinter& printer, QWidget*) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path_);
+  return accept_;
+}
+
+}  // namespace idcalc::test

@@ -1,0 +1,101 @@
+// What every window test shares: its main(), the three windows, typing, and a modal-window guard.
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "ui/O_proge/O_proge.h"
+#include "ui/prima/prima.h"
+#include "ui/secunda/secunda.h"
+
+namespace idcalc::test {
+
+// Runs the Qt Test object with the application object of the program, in a private runtime folder.
+// A binary that is only asked for its test names makes no application object.
+int RunWindowTest(QObject& test, int argc, char** argv);
+
+// A modal window as the guard saw it, once its own event loop ran, just before closing it.
+struct ModalRecord {
+  QWidget* window = nullptr;
+  QString className;
+  QString objectName;
+  QString title;
+  QString text;  // a message box's text
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  Qt::WindowModality modality = Qt::NonModal;
+  bool activeModal = false;  // QApplication::activeModalWidget() was this window
+};
+
+// Closes every modal window as soon as it runs and records it; a record no test took fails the
+// test in Verify(), so an unexpected error box never goes unseen nor blocks the run.
+class ModalGuard : public QObject {
+ public:
+  ModalGuard();
+  ~ModalGuard() override;
+
+  // Runs once, on the next modal window, while it is still open.
+  void OnNext(std::function<void(QWidget*)> inspect) { inspect_ = std::move(inspect); }
+  QList<ModalRecord> Take();
+  void Verify();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Close(QPointer<QWidget> window);
+
+  QList<ModalRecord> records_;
+  std::function<void(QWidget*)> inspect_;
+};
+
+// The three windows, created as start-up creates them, destroyed in reverse order.
+class Windows {
+ public:
+  Windows();
+  ~Windows();
+
+ private:
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm3> form3_;
+};
+
+// Types text into a widget key by key, each key carrying its character, as a keyboard does; works
+// for Cyrillic, which QTest::keyClicks cannot type.
+void Type(QWidget* widget, const QString& text);
+
+// The chooser's button of an input type.
+QPushButton* ChooserButton(int inputType);
+
+// Chooses the input type in the chooser, types the three entries and presses "Расчет".
+void Calculate(int inputType, const QString& first, const QString& second, const QString& pressure);
+
+// The colour a label draws its text in.
+QColor TextColour(const QWidget* label);
+
+// Prints into a PDF file instead of asking the print dialog; or cancels, as the user can.
+class PdfPrintSetup : public PrintSetup {
+ public:
+  explicit PdfPrintSetup(QString path, bool accept = true)
+      : path_(std::move(path)), accept_(accept) {}
+  bool Choose(QPrinter& printer, QWidget* parent) override;
+
+ private:
+  QString path_;
+  bool accept_;
+};
+
+}  // namespace idcalc::test
+
+#define IDCALC_WINDOW_TEST_MAIN(TestClass)                \
+  int main(int argc, char** argv) {                       \
+    TestClass test;                                       \
+    return idcalc::test::RunWindowTest(test, argc, argv); \
+  }

@@ -1,0 +1,27 @@
+// TForm3, the About window: the program's title, version, credits and enquiry lines.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+#include "ui_O_proge.h"
+
+namespace idcalc {
+
+class TForm3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm3(QWidget* parent = nullptr);
+
+  // The controls by their designer names.
+  Ui::TForm3 ui;
+};
+
+// The program's 32 × 32, 16-colour icon.
+QPixmap ProgramIconPixmap();
+
+// The About window, created at start-up after the calculation window.
+extern TForm3* Form3;
+
+}  // namespace idcalc

@@ -1,0 +1,167 @@
+// The calculation window: hands the entries to the core and shows the report and result lines.
+#include "ui/secunda/secunda.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QShowEvent>
+
+#include "core/air_state.h"
+#include "core/calculation.h"
+#include "ui/O_proge/O_proge.h"
+#include "ui/colours.h"
+#include "ui/handler.h"
+#include "ui/label_text.h"
+#include "ui/secunda/captions.h"
+#include "ui/secunda/form_print.h"
+
+namespace idcalc {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The window's colour is its client area's: the style sheet gives each polished child a palette
+// of its own, so the client area takes the colour itself rather than inheriting it.
+void SetColour(TForm1& form, const QColor& colour) {
+  SetWindowColour(&form, colour);
+  SetWindowColour(form.ui.centralwidget, colour);
+}
+
+// While printing, the window is white and its three buttons are hidden; both come back when the
+// scope ends, whether the page was printed or printing failed.
+class PrintAppearance {
+ public:
+  explicit PrintAppearance(TForm1& form) : form_(form) {
+    SetColour(form_, ToQColor(clWhite));
+    SetButtonsVisible(false);
+  }
+  ~PrintAppearance() {
+    SetColour(form_, BtnFace());
+    SetButtonsVisible(true);
+  }
+  PrintAppearance(const PrintAppearance&) = delete;
+  PrintAppearance& operator=(const PrintAppearance&) = delete;
+
+ private:
+  void SetButtonsVisible(bool visible) {
+    form_.ui.Button1->setVisible(visible);
+    form_.ui.Button2->setVisible(visible);
+    form_.ui.Button3->setVisible(visible);
+  }
+
+  TForm1& form_;
+};
+
+void SetResultLine(QLabel* label, const ResultLine& line) {
+  SetTextColour(label, ToQColor(ToRgb(line.colour)));
+  SetAutoSizeText(label, LabelText(line.text.view()));
+}
+
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), printSetup_(std::make_unique<DialogPrintSetup>()) {
+  ui.setupUi(this);
+  move(215, 111);
+  // Closing hides the window; only the chooser's closing ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  SetColour(*this, BtnFace());
+  SetTextColour(ui.Label4, ToQColor(clNavy));
+  SetTextColour(ui.Label1, ToQColor(clNavy));
+  // The style sheet's fonts are in place once polished; then the labels fit their texts.
+  ensurePolished();
+  for (QLabel* label : ui.centralwidget->findChildren<QLabel*>()) label->adjustSize();
+
+  ConnectHandler(ui.Edit1, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  ConnectHandler(ui.Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  ConnectHandler(ui.bar, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  ConnectHandler(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  ConnectHandler(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  ConnectHandler(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  ConnectHandler(ui.N2, &QAction::triggered, this, &TForm1::N2Click);
+  ConnectHandler(ui.N4, &QAction::triggered, this, &TForm1::N4Click);
+  ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetPrintSetup(std::unique_ptr<PrintSetup> setup) {
+  printSetup_ = std::move(setup);
+}
+
+void TForm1::Bring() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // An error in FormShow is reported, and the window is shown all the same.
+  if (!event->spontaneous()) RunHandler([this] { FormShow(); });
+  QMainWindow::showEvent(event);
+}
+
+void TForm1::FormShow() {
+  if (const auto captions = CaptionsFor(airState.inputType)) {
+    SetAutoSizeText(ui.LbHeader1, QString::fromUtf8(captions->header1));
+    SetAutoSizeText(ui.LbFooter1, QString::fromUtf8(captions->footer1));
+    SetAutoSizeText(ui.LbHeader2, QString::fromUtf8(captions->header2));
+    SetAutoSizeText(ui.LbFooter2, QString::fromUtf8(captions->footer2));
+    shownInputType_ = airState.inputType;
+  }
+  ui.Edit1->clear();
+  ui.Edit2->clear();
+  ui.bar->clear();
+  SetAutoSizeText(ui.LbResult, QString());
+  ui.Button2->setEnabled(false);
+}
+
+void TForm1::Edit2Change() {
+  ui.Button2->setEnabled(!ui.Edit1->text().isEmpty() && !ui.Edit2->text().isEmpty() &&
+                         !ui.bar->text().isEmpty());
+}
+
+void TForm1::Button1Click() {
+  close();
+}
+
+void TForm1::Button2Click() {
+  // Left as one blank if the calculation fails; the result lines then keep the last results.
+  SetAutoSizeText(ui.LbResult, QStringLiteral(" "));
+  const QByteArray first = ui.Edit1->text().toUtf8();
+  const QByteArray second = ui.Edit2->text().toUtf8();
+  const QByteArray pressure = ui.bar->text().toUtf8();
+  const CalcResult result =
+      RunCalculation(airState.inputType, View(first), View(second), View(pressure));
+  SetAutoSizeText(ui.LbResult, LabelText(result.report.view()));
+  SetResultLine(ui.Label4, result.wetBulb);
+  SetResultLine(ui.Label1, result.dewPoint);
+}
+
+void TForm1::Button3Click() {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!printSetup_->Choose(printer, this)) return;
+  const PrintAppearance whiteWithoutButtons(*this);
+  // The client area only: no title bar, border or menu bar. Painting the grabbed image keeps the
+  // text as drawn on screen, where rendering the widgets onto the printer turns it into outlines.
+  PrintWindowImage(ui.centralwidget->grab(), QSize(logicalDpiX(), logicalDpiY()), printer);
+}
+
+void TForm1::N2Click() {
+  ui.Button3->click();
+}
+
+void TForm1::N4Click() {
+  close();
+}
+
+void TForm1::N5Click() {
+  Form3->exec();
+}
+
+}  // namespace idcalc

@@ -1,0 +1,53 @@
+// TForm1, the calculation window: two entries and the pressure, the report, printing.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "ui/secunda/print_setup.h"
+#include "ui_secunda.h"
+
+namespace idcalc {
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls by their designer names.
+  Ui::TForm1 ui;
+
+  // Replaces the print dialog, as a test does with a PDF file.
+  void SetPrintSetup(std::unique_ptr<PrintSetup> setup);
+
+  // The input type whose captions the entries show now; 0 before the first FormShow.
+  int ShownInputType() const { return shownInputType_; }
+
+  // Shows the window non-modally, or raises and activates it when it is already open.
+  void Bring();
+
+  // Captions for the current input type, cleared entries and report, "Расчет" disabled.
+  void FormShow();
+  // "Расчет" is enabled while all three entries hold text, blanks included.
+  void Edit2Change();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void N2Click();
+  void N4Click();
+  void N5Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::unique_ptr<PrintSetup> printSetup_;
+  int shownInputType_ = 0;
+};
+
+// The calculation window, created at start-up after the chooser.
+extern TForm1* Form1;
+
+}  // namespace idcalc
