@@ -1,5 +1,6 @@
 // Puts the real windows on the display, drives a typical calculation through them and saves a
-// picture of each window, plus the printed page as a PDF (scripts/screenshots.sh runs it).
+// picture of each of the three windows, plus the printed page as a PDF (scripts/screenshots.sh runs
+// it).
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -9,7 +10,6 @@
 #include "app/decimal_separator.h"
 #include "app/qt_translations.h"
 #include "core/extended.h"
-#include "core/number_text.h"
 #include "tests/ui/window_test.h"
 
 namespace {
@@ -70,16 +70,5 @@ int main(int argc, char** argv) {
   SaveNextModal(Form3, "about");
   Form1->ui.N5->trigger();
 
-  // The error box, on an entry with a comma where the locale's separator is a period, or the
-  // other way round.
-  Form1->ui.Edit2->setText(DecimalSeparator() == "," ? QStringLiteral("6.0")
-                                                     : QStringLiteral("6,0"));
-  QTimer::singleShot(0, [] {
-    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!box) qFatal("no error box");
-    Save(box, "error-box");
-    box->done(QDialog::Rejected);
-  });
-  Form1->ui.Button2->click();
   return 0;
 }

@@ -33,11 +33,15 @@ class PrintAppearance {
  public:
   explicit PrintAppearance(TForm1& form) : form_(form) {
     SetColour(form_, ToQColor(clWhite));
+    // A hidden button would pass its focus on, and an edit taking it selects its text on the page.
+    focusedButton_ = qobject_cast<QPushButton*>(form_.focusWidget());
+    if (focusedButton_) focusedButton_->clearFocus();
     SetButtonsVisible(false);
   }
   ~PrintAppearance() {
     SetColour(form_, BtnFace());
     SetButtonsVisible(true);
+    if (focusedButton_) focusedButton_->setFocus();
   }
   PrintAppearance(const PrintAppearance&) = delete;
   PrintAppearance& operator=(const PrintAppearance&) = delete;
@@ -50,6 +54,7 @@ class PrintAppearance {
   }
 
   TForm1& form_;
+  QPushButton* focusedButton_ = nullptr;
 };
 
 void SetResultLine(QLabel* label, const ResultLine& line) {

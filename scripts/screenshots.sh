@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from the real windows: starts them on a virtual X display, drives a
+# typical calculation, and saves each window and the printed page into docs/.
+#
+# Needs (Debian packages; this script installs nothing): xvfb, poppler-utils (pdftoppm), and a
+# build with the window tests, which builds the tool it runs. openbox, when installed, draws the
+# window frames with their captions; without it the pictures show the windows without frames.
+#
+# Usage: scripts/screenshots.sh [BUILD-FOLDER]     (default: build)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+tool=$build/tests/ui/idcalc_screenshots
+docs=$root/docs
+
+for program in Xvfb pdftoppm; do
+  if ! command -v "$program" >/dev/null 2>&1; then
+    echo "needs $program: apt-get install xvfb poppler-utils" >&2
+    exit 1
+  fi
+done
+if [ ! -x "$tool" ]; then
+  echo "no $tool: build first, e.g. cmake -S . -B $build && cmake --build $build" >&2
+  exit 1
+fi
+
+# A free display number.
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+export DISPLAY=:$number
+
+runtime=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+if command -v openbox >/dev/null 2>&1; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
+
+# As a Russian user sees it: Qt's dialogs in Russian, the comma as decimal separator.
+mkdir -p "$docs"
+env -u LC_ALL -u LC_NUMERIC LANG=ru_RU.UTF-8 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
+  "$tool" "$docs"
+
+# The printed page as a picture at the window's 96 pixels per inch.
+pdftoppm -png -r 96 -singlefile "$docs/printed-page.pdf" "$docs/printed-page"
+rm -f "$docs/printed-page.pdf"
+echo "$docs/printed-page.png"
