@@ -1,4 +1,7 @@
 // The chooser: its three-band layout, and what an input-type button does to the calculation window.
+#include <QSignalSpy>
+#include <QTimer>
+
 #include "core/air_state.h"
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
@@ -43,9 +46,28 @@ class ChooserTest : public QObject {
     QCOMPARE(control->geometry(), geometry);
   }
 
-  void exitClosesChooser() {
-    Form2->ui.Button6->click();
-    QVERIFY(!Form2->isVisible());
+  // Inside the event loop: closing the calculation window leaves the program running, closing
+  // the chooser ends it although the calculation window is open.
+  void closingChooserEndsProgram() {
+    int endedAfterCalculationWindow = -1;
+    int endedAfterChooser = -1;
+    bool calculationWindowOpen = false;
+    QTimer::singleShot(0, [&] {
+      const QSignalSpy ended(qApp, &QGuiApplication::lastWindowClosed);
+      Form2->ui.Button3->click();
+      Form1->ui.Button1->click();
+      endedAfterCalculationWindow = static_cast<int>(ended.count());
+      Form2->ui.Button3->click();
+      calculationWindowOpen = Form1->isVisible();
+      Form2->ui.Button6->click();
+      endedAfterChooser = static_cast<int>(ended.count());
+      // Never left waiting: without the chooser's quit, end the loop here with a failure.
+      if (endedAfterChooser != 1) QCoreApplication::exit(1);
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(endedAfterCalculationWindow, 0);
+    QCOMPARE(endedAfterChooser, 1);
+    QVERIFY(calculationWindowOpen);
   }
 
   // Another input type while the window is open sets it up for that type, so the entries are
