@@ -25,11 +25,6 @@ if [ ! -x "$tool" ]; then
   exit 1
 fi
 
-# A free display number.
-number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-export DISPLAY=:$number
-
 runtime=$(mktemp -d)
 pids=()
 cleanup() {
@@ -38,9 +33,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+if [ ! -s "$runtime/display" ]; then
+  echo "Xvfb did not start" >&2
+  exit 1
+fi
+DISPLAY=:$(head -n 1 "$runtime/display")
+export DISPLAY
 if command -v openbox >/dev/null 2>&1; then
   openbox --sm-disable >/dev/null 2>&1 &
   pids+=($!)
