@@ -24,7 +24,7 @@ void HandleException(std::exception_ptr error) noexcept {
     std::rethrow_exception(error);
   } catch (const CalcError& e) {
     if (IsArithmeticFault(e.kind())) InitFloatingPoint();
-    message = e.what();
+    message = e.message();
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {

@@ -42,8 +42,9 @@ Outcome RunCli(const std::vector<std::string>& args, const std::string& input = 
   const auto in = dir / "in", out = dir / "out", err = dir / "err";
   std::ofstream(in, std::ios::binary) << input;
   std::string command = "LC_ALL=" + locale + " " + Quote(IDCALC_CLI);
-  for (const auto& a : args) command += " " + Quote(a);
-  command += " <" + Quote(in) + " >" + Quote(out) + " 2>" + Quote(err);
+  for (const auto& a : args) command.append(" ").append(Quote(a));
+  command.append(" <").append(Quote(in)).append(" >").append(Quote(out));
+  command.append(" 2>").append(Quote(err));
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
 }
