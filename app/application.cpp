@@ -2,13 +2,19 @@
 #include "app/application.h"
 
 #include <QEvent>
+#include <QFont>
 
 #include "app/decimal_separator.h"
 #include "ui/handler.h"
 
 namespace idcalc {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The windows are laid out for a narrow sans serif; of the Cyrillic fonts Debian has, Liberation
+  // Sans keeps the captions within their places, DejaVu Sans is the wider last resort.
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
