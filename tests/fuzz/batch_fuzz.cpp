@@ -1,0 +1,174 @@
+// Fuzz target: idcalc-cli --batch input, line by line through ProcessBatchLine in plain and JSON,
+// and as a whole stream through RunBatch.
+//
+// Properties: each non-empty line gives exactly one output line in each form and the two agree
+// on success or failure; a line without exactly four fields or with a bad TYPE gives its fixed
+// error; any other failure is one of the defined messages as the error box shows it; a success
+// gives six numbers in the exact Fixed4 form; every JSON line is valid UTF-8 and one JSON object
+// with every field of the state, whose numbers and error are those of the plain line; the stream
+// gives the lines' outputs in order.
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/output_buffer.h"
+#include "core/air_state.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "tests/fuzz/check.h"
+#include "tests/fuzz/json_check.h"
+
+namespace idcalc::fuzz {
+namespace {
+
+constexpr std::string_view kFieldCountError = "expected four fields: TYPE;FIRST;SECOND;PRESSURE";
+constexpr std::string_view kInputTypeError = "TYPE must be one of 1 to 5";
+constexpr std::string_view kNumberFields[] = {
+    "barInput",    "pressure",    "pressureFactor", "airTemp",     "moisture",   "enthalpy",
+    "humidity",    "wetBulb",     "dewPoint",       "satPressure", "airTempRed", "moistureRed",
+    "enthalpyRed", "humidityRed", "wetBulbRed",     "dewPointRed"};
+constexpr std::string_view kPlainFields[] = {"airTemp",  "moisture", "enthalpy",
+                                             "humidity", "wetBulb",  "dewPoint"};
+
+// "-"? digits, then "." and one to four digits of which the last is not 0; no leading zeros.
+bool IsFixed4Text(std::string_view t) {
+  if (t.starts_with('-')) t.remove_prefix(1);
+  const std::size_t point = t.find('.');
+  const std::string_view whole = t.substr(0, point);
+  if (whole.empty() || whole.size() > 15 || (whole.size() > 1 && whole[0] == '0')) return false;
+  for (const char c : whole)
+    if (c < '0' || c > '9') return false;
+  if (point == std::string_view::npos) return true;
+  const std::string_view fraction = t.substr(point + 1);
+  if (fraction.empty() || fraction.size() > 4 || fraction.back() == '0') return false;
+  for (const char c : fraction)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char by) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = s.find(by, start);
+    parts.push_back(s.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// A message the calculation of these fields may end with, as the error box shows it.
+bool IsCalculationError(std::string_view shown, const std::vector<std::string_view>& fields) {
+  for (std::size_t i = 1; i < 4; ++i)
+    if (shown == ErrorBoxText(ConversionMessage(fields[i]))) return true;
+  for (const std::string_view m :
+       {kInvalidMessage, kDivideByZeroMessage, kOverflowMessage, kTempOutOfDiagramMessage,
+        kEnthalpyOutOfDiagramMessage, kWetBulbOutOfDiagramMessage})
+    if (shown == ErrorBoxText(m)) return true;
+  return false;
+}
+
+// Checks one line; returns what the plain form printed, for the stream check.
+std::string CheckLine(std::string_view line) {
+  cli::OutputBuffer plainOut(-1, 0), jsonOut(-1, 0);  // small: nothing is flushed
+  const bool okPlain = cli::ProcessBatchLine(line, false, plainOut);
+  const bool okJson = cli::ProcessBatchLine(line, true, jsonOut);
+  const std::string plain(plainOut.view()), json(jsonOut.view());
+  Check(okPlain == okJson, "plain and JSON disagree on success");
+
+  std::string_view body = line;
+  if (body.ends_with('\r')) body.remove_suffix(1);
+  if (body.empty()) {
+    Check(okPlain && plain.empty() && json.empty(), "an empty line gave output or failed");
+    return plain;
+  }
+  Check(plain.ends_with('\n') && plain.find('\n') == plain.size() - 1,
+        "a line did not give exactly one plain line", plain);
+  Check(json.ends_with('\n') && json.find('\n') == json.size() - 1,
+        "a line did not give exactly one JSON line", json);
+  const std::string_view plainLine(plain.data(), plain.size() - 1);
+  const std::string_view jsonLine(json.data(), json.size() - 1);
+  Check(IsValidUtf8(jsonLine), "a JSON line is not valid UTF-8", jsonLine);
+  const std::optional<JsonObject> object = ParseFlatJsonObject(jsonLine);
+  Check(object.has_value(), "a JSON line is not one JSON object", jsonLine);
+
+  const std::vector<std::string_view> fields = Split(body, ';');
+  std::string_view lineError;
+  if (fields.size() != 4)
+    lineError = kFieldCountError;
+  else if (fields[0].size() != 1 || fields[0][0] < '1' || fields[0][0] > '5')
+    lineError = kInputTypeError;
+  if (!lineError.empty()) {
+    Check(!okPlain && plainLine == "error: " + std::string(lineError), "wrong line error", plain);
+    Check(object->size() == 1 && object->contains("error") && object->at("error").text == lineError,
+          "wrong JSON line error", jsonLine);
+    return plain;
+  }
+
+  Check(object->contains("inputType") && object->at("inputType").text == fields[0],
+        "JSON inputType is not the line's TYPE", jsonLine);
+  for (const std::string_view name : kNumberFields) {
+    const auto it = object->find(name);
+    Check(it != object->end() && !it->second.isString && IsFixed4Text(it->second.text),
+          "a JSON state field is missing or not a Fixed4 number", name);
+  }
+  Check(object->contains("report") && object->at("report").isString, "JSON has no report");
+  if (!okPlain) {
+    Check(plainLine.starts_with("error: "), "a failure without an error line", plainLine);
+    const std::string_view shown = plainLine.substr(7);
+    Check(IsCalculationError(shown, fields), "an error that is not a defined message", shown);
+    Check(object->size() == 19 && object->contains("error"), "wrong JSON error object", jsonLine);
+    if (IsValidUtf8(shown))
+      Check(object->at("error").text == shown, "JSON and plain errors differ", jsonLine);
+    return plain;
+  }
+  const std::vector<std::string_view> numbers = Split(plainLine, ';');
+  Check(numbers.size() == 6, "a result line without six numbers", plainLine);
+  for (std::size_t i = 0; i < 6; ++i) {
+    Check(IsFixed4Text(numbers[i]), "a result that is not a Fixed4 number", numbers[i]);
+    Check(object->at(std::string(kPlainFields[i])).text == numbers[i],
+          "JSON and plain results differ", jsonLine);
+  }
+  Check(object->size() == 22 && !object->contains("error"), "wrong JSON result object", jsonLine);
+  for (const std::string_view colour : {"wetBulbColor", "dewPointColor"}) {
+    const auto it = object->find(colour);
+    Check(it != object->end() && (it->second.text == "navy" || it->second.text == "maroon"),
+          "a line colour is not navy or maroon", jsonLine);
+  }
+  return plain;
+}
+
+// The stream through a pipe, when it fits in the pipe at once.
+void CheckStream(std::string_view data, const std::string& expected) {
+  int fds[2];
+  if (data.size() > 60000 || ::pipe(fds) != 0) return;
+  const bool written =
+      ::write(fds[1], data.data(), data.size()) == static_cast<ssize_t>(data.size());
+  ::close(fds[1]);
+  if (written) {
+    cli::OutputBuffer out;
+    cli::RunBatch(fds[0], out, false);
+    Check(out.view() == expected, "the stream's output is not the lines' outputs in order");
+  }
+  ::close(fds[0]);
+}
+
+}  // namespace
+}  // namespace idcalc::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace idcalc;
+  using namespace idcalc::fuzz;
+  InitFloatingPoint();
+  SetDecimalSeparator(".");
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string expected;
+  std::vector<std::string_view> lines = Split(input, '\n');
+  for (const std::string_view line : lines) expected += CheckLine(line);
+  CheckStream(input, expected);
+  return 0;
+}
