@@ -19,3 +19,33 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Robustness and speed (see README, "Benchmarks" and "Robustness").
+FUZZ_SECONDS ?= 60
+
+.PHONY: sanitize fuzz bench callgrind
+
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer (clang, build-asan).
+sanitize: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS from its seed corpus, all at once; fails on any finding.
+fuzz: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS) --target fuzz_number_text fuzz_calculation fuzz_batch
+	scripts/fuzz.sh build-asan $(FUZZ_SECONDS)
+
+# The benchmarks and the million-case batch throughput (build-bench).
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	build-bench/bench/idcalc-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	scripts/batch-throughput.py --cli build-bench/cli/idcalc-cli
+
+# Instructions per calculation, mode routine and conversion under callgrind (needs valgrind).
+callgrind: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target idcalc-count
+	scripts/callgrind.sh build-bench
