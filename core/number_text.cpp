@@ -37,6 +37,28 @@ std::size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
+// "00" to "99": the digits are written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes n in decimal digits ("0" for 0) and returns the end.
+char* WriteDecimal(char* p, std::uint64_t n) {
+  int count = 1;
+  for (std::uint64_t bound = 10; count < 20 && n >= bound; bound *= 10) ++count;
+  char* q = p + count;
+  for (; n >= 100; n /= 100) {
+    q -= 2;
+    std::memcpy(q, kDigitPairs + 2 * (n % 100), 2);
+  }
+  if (n >= 10)
+    std::memcpy(q - 2, kDigitPairs + 2 * n, 2);
+  else
+    q[-1] = static_cast<char>('0' + n);
+  return p + count;
+}
+
 }  // namespace
 
 void SetDecimalSeparator(std::string_view character) {
@@ -128,30 +150,21 @@ std::size_t Fixed4ToText(Fixed4 v, std::string_view sep, char* out) {
     *p++ = '-';
     magnitude = 0 - magnitude;
   }
-  std::uint64_t whole = magnitude / 10000;
-  unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+  p = WriteDecimal(p, magnitude / 10000);
 
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  while (count != 0) *p++ = digits[--count];
-
+  const unsigned fraction = static_cast<unsigned>(magnitude % 10000);
   if (fraction != 0) {
-    std::memcpy(p, sep.data(), sep.size());
-    p += sep.size();
-    int places = 4;
-    while (fraction % 10 == 0) {
-      fraction /= 10;
-      --places;
+    if (sep.size() == 1)
+      *p++ = sep[0];
+    else {
+      std::memcpy(p, sep.data(), sep.size());
+      p += sep.size();
     }
-    for (int i = places - 1; i >= 0; --i) {
-      p[i] = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    p += places;
+    // All four digits, then only up to the last one that is not 0.
+    const unsigned high = fraction / 100, low = fraction % 100;
+    std::memcpy(p, kDigitPairs + 2 * high, 2);
+    std::memcpy(p + 2, kDigitPairs + 2 * low, 2);
+    p += low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1);
   }
   return static_cast<std::size_t>(p - out);
 }
