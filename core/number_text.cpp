@@ -29,6 +29,33 @@ bool Beyond(long double v) {
   return v > __LDBL_MAX__ || v < -__LDBL_MAX__;
 }
 
+// M := M × 10 + digit, each step rounded to extended, as two accumulators. Below 2^64 every step
+// is exact, so texts of up to 19 digits gather M in an integer, without the x87 unit; a longer
+// text is read again with every step in extended and checked against the range.
+constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;  // x10 + 9 still fits
+
+struct ExactMantissa {
+  std::uint64_t m = 0;
+  bool tooLong = false;
+  bool Add(char digit) {
+    if (m > kExactLimit) return !(tooLong = true);
+    m = m * 10 + static_cast<unsigned>(digit - '0');
+    return true;
+  }
+  long double value() const { return static_cast<long double>(m); }
+};
+
+struct WideMantissa {
+  long double m = 0;
+  bool Add(char digit) {
+    m = m * 10;
+    if (Beyond(m)) return false;
+    m = m + (digit - '0');
+    return !Beyond(m);
+  }
+  long double value() const { return m; }
+};
+
 // Length of the UTF-8 character that starts with `lead`; 1 for a byte that cannot start one.
 std::size_t Utf8Length(unsigned char lead) {
   if (lead >= 0xF0 && lead <= 0xF4) return 4;
@@ -76,7 +103,10 @@ std::string_view DecimalSeparator() {
   return separator.view();
 }
 
-bool TryTextToValue(std::string_view text, std::string_view sep, long double& value) {
+namespace {
+
+template <typename Mantissa>
+bool Read(std::string_view text, std::string_view sep, Mantissa& mantissa, long double& value) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
@@ -84,26 +114,22 @@ bool TryTextToValue(std::string_view text, std::string_view sep, long double& va
   bool negative = false;
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
-  long double m = 0;
-  bool mantissa = false;
-  auto accumulate = [&m](char digit) {
-    m = m * 10;
-    if (Beyond(m)) return false;
-    m = m + (digit - '0');
-    return !Beyond(m);
-  };
-  for (; p != end && IsDigit(*p); ++p, mantissa = true)
-    if (!accumulate(*p)) return false;
+  bool digits = false;
+  for (; p != end && IsDigit(*p); ++p, digits = true)
+    if (!mantissa.Add(*p)) return false;
 
   std::int64_t fractionDigits = 0;
-  if (!sep.empty() && static_cast<std::size_t>(end - p) >= sep.size() &&
-      std::memcmp(p, sep.data(), sep.size()) == 0) {
+  const bool atSeparator = sep.size() == 1
+                               ? p != end && *p == sep[0]
+                               : !sep.empty() && static_cast<std::size_t>(end - p) >= sep.size() &&
+                                     std::memcmp(p, sep.data(), sep.size()) == 0;
+  if (atSeparator) {
     p += sep.size();
-    mantissa = true;
+    digits = true;
     for (; p != end && IsDigit(*p); ++p, ++fractionDigits)
-      if (!accumulate(*p)) return false;
+      if (!mantissa.Add(*p)) return false;
   }
-  if (!mantissa) return false;
+  if (!digits) return false;
 
   std::int64_t exponent = 0;
   if (p != end && (*p == 'E' || *p == 'e')) {
@@ -118,9 +144,16 @@ bool TryTextToValue(std::string_view text, std::string_view sep, long double& va
   while (p != end && *p == ' ') ++p;
   if (p != end) return false;
 
+  long double m = mantissa.value();
   const std::int64_t n = exponent - fractionDigits;
   const std::uint64_t a = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  if (n < 0 && a >= 5120) {
+  if (a < 32) {
+    // The usual case: only the first step can differ from 1.
+    if (a != 0) {
+      m = n > 0 ? m * pow10::kUnits[a] : m / pow10::kUnits[a];
+      if (Beyond(m)) return false;
+    }
+  } else if (n < 0 && a >= 5120) {
     m = 0;
   } else {
     // n <= 4999, so every index below is inside its table.
@@ -135,6 +168,16 @@ bool TryTextToValue(std::string_view text, std::string_view sep, long double& va
   }
   value = negative ? -m : m;
   return true;
+}
+
+}  // namespace
+
+bool TryTextToValue(std::string_view text, std::string_view sep, long double& value) {
+  ExactMantissa exact;
+  if (Read(text, sep, exact, value)) return true;
+  if (!exact.tooLong) return false;
+  WideMantissa wide;
+  return Read(text, sep, wide, value);
 }
 
 long double TextToValue(std::string_view text) {
