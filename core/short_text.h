@@ -13,6 +13,18 @@ namespace idcalc {
 template <std::size_t Capacity>
 class ShortText {
  public:
+  // Only the bytes up to size() are ever read, so the rest is neither cleared nor copied: a fresh
+  // state and a copied result cost their text's length, not the capacity.
+  ShortText() {}
+  ShortText(const ShortText& other) : size_(other.size_) {
+    std::memcpy(data_.data(), other.data_.data(), size_);
+  }
+  ShortText& operator=(const ShortText& other) {
+    size_ = other.size_;
+    std::memmove(data_.data(), other.data_.data(), size_);
+    return *this;
+  }
+
   void clear() { size_ = 0; }
 
   // Callers size the capacity so that nothing is ever cut; the assert guards that sizing.
