@@ -38,11 +38,10 @@ class Ext {
   long double v_;
 };
 
-// Rounds to the nearest integer, ties to even, by the x87 store under the default control word.
-inline std::int64_t RoundToInt64(long double v) {
-  std::int64_t r;
-  __asm__("fistpll %0" : "=m"(r) : "t"(v) : "st");
-  return r;
+// Rounds to the nearest integer, ties to even, by the x87 store under the default control word,
+// straight into `out`.
+inline void RoundToInt64(long double v, std::int64_t& out) {
+  __asm__("fistpll %0" : "=m"(out) : "t"(v) : "st");
 }
 
 // [dst] := R(e). A value whose rounding leaves the 64-bit range is an invalid operation and leaves
@@ -50,7 +49,7 @@ inline std::int64_t RoundToInt64(long double v) {
 inline void Store(Fixed4& dst, Ext e) {
   const long double v = e.value();
   if (__builtin_expect(!(v >= -0x1p63L && v < 0x1p63L - 0.5L), 0)) RaiseFault(FaultKind::Invalid);
-  dst.raw = RoundToInt64(v);
+  RoundToInt64(v, dst.raw);
 }
 
 // Puts the x87 unit into the arithmetic the core is defined on: 64-bit significand, round to
