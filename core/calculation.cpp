@@ -47,7 +47,7 @@ void ResultLineFor(ResultLine& line, Fixed4 v, std::string_view label, std::stri
 
 // [dst] := R(value × 10000)
 void StoreEntry(Fixed4& dst, long double value) {
-  Store(dst, Ext(value) * 10000);
+  Store(dst, ScaleEntry(value));
 }
 
 }  // namespace

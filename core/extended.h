@@ -1,6 +1,8 @@
-// Checked 80-bit extended arithmetic: every operation is rounded once and faults where it happens.
+// 80-bit extended arithmetic of the formulas: every operation is rounded once and faults where it
+// happens.
 #pragma once
 
+#include <cassert>
 #include <cfloat>
 #include <cstdint>
 
@@ -9,8 +11,17 @@
 
 namespace idcalc {
 
-// An intermediate value of a formula. Operands are always finite: an operation that would make
-// an infinity or a NaN raises its fault instead, so no later operation ever sees one.
+inline bool BeyondExtended(long double r) {
+  return r > LDBL_MAX || r < -LDBL_MAX;
+}
+
+// An intermediate value of a formula of the modes and bands. Their operands are Fixed4 raws
+// (below 2^63 in magnitude) and constants below 2^31, at most two such factors meet in a product,
+// and every divisor that is not 0 is at least 2^-64 (a raw, a product of raws, a sum of a raw and
+// an integer, or a sum of an integer and a product of at least 2^12, which is then exact), so no
+// intermediate reaches 2^143: an overflow of the extended range (2^16384) cannot happen there,
+// and of the faults only the division's need a test. Debug builds assert the bound. Entries
+// converted from text are not bounded: ScaleEntry tests them.
 class Ext {
  public:
   constexpr Ext(long double v) : v_(v) {}
@@ -18,25 +29,33 @@ class Ext {
 
   constexpr long double value() const { return v_; }
 
-  friend Ext operator+(Ext a, Ext b) { return Finite(a.v_ + b.v_); }
-  friend Ext operator-(Ext a, Ext b) { return Finite(a.v_ - b.v_); }
-  friend Ext operator*(Ext a, Ext b) { return Finite(a.v_ * b.v_); }
+  friend Ext operator+(Ext a, Ext b) { return Bounded(a.v_ + b.v_); }
+  friend Ext operator-(Ext a, Ext b) { return Bounded(a.v_ - b.v_); }
+  friend Ext operator*(Ext a, Ext b) { return Bounded(a.v_ * b.v_); }
   friend Ext operator/(Ext a, Ext b) {
     if (b.v_ == 0) RaiseFault(a.v_ == 0 ? FaultKind::Invalid : FaultKind::DivideByZero);
-    return Finite(a.v_ / b.v_);
+    return Bounded(a.v_ / b.v_);
   }
 
   friend bool operator>=(Ext a, Ext b) { return a.v_ >= b.v_; }
   friend bool operator<(Ext a, Ext b) { return a.v_ < b.v_; }
 
  private:
-  static Ext Finite(long double r) {
-    if (__builtin_expect(r > LDBL_MAX || r < -LDBL_MAX, 0)) RaiseFault(FaultKind::Overflow);
+  static Ext Bounded(long double r) {
+    assert(!BeyondExtended(r) && "a formula left the bound its operands allow");
     return Ext(r);
   }
 
   long double v_;
 };
+
+// value × 10000 for an entry converted from text, which may lie anywhere in the extended range:
+// the one product of the core that can overflow.
+inline Ext ScaleEntry(long double value) {
+  const long double r = value * 10000;
+  if (__builtin_expect(BeyondExtended(r), 0)) RaiseFault(FaultKind::Overflow);
+  return Ext(r);
+}
 
 // Rounds to the nearest integer, ties to even, by the x87 store under the default control word,
 // straight into `out`.
