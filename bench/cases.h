@@ -37,9 +37,9 @@ inline void EnterCase(const Case& c) {
   airState = AirState{};
   airState.inputType = c.inputType;
   const Entries& e = kEntries[c.inputType - 1];
-  Store(airState.*e.first, Ext(TextToValue(c.first)) * 10000);
-  Store(airState.*e.second, Ext(TextToValue(c.second)) * 10000);
-  Store(airState.barInput, Ext(TextToValue(c.pressure)) * 10000);
+  Store(airState.*e.first, ScaleEntry(TextToValue(c.first)));
+  Store(airState.*e.second, ScaleEntry(TextToValue(c.second)));
+  Store(airState.barInput, ScaleEntry(TextToValue(c.pressure)));
 }
 
 }  // namespace idcalc::bench

@@ -146,7 +146,7 @@ void CheckFixed4(std::int64_t raw, std::string_view sep) {
   long double value;
   Check(TryTextToValue(text, sep, value), "a Fixed4 text does not read back", text);
   Fixed4 back;
-  Store(back, Ext(value) * 10000);
+  Store(back, ScaleEntry(value));
   const std::int64_t limit = raw < 0 ? -kExactRoundTrip : kExactRoundTrip;
   if (raw < 0 ? raw > limit : raw < limit)
     Check(back.raw == raw, "a Fixed4 text read back to another raw value", text);
