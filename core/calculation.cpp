@@ -21,8 +21,8 @@ constexpr std::string_view kDewPointNegative = "ТЕМПЕРАТУРА ТОЧК�
 
 template <typename Text>
 void AppendNumber(Text& text, Fixed4 v) {
-  char buffer[kMaxFixed4Text];
-  text.append({buffer, Fixed4ToText(v, DecimalSeparator(), buffer)});
+  const std::string_view separator = DecimalSeparator();
+  text.appendWritten(kMaxFixed4Text, [&](char* out) { return Fixed4ToText(v, separator, out); });
 }
 
 void ReportLine(std::string_view label, Fixed4 v) {

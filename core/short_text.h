@@ -33,6 +33,13 @@ class ShortText {
     std::memcpy(data_.data() + size_, piece.data(), piece.size());
     size_ += piece.size();
   }
+  // Lets `write` put at most `most` bytes at the end, straight into the text; it returns how
+  // many it wrote.
+  template <typename Write>
+  void appendWritten([[maybe_unused]] std::size_t most, Write write) {
+    assert(most <= Capacity - size_);
+    size_ += write(data_.data() + size_);
+  }
   void push_back(char c) {
     assert(size_ < Capacity);
     data_[size_++] = c;
