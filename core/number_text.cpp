@@ -72,8 +72,16 @@ constexpr char kDigitPairs[] =
 
 // Writes n in decimal digits ("0" for 0) and returns the end.
 char* WriteDecimal(char* p, std::uint64_t n) {
-  int count = 1;
-  for (std::uint64_t bound = 10; count < 20 && n >= bound; bound *= 10) ++count;
+  if (n < 10) {  // most results have one or two
+    *p = static_cast<char>('0' + n);
+    return p + 1;
+  }
+  if (n < 100) {
+    std::memcpy(p, kDigitPairs + 2 * n, 2);
+    return p + 2;
+  }
+  int count = 3;
+  for (std::uint64_t bound = 1000; count < 20 && n >= bound; bound *= 10) ++count;
   char* q = p + count;
   for (; n >= 100; n /= 100) {
     q -= 2;
