@@ -28,8 +28,22 @@ LeadRule RuleFor(unsigned char lead) {
   return {0, 0, 0};  // never starts a character
 }
 
-bool NeedsEscape(unsigned char c) {
-  return c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+// Length of the UTF-8 sequence at p (p != end, *p >= 0x80) and whether it is well formed; when it
+// is not, the length is that of its maximal ill-formed subpart.
+struct Sequence {
+  std::size_t length;
+  bool wellFormed;
+};
+Sequence SequenceAt(const unsigned char* p, const unsigned char* end) {
+  const LeadRule rule = RuleFor(*p);
+  const unsigned char* q = p + 1;
+  for (int i = 0; i < rule.continuations; ++i, ++q) {
+    const unsigned char low = i == 0 ? rule.firstLow : 0x80;
+    const unsigned char high = i == 0 ? rule.firstHigh : 0xBF;
+    if (q == end || *q < low || *q > high) break;
+  }
+  const auto length = static_cast<std::size_t>(q - p);
+  return {length, rule.continuations != 0 && length == std::size_t(rule.continuations) + 1};
 }
 
 void AppendEscape(OutputBuffer& out, unsigned char c) {
@@ -88,28 +102,32 @@ void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   out.push_back('"');
-  while (p != end) {
-    const unsigned char* run = p;
-    while (p != end && !NeedsEscape(*p)) ++p;
+  // Bytes that go out as they are (printable ASCII and well-formed sequences) are copied in runs.
+  const unsigned char* run = p;
+  auto copyRun = [&] {
     out.append({reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)});
-    if (p == end) break;
-    if (*p < 0x80) {
-      AppendEscape(out, *p++);
+  };
+  while (p != end) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      if (c >= 0x20 && c != '"' && c != '\\') {
+        ++p;
+        continue;
+      }
+      copyRun();
+      AppendEscape(out, c);
+      run = ++p;
       continue;
     }
-    const LeadRule rule = RuleFor(*p);
-    const unsigned char* q = p + 1;
-    for (int i = 0; i < rule.continuations; ++i, ++q) {
-      const unsigned char low = i == 0 ? rule.firstLow : 0x80;
-      const unsigned char high = i == 0 ? rule.firstHigh : 0xBF;
-      if (q == end || *q < low || *q > high) break;
+    const Sequence sequence = SequenceAt(p, end);
+    if (!sequence.wellFormed) {
+      copyRun();
+      out.append(kReplacement);  // one for the maximal ill-formed subpart
+      run = p + sequence.length;
     }
-    if (rule.continuations != 0 && q - p == rule.continuations + 1)
-      out.append({reinterpret_cast<const char*>(p), static_cast<std::size_t>(q - p)});
-    else
-      out.append(kReplacement);  // the maximal ill-formed subpart p..q
-    p = q;
+    p += sequence.length;
   }
+  copyRun();
   out.push_back('"');
 }
 
