@@ -1,6 +1,7 @@
 // JSON text of the calculation state, with every string made valid UTF-8.
 #include "cli/json.h"
 
+#include <array>
 #include <cstdint>
 
 #include "core/air_state.h"
@@ -27,6 +28,18 @@ LeadRule RuleFor(unsigned char lead) {
   if (lead == 0xF4) return {3, 0x80, 0x8F};
   return {0, 0, 0};  // never starts a character
 }
+
+// How AppendJsonString treats each byte value.
+enum class ByteKind : unsigned char { Plain, Escape, TwoByteLead, Other };
+constexpr auto kByteKinds = [] {
+  std::array<ByteKind, 256> kinds{};
+  for (int c = 0; c < 256; ++c)
+    kinds[c] = c < 0x20 || c == '"' || c == '\\' ? ByteKind::Escape
+               : c < 0x80                        ? ByteKind::Plain
+               : c >= 0xC2 && c <= 0xDF          ? ByteKind::TwoByteLead
+                                                 : ByteKind::Other;
+  return kinds;
+}();
 
 // Length of the UTF-8 sequence at p (p != end, *p >= 0x80) and whether it is well formed; when it
 // is not, the length is that of its maximal ill-formed subpart.
@@ -109,11 +122,16 @@ void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
   };
   while (p != end) {
     const unsigned char c = *p;
-    if (c < 0x80) {
-      if (c >= 0x20 && c != '"' && c != '\\') {
-        ++p;
-        continue;
-      }
+    const ByteKind kind = kByteKinds[c];
+    if (kind == ByteKind::Plain) {
+      ++p;
+      continue;
+    }
+    if (kind == ByteKind::TwoByteLead && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      p += 2;  // the common case of Cyrillic text, checked inline
+      continue;
+    }
+    if (kind == ByteKind::Escape) {
       copyRun();
       AppendEscape(out, c);
       run = ++p;
