@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "core/air_state.h"
 #include "core/number_text.h"
@@ -90,16 +91,18 @@ void AppendEscape(OutputBuffer& out, unsigned char c) {
   }
 }
 
-void AppendNumber(OutputBuffer& out, Fixed4 v) {
-  char buffer[kMaxFixed4Text];
-  out.append({buffer, Fixed4ToText(v, ".", buffer)});
-}
-
+// ,"name":number, written in place.
 void AppendField(OutputBuffer& out, std::string_view name, Fixed4 v) {
-  out.append(",\"");
-  out.append(name);
-  out.append("\":");
-  AppendNumber(out, v);
+  char* const start = out.tail(name.size() + 4 + kMaxFixed4Text);
+  char* p = start;
+  *p++ = ',';
+  *p++ = '"';
+  std::memcpy(p, name.data(), name.size());
+  p += name.size();
+  *p++ = '"';
+  *p++ = ':';
+  p += Fixed4ToText(v, ".", p);
+  out.commit(static_cast<std::size_t>(p - start));
 }
 
 void AppendStringField(OutputBuffer& out, std::string_view name, std::string_view value) {

@@ -3,14 +3,26 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace idcalc::cli {
 
-OutputBuffer::OutputBuffer(int fd, std::size_t threshold) : fd_(fd), threshold_(threshold) {
-  data_.reserve(threshold + 4096);
+OutputBuffer::OutputBuffer(int fd, std::size_t threshold)
+    : fd_(fd),
+      threshold_(threshold),
+      data_(new char[threshold + 4096]),
+      capacity_(threshold + 4096) {}
+
+void OutputBuffer::Grow(std::size_t more) {
+  const std::size_t capacity = std::max(capacity_ * 2, size_ + more);
+  std::unique_ptr<char[]> data(new char[capacity]);
+  std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  capacity_ = capacity;
 }
 
 OutputBuffer::~OutputBuffer() {
@@ -23,19 +35,19 @@ OutputBuffer::~OutputBuffer() {
 
 void OutputBuffer::flush() {
   if (fd_ < 0) return;
-  const char* p = data_.data();
-  std::size_t left = data_.size();
+  const char* p = data_.get();
+  std::size_t left = size_;
   while (left != 0) {
     const ssize_t n = ::write(fd_, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      data_.clear();
+      size_ = 0;
       throw std::runtime_error(std::string("write failed: ") + std::strerror(errno));
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  data_.clear();
+  size_ = 0;
 }
 
 }  // namespace idcalc::cli

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace idcalc::cli {
@@ -15,21 +16,39 @@ class OutputBuffer {
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-  void append(std::string_view s) { data_.append(s); }
-  void push_back(char c) { data_.push_back(c); }
+  void append(std::string_view s) {
+    std::memcpy(tail(s.size()), s.data(), s.size());
+    size_ += s.size();
+  }
+  void push_back(char c) {
+    *tail(1) = c;
+    ++size_;
+  }
+  // Room for at most `most` more bytes, written in place and then kept with commit(written).
+  char* tail(std::size_t most) {
+    if (capacity_ - size_ < most) Grow(most);
+    return data_.get() + size_;
+  }
+  void commit(std::size_t written) { size_ += written; }
+
   // Flushes when the buffer has grown past the threshold.
   void maybeFlush() {
-    if (fd_ >= 0 && data_.size() >= threshold_) flush();
+    if (fd_ >= 0 && size_ >= threshold_) flush();
   }
   void flush();  // throws std::runtime_error when the write fails
 
-  std::string_view view() const { return data_; }
-  void clear() { data_.clear(); }
+  std::string_view view() const { return {data_.get(), size_}; }
+  void clear() { size_ = 0; }
 
  private:
+  void Grow(std::size_t more);
+
   int fd_;
   std::size_t threshold_;
-  std::string data_;
+  // A plain array rather than a string, so that results are written straight into it.
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_;
 };
 
 }  // namespace idcalc::cli

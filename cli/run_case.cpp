@@ -23,13 +23,14 @@ bool RunCase(int inputType, std::string_view first, std::string_view second,
 void AppendPlainResults(OutputBuffer& out) {
   const Fixed4 values[] = {airState.airTemp,  airState.moisture, airState.enthalpy,
                            airState.humidity, airState.wetBulb,  airState.dewPoint};
-  char buffer[kMaxFixed4Text];
-  bool firstValue = true;
+  const std::string_view separator = DecimalSeparator();
+  char* const start = out.tail(std::size(values) * (kMaxFixed4Text + 1));
+  char* p = start;
   for (const Fixed4 v : values) {
-    if (!firstValue) out.push_back(';');
-    firstValue = false;
-    out.append({buffer, Fixed4ToText(v, DecimalSeparator(), buffer)});
+    if (p != start) *p++ = ';';
+    p += Fixed4ToText(v, separator, p);
   }
+  out.commit(static_cast<std::size_t>(p - start));
 }
 
 int ParseInputType(std::string_view text) {
