@@ -1,7 +1,10 @@
 // JSON text of the calculation state, with every string made valid UTF-8.
 #include "cli/json.h"
 
+#include <emmintrin.h>
+
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -41,6 +44,40 @@ constexpr auto kByteKinds = [] {
                                                  : ByteKind::Other;
   return kinds;
 }();
+
+// How many bytes from p on go out unchanged, judged 16 at a time (SSE2 is part of x86-64):
+// printable ASCII and two-byte characters, the script of every text the core writes. Stops at
+// the first byte that is anything else, or where fewer than 16 bytes are left.
+std::size_t PlainPrefix(const unsigned char* const start, const unsigned char* const end) {
+  const unsigned char* p = start;
+  while (end - p >= 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed bytes: 0x80..0xBF are -128..-65, 0xC2..0xDF are -62..-33.
+    const __m128i ascii = _mm_cmpgt_epi8(b, _mm_set1_epi8(-1));
+    const __m128i escape =
+        _mm_or_si128(_mm_and_si128(ascii, _mm_cmplt_epi8(b, _mm_set1_epi8(0x20))),
+                     _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')),
+                                  _mm_cmpeq_epi8(b, _mm_set1_epi8('\\'))));
+    const unsigned lead = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+        _mm_cmpgt_epi8(b, _mm_set1_epi8(-63)), _mm_cmplt_epi8(b, _mm_set1_epi8(-32)))));
+    const unsigned continuation =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(b, _mm_set1_epi8(-64))));
+    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(b));
+    // Bad: an escape, a high byte of another kind, a continuation without its lead just before,
+    // a lead without its continuation just after (also a lead in the last place).
+    const unsigned bad = static_cast<unsigned>(_mm_movemask_epi8(escape)) |
+                         (high & ~(lead | continuation)) | (continuation & ~(lead << 1)) |
+                         (lead & ~(continuation >> 1));
+    if (bad == 0) {
+      p += 16;
+    } else if (bad == 0x8000 && (lead & 0x8000) != 0) {
+      p += 15;  // a character cut by the end of the block: judged with the next one
+    } else {
+      return static_cast<std::size_t>(p - start) + std::countr_zero(bad);
+    }
+  }
+  return static_cast<std::size_t>(p - start);
+}
 
 // Length of the UTF-8 sequence at p (p != end, *p >= 0x80) and whether it is well formed; when it
 // is not, the length is that of its maximal ill-formed subpart.
@@ -124,6 +161,9 @@ void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
     out.append({reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)});
   };
   while (p != end) {
+    p += PlainPrefix(p, end);
+    if (p == end) break;
+    // One character byte by byte: the one PlainPrefix stopped at, or one of the last 15 bytes.
     const unsigned char c = *p;
     const ByteKind kind = kByteKinds[c];
     if (kind == ByteKind::Plain) {
