@@ -34,24 +34,24 @@ LeadRule RuleFor(unsigned char lead) {
 }
 
 // How AppendJsonString treats each byte value.
-enum class ByteKind : unsigned char { Plain, Escape, TwoByteLead, Other };
+enum class ByteKind : unsigned char { Plain, Escape, Other };
 constexpr auto kByteKinds = [] {
   std::array<ByteKind, 256> kinds{};
   for (int c = 0; c < 256; ++c)
     kinds[c] = c < 0x20 || c == '"' || c == '\\' ? ByteKind::Escape
                : c < 0x80                        ? ByteKind::Plain
-               : c >= 0xC2 && c <= 0xDF          ? ByteKind::TwoByteLead
                                                  : ByteKind::Other;
   return kinds;
 }();
 
-// How many bytes from p on go out unchanged, judged 16 at a time (SSE2 is part of x86-64):
-// printable ASCII and two-byte characters, the script of every text the core writes. Stops at
-// the first byte that is anything else, or where fewer than 16 bytes are left.
-std::size_t PlainPrefix(const unsigned char* const start, const unsigned char* const end) {
-  const unsigned char* p = start;
+// Copies the bytes from p on that go out unchanged to o, judged 16 at a time (SSE2 is part of
+// x86-64): printable ASCII and two-byte characters, the script of every text the core writes.
+// Stops at the first byte that is anything else, or where fewer than 16 bytes are left; o must
+// have room for 16 bytes more than are left at p.
+void CopyPlain(const unsigned char*& p, const unsigned char* end, char*& o) {
   while (end - p >= 16) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), b);  // kept only as far as it is plain
     // Signed bytes: 0x80..0xBF are -128..-65, 0xC2..0xDF are -62..-33.
     const __m128i ascii = _mm_cmpgt_epi8(b, _mm_set1_epi8(-1));
     const __m128i escape =
@@ -70,13 +70,17 @@ std::size_t PlainPrefix(const unsigned char* const start, const unsigned char* c
                          (lead & ~(continuation >> 1));
     if (bad == 0) {
       p += 16;
+      o += 16;
     } else if (bad == 0x8000 && (lead & 0x8000) != 0) {
       p += 15;  // a character cut by the end of the block: judged with the next one
+      o += 15;
     } else {
-      return static_cast<std::size_t>(p - start) + std::countr_zero(bad);
+      const auto plain = static_cast<std::size_t>(std::countr_zero(bad));
+      p += plain;
+      o += plain;
+      return;
     }
   }
-  return static_cast<std::size_t>(p - start);
 }
 
 // Length of the UTF-8 sequence at p (p != end, *p >= 0x80) and whether it is well formed; when it
@@ -97,35 +101,41 @@ Sequence SequenceAt(const unsigned char* p, const unsigned char* end) {
   return {length, rule.continuations != 0 && length == std::size_t(rule.continuations) + 1};
 }
 
-void AppendEscape(OutputBuffer& out, unsigned char c) {
+// Writes the JSON escape of an ASCII byte that cannot stand as it is; returns the end.
+char* WriteEscape(char* o, unsigned char c) {
+  char short_ = 0;
   switch (c) {
     case '"':
-      out.append("\\\"");
-      return;
+      short_ = '"';
+      break;
     case '\\':
-      out.append("\\\\");
-      return;
+      short_ = '\\';
+      break;
     case '\b':
-      out.append("\\b");
-      return;
+      short_ = 'b';
+      break;
     case '\f':
-      out.append("\\f");
-      return;
+      short_ = 'f';
+      break;
     case '\n':
-      out.append("\\n");
-      return;
+      short_ = 'n';
+      break;
     case '\r':
-      out.append("\\r");
-      return;
+      short_ = 'r';
+      break;
     case '\t':
-      out.append("\\t");
-      return;
-    default: {
-      static constexpr char kHex[] = "0123456789abcdef";
-      const char escape[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-      out.append({escape, 6});
-    }
+      short_ = 't';
+      break;
   }
+  *o++ = '\\';
+  if (short_ != 0) {
+    *o++ = short_;
+    return o;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  const char rest[5] = {'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+  std::memcpy(o, rest, 5);
+  return o + 5;
 }
 
 // ,"name":number, written in place.
@@ -154,42 +164,36 @@ void AppendStringField(OutputBuffer& out, std::string_view name, std::string_vie
 void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
-  out.push_back('"');
-  // Bytes that go out as they are (printable ASCII and well-formed sequences) are copied in runs.
-  const unsigned char* run = p;
-  auto copyRun = [&] {
-    out.append({reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)});
-  };
+  // Written in place: at most six bytes out for one in (\u00XX), the quotes, and the slack of a
+  // 16-byte block.
+  char* const start = out.tail(6 * bytes.size() + 18);
+  char* o = start;
+  *o++ = '"';
   while (p != end) {
-    p += PlainPrefix(p, end);
+    CopyPlain(p, end, o);
     if (p == end) break;
-    // One character byte by byte: the one PlainPrefix stopped at, or one of the last 15 bytes.
+    // One character byte by byte: the one CopyPlain stopped at, or one of the last 15 bytes.
     const unsigned char c = *p;
     const ByteKind kind = kByteKinds[c];
     if (kind == ByteKind::Plain) {
+      *o++ = static_cast<char>(*p++);
+    } else if (kind == ByteKind::Escape) {
+      o = WriteEscape(o, c);
       ++p;
-      continue;
+    } else {
+      const Sequence sequence = SequenceAt(p, end);
+      if (sequence.wellFormed) {
+        std::memcpy(o, p, sequence.length);
+        o += sequence.length;
+      } else {
+        std::memcpy(o, kReplacement.data(), kReplacement.size());  // one per maximal subpart
+        o += kReplacement.size();
+      }
+      p += sequence.length;
     }
-    if (kind == ByteKind::TwoByteLead && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-      p += 2;  // the common case of Cyrillic text, checked inline
-      continue;
-    }
-    if (kind == ByteKind::Escape) {
-      copyRun();
-      AppendEscape(out, c);
-      run = ++p;
-      continue;
-    }
-    const Sequence sequence = SequenceAt(p, end);
-    if (!sequence.wellFormed) {
-      copyRun();
-      out.append(kReplacement);  // one for the maximal ill-formed subpart
-      run = p + sequence.length;
-    }
-    p += sequence.length;
   }
-  copyRun();
-  out.push_back('"');
+  *o++ = '"';
+  out.commit(static_cast<std::size_t>(o - start));
 }
 
 void AppendStateJson(OutputBuffer& out, const CalcResult* result, std::string_view error) {
