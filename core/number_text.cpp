@@ -195,20 +195,13 @@ long double TextToValue(std::string_view text) {
 }
 
 std::size_t Fixed4ToText(Fixed4 v, std::string_view sep, char* out) {
-  // Lengths vary from one value to the next, so the common paths decide them without branches.
-  const bool negative = v.raw < 0;
-  const std::uint64_t magnitude =
-      negative ? 0 - static_cast<std::uint64_t>(v.raw) : static_cast<std::uint64_t>(v.raw);
-  *out = '-';
-  char* p = out + negative;
-  const std::uint64_t whole = magnitude / 10000;
-  if (whole < 100) {
-    const bool oneDigit = whole < 10;  // the pair "0d" read from its second character
-    std::memcpy(p, kDigitPairs + 2 * whole + oneDigit, 2);
-    p += 2 - oneDigit;
-  } else {
-    p = WriteDecimal(p, whole);
+  char* p = out;
+  std::uint64_t magnitude = static_cast<std::uint64_t>(v.raw);
+  if (v.raw < 0) {
+    *p++ = '-';
+    magnitude = 0 - magnitude;
   }
+  p = WriteDecimal(p, magnitude / 10000);
 
   const unsigned fraction = static_cast<unsigned>(magnitude % 10000);
   if (fraction != 0) {
@@ -219,9 +212,10 @@ std::size_t Fixed4ToText(Fixed4 v, std::string_view sep, char* out) {
       p += sep.size();
     }
     // All four digits, then only up to the last one that is not 0.
-    std::memcpy(p, kDigitPairs + 2 * (fraction / 100), 2);
-    std::memcpy(p + 2, kDigitPairs + 2 * (fraction % 100), 2);
-    p += 4 - (fraction % 10 == 0) - (fraction % 100 == 0) - (fraction % 1000 == 0);
+    const unsigned high = fraction / 100, low = fraction % 100;
+    std::memcpy(p, kDigitPairs + 2 * high, 2);
+    std::memcpy(p + 2, kDigitPairs + 2 * low, 2);
+    p += low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1);
   }
   return static_cast<std::size_t>(p - out);
 }
