@@ -1,0 +1,173 @@
+// Building the line families: isotherms, relative humidity curves and isenthalps, each point
+// solved and calculated by the core at the diagram's pressure.
+#include "diagram/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/constants.h"
+#include "diagram/calculator.h"
+#include "diagram/solve.h"
+
+namespace idcalc::diagram {
+namespace {
+
+constexpr std::int64_t kDegree = 10000;
+constexpr std::int64_t kCurveStep = 5000;        // F curves sampled every 0.5 °C, plus band steps
+constexpr std::int64_t kIsenthalpStep = 100000;  // every 10 kJ/kg
+
+Point ToPoint(const Reading& r) {
+  return {r.t, r.d, r.I};
+}
+
+class Builder {
+ public:
+  Builder(const Calculator& calc, const Limits& limits) : calc_(calc), l_(limits) {}
+
+  void Isotherms(std::vector<Line>& lines) const {
+    const std::int64_t first = CeilTo(l_.tLow.raw, kDegree), last = FloorTo(l_.tTop.raw, kDegree);
+    if (first != l_.tLow.raw) Isotherm(lines, l_.tLow, Role::Border, +1);
+    for (std::int64_t t = first; t <= last; t += kDegree) {
+      const bool low = t == l_.tLow.raw, top = t == l_.tTop.raw;
+      Isotherm(lines, Fixed4{t}, low || top ? Role::Border : Role::Grid, low ? +1 : top ? -1 : 0);
+    }
+    if (last != l_.tTop.raw) Isotherm(lines, l_.tTop, Role::Border, -1);
+  }
+
+  void HumidityCurves(std::vector<Line>& lines) const {
+    // The sample temperatures and their saturation pressures, shared by every curve; each one a
+    // value the calculator shows as typed, the ends and band sides moved inwards only.
+    std::vector<std::int64_t> ts{Typed(l_.tLow, +1).raw};
+    for (std::int64_t t = CeilTo(l_.tLow.raw + 1, kCurveStep); t < l_.tTop.raw; t += kCurveStep)
+      ts.push_back(Typed(Fixed4{t}, 0).raw);
+    ts.push_back(Typed(l_.tTop, -1).raw);
+    // Both sides of a saturation-pressure band boundary, so the curve shows its step.
+    for (const Fixed4 b : l_.tBand)
+      if (b.raw > l_.tLow.raw && b.raw <= l_.tTop.raw) {
+        ts.push_back(Typed(Fixed4{b.raw - 1}, -1).raw);
+        ts.push_back(Typed(b, +1).raw);
+      }
+    std::sort(ts.begin(), ts.end());
+    ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
+    std::vector<Fixed4> ps;
+    ps.reserve(ts.size());
+    for (const std::int64_t t : ts) {
+      const auto dry = calc_.FromTempMoisture(Fixed4{t}, Fixed4{});
+      ps.push_back(dry ? dry->satPressure : Fixed4{});
+    }
+
+    for (const int percent : kHumidityCurves) {
+      const Fixed4 F{percent * INT64_C(10000)};
+      Line line{Family::RelativeHumidity, Role::Grid, F, true, {}};
+      // The curve runs up to where it leaves the enthalpy band table (or to the top).
+      const auto endsBefore = [&](std::int64_t t) { return !AtHumidity(calc_, Fixed4{t}, F); };
+      const std::int64_t end =
+          Typed(Fixed4{FirstTrue(l_.tLow.raw, l_.tTop.raw, endsBefore) - 1}, -1).raw;
+      for (std::size_t i = 0; i < ts.size() && ts[i] < end; ++i)
+        if (const auto p = AtHumidity(calc_, Fixed4{ts[i]}, F, ps[i]))
+          line.points.push_back(ToPoint(*p));
+      if (end >= l_.tLow.raw)
+        if (const auto p = AtHumidity(calc_, Fixed4{end}, F)) line.points.push_back(ToPoint(*p));
+      if (line.points.size() >= 2) lines.push_back(std::move(line));
+    }
+  }
+
+  // Between the lowest and the highest enthalpy of the isotherms' ends.
+  void Isenthalps(std::vector<Line>& lines, Fixed4 iLow, Fixed4 iHigh) const {
+    const std::int64_t top = std::min(l_.iMax.raw, iHigh.raw);
+    for (std::int64_t i = CeilTo(iLow.raw + 1, kIsenthalpStep); i <= top; i += kIsenthalpStep)
+      Isenthalp(lines, Fixed4{i}, i == l_.iMax.raw ? Role::Border : Role::Grid,
+                i == l_.iMax.raw ? -1 : 0);
+    for (const Fixed4 b : l_.iBand)
+      if (b.raw > iLow.raw && b.raw <= top) Isenthalp(lines, b, Role::BandBoundary, +1);
+    if (l_.iMax.raw <= iHigh.raw && l_.iMax.raw % kIsenthalpStep != 0)
+      Isenthalp(lines, l_.iMax, Role::Border, -1);
+  }
+
+ private:
+  static std::int64_t FloorTo(std::int64_t v, std::int64_t step) {
+    return v >= 0 ? v / step * step : -((-v + step - 1) / step) * step;
+  }
+  static std::int64_t CeilTo(std::int64_t v, std::int64_t step) { return -FloorTo(-v, step); }
+
+  // The value to type for a point at v: v itself, unless above a factor of 1 the calculator would
+  // show it moved; then the nearest value it shows as typed, on the side `direction` says.
+  Fixed4 Typed(Fixed4 v, int direction) const {
+    return NearestRoundTrip(v, calc_.pressureFactor(), direction);
+  }
+
+  // From d = 0 to the saturation curve, or to where the enthalpy table ends first.
+  void Isotherm(std::vector<Line>& lines, Fixed4 value, Role role, int direction) const {
+    const Fixed4 t = Typed(value, direction);
+    const auto left = calc_.FromTempMoisture(t, Fixed4{});
+    if (!left) return;
+    auto right = AtHumidity(calc_, t, Fixed4{100 * kDegree}, left->satPressure);
+    if (!right) right = AtEnthalpyLimit(calc_, t);
+    if (!right || right->d.raw <= 0) return;
+    lines.push_back({Family::Isotherm,
+                     role,
+                     value,
+                     value.raw % (5 * kDegree) == 0,
+                     {ToPoint(*left), ToPoint(*right)}});
+  }
+
+  // From d = 0, or from the highest isotherm, to the saturation curve, or to the lowest isotherm.
+  void Isenthalp(std::vector<Line>& lines, Fixed4 value, Role role, int direction) const {
+    const Fixed4 I = Typed(value, direction);
+    // A generous end: d at the lowest temperature, from the enthalpy relation.
+    const long double tv = static_cast<long double>(l_.tLow.raw) / 10000;
+    const long double iv = static_cast<long double>(I.raw) / 10000;
+    const long double dv = (iv - kDryAirHeat * tv) / (kLatentHeat + kVapourHeat * tv);
+    if (dv < 0) return;
+    const std::int64_t dHigh = std::llround(dv * 10000) + 100;
+
+    const auto within = [&](std::int64_t d) { return calc_.FromMoistureEnthalpy(Fixed4{d}, I); };
+    const std::int64_t dLeft = FirstTrue(0, dHigh, [&](std::int64_t d) {
+      const auto r = within(d);
+      return r && r->t.raw <= l_.tTop.raw;
+    });
+    const std::int64_t dRight =
+        FirstTrue(dLeft, dHigh,
+                  [&](std::int64_t d) {
+                    const auto r = within(d);
+                    return !r || r->F.raw > 100 * kDegree || r->t.raw < l_.tLow.raw;
+                  }) -
+        1;
+    const auto left = within(Typed(Fixed4{dLeft}, +1).raw);
+    const auto right = within(Typed(Fixed4{dRight}, -1).raw);
+    if (!left || !right || right->d.raw <= left->d.raw || left->t.raw < l_.tLow.raw) return;
+    lines.push_back(
+        {Family::Isenthalp, role, value, role == Role::Grid, {ToPoint(*left), ToPoint(*right)}});
+  }
+
+  const Calculator& calc_;
+  const Limits& l_;
+};
+
+}  // namespace
+
+Geometry BuildGeometry(Fixed4 barInput) {
+  const Calculator calc(barInput);
+  Geometry g{
+      barInput, calc.pressure(), calc.pressureFactor(), ComputeLimits(calc.pressureFactor()), {},
+      {}};
+  if (!g.limits.valid) return g;
+
+  const Builder build(calc, g.limits);
+  build.Isotherms(g.lines);
+  if (g.lines.empty()) {
+    g.limits.valid = false;
+    return g;
+  }
+  Fixed4 iHigh = g.lines.front().points.front().I;
+  for (const Line& isotherm : g.lines)
+    iHigh.raw = std::max(iHigh.raw, isotherm.points.back().I.raw);
+  const Fixed4 iLow = g.lines.front().points.front().I;  // the lowest isotherm at d = 0
+  build.HumidityCurves(g.lines);
+  build.Isenthalps(g.lines, iLow, iHigh);
+  for (const Line& line : g.lines)
+    for (const Point& p : line.points) g.dMax.raw = std::max(g.dMax.raw, p.d.raw);
+  return g;
+}
+
+}  // namespace idcalc::diagram

@@ -1,0 +1,61 @@
+// The I-d diagram as plain data: its line families at one barometric value, every point a state
+// the calculator gives.
+//
+// The diagram is the (d, I) plane. Every point comes from a calculation of input type 1, 2 or 4
+// (the relations that apply the pressure factor once) at the diagram's barometric value: its t,
+// d and I are the state the calculator shows for the line's defining pair, so a point read off
+// the diagram and the same pair typed into the calculation window agree to the last digit.
+#pragma once
+
+#include <vector>
+
+#include "core/fixed4.h"
+#include "diagram/limits.h"
+
+namespace idcalc::diagram {
+
+struct Point {
+  Fixed4 t, d, I;
+};
+
+enum class Family {
+  Isotherm,          // t = const, from d = 0 to saturation; defined by (t, d), input type 4
+  RelativeHumidity,  // F = const (100 %: the saturation curve); by (t, d), input type 4
+  Isenthalp,         // I = const, also a line of constant wet-bulb temperature; by (d, I), type 1
+};
+
+enum class Role {
+  Grid,          // a line of the family's grid
+  Border,        // the diagram's edge: the lowest and highest isotherm, the highest isenthalp
+  BandBoundary,  // the first enthalpy of a band: the dew point steps here
+};
+
+struct Line {
+  Family family;
+  Role role;
+  Fixed4 value;  // t, F or I of the line
+  bool major;    // labelled: isotherms every 5 °C, every F curve and isenthalp
+  std::vector<Point> points;
+
+  // The input type whose pair defines each point: (t, d) for isotherms and F curves, (d, I)
+  // for isenthalps.
+  int inputType() const { return family == Family::Isenthalp ? 1 : 4; }
+};
+
+struct Geometry {
+  Fixed4 barInput;  // as entered: Pa, or mmHg below 1200
+  Fixed4 pressure;  // Pa
+  Fixed4 pressureFactor;
+  Limits limits;
+  std::vector<Line> lines;  // empty when the limits are not valid
+  Fixed4 dMax;              // the largest d of any point
+};
+
+// The relative humidity curves: 5 and 10 %, every 10 % to 90, and saturation.
+inline constexpr int kHumidityCurves[] = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+
+// Every line family at the barometric value `barInput` (raw, as RunCalculation stores it).
+// Leaves airState as it was.
+Geometry BuildGeometry(Fixed4 barInput);
+
+}  // namespace idcalc::diagram

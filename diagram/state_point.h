@@ -1,0 +1,36 @@
+// The calculated state on the diagram: its point and the construction lines to its dew point and
+// wet-bulb temperature.
+#pragma once
+
+#include <optional>
+
+#include "core/air_state.h"
+#include "diagram/calculator.h"
+#include "diagram/geometry.h"
+
+namespace idcalc::diagram {
+
+struct StatePoint {
+  int inputType = 0;
+  Point at;  // t, d and I of the calculation: the point sits at its (d, I)
+  Fixed4 F, wetBulb, dewPoint;
+  // Beyond the saturation curve: the calculation's F, or the F that the diagram's relations give
+  // at (d, I), is above 100 %.
+  bool beyondSaturation = false;
+  // Down d = const to t = the dew point (input type 4 with the dew point and d), and along
+  // I = const to t = the wet-bulb temperature (input type 2 with it and I); nothing where the
+  // calculator refuses the pair.
+  std::optional<Point> dewPointEnd;
+  std::optional<Point> wetBulbEnd;
+};
+
+// The state point of the calculation that left `calculated`, on the diagram `g` (whose pressure
+// is the calculation's). Leaves airState as it was.
+StatePoint BuildStatePoint(const Geometry& g, const AirState& calculated);
+
+// What the calculator gives at (d, I) on the diagram (input type 1), or nothing outside it: d below
+// 0 or above the diagram's largest, t outside the diagram's temperatures, I above its highest, or
+// a pair the calculator refuses. Leaves airState as it was.
+std::optional<Reading> ReadAt(const Geometry& g, Fixed4 d, Fixed4 I);
+
+}  // namespace idcalc::diagram
