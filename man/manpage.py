@@ -44,13 +44,14 @@ def escape(text):
     return "\\&" + text if text[:1] in (".", "'") else text
 
 
-def mark_words(text, program):
-    """Options bold, upper-case and <angled> placeholders italic, the rest roman."""
+def mark_words(text, program, terms=False):
+    """Options bold, upper-case and <angled> placeholders italic, the rest roman (or italic too
+    in the terms of a list, where every word that is not an option is a value)."""
     def word(match):
         w = match.group(0)
         if w == program or w.startswith("-"):
             return "\\fB" + escape(w) + "\\fR"
-        if re.fullmatch(r"[A-Z][A-Z0-9_]*|<[^>]+>", w):
+        if terms or re.fullmatch(r"[A-Z][A-Z0-9_]*|<[^>]+>", w):
             return "\\fI" + escape(w) + "\\fR"
         return escape(w)
     return re.sub(r"<[^>\s]+>|[^\s\[\]|<>=,]+", word, text)
@@ -88,7 +89,7 @@ def entries(lines, program):
         else:
             items[-1][1].append(line.strip())
     for term, text in items:
-        out += [".TP", mark_words(term, program), escape(" ".join(text))]
+        out += [".TP", mark_words(term, program, terms=True), escape(" ".join(text))]
     return out
 
 
