@@ -137,11 +137,11 @@ def run(command, args, stdin="", statuses=(0,)):
     return done.stdout
 
 
-def example(name, command, spec):
+def example(name, command, text_of_line):
     """A command line and its output, as a terminal shows them."""
     if not command:
         sys.exit(f"manpage.py: @EXAMPLE@ in {name}, which has no --help-command")
-    args, _, text = spec.partition(" < ")
+    args, _, text = text_of_line.partition(" < ")
     args = args.split()
     shown = " ".join([name] + args)
     if text:
