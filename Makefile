@@ -49,3 +49,9 @@ callgrind: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target idcalc-count
 	scripts/callgrind.sh build-bench
+
+# The Debian package $(BUILD)/idcalc_<version>_amd64.deb (README, "Installing").
+.PHONY: package
+
+package: build
+	cmake --build $(BUILD) --target package

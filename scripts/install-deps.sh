@@ -9,6 +9,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev clang-format
   python3
+  # make package: the .deb, the icon's PNG sizes, and the checks of the installed package
+  dpkg-dev librsvg2-bin desktop-file-utils appstream man-db
 )
 
 missing=()
