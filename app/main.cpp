@@ -7,6 +7,7 @@
 #include "app/qt_translations.h"
 #include "core/extended.h"
 #include "ui/O_proge/O_proge.h"
+#include "ui/diagramma/diagramma.h"
 #include "ui/prima/prima.h"
 #include "ui/secunda/secunda.h"
 
@@ -19,13 +20,15 @@ int main(int argc, char** argv) {
   idcalc::ApplyLocaleDecimalSeparator();
 
   // Created hidden in this order; they live until exit. The chooser is the main window: closing
-  // it ends the program, as the other two do not count for quitting.
+  // it ends the program, as the others do not count for quitting.
   const auto form2 = std::make_unique<idcalc::TForm2>();
   idcalc::Form2 = form2.get();
   const auto form1 = std::make_unique<idcalc::TForm1>();
   idcalc::Form1 = form1.get();
   const auto form3 = std::make_unique<idcalc::TForm3>();
   idcalc::Form3 = form3.get();
+  const auto form4 = std::make_unique<idcalc::TForm4>();
+  idcalc::Form4 = form4.get();
 
   idcalc::Form2->show();
   return app.exec();

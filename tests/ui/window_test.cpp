@@ -102,9 +102,13 @@ Windows::Windows() {
   Form1 = form1_.get();
   form3_ = std::make_unique<TForm3>();
   Form3 = form3_.get();
+  form4_ = std::make_unique<TForm4>();
+  Form4 = form4_.get();
 }
 
 Windows::~Windows() {
+  Form4 = nullptr;
+  form4_.reset();
   Form3 = nullptr;
   form3_.reset();
   Form1 = nullptr;

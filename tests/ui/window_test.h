@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ui/O_proge/O_proge.h"
+#include "ui/diagramma/diagramma.h"
 #include "ui/prima/prima.h"
 #include "ui/secunda/secunda.h"
 
@@ -55,7 +56,7 @@ class ModalGuard : public QObject {
   std::function<void(QWidget*)> inspect_;
 };
 
-// The three windows, created as start-up creates them, destroyed in reverse order.
+// The windows, created as start-up creates them, destroyed in reverse order.
 class Windows {
  public:
   Windows();
@@ -65,6 +66,7 @@ class Windows {
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm3> form3_;
+  std::unique_ptr<TForm4> form4_;
 };
 
 // Types text into a widget key by key, each key carrying its character, as a keyboard does; works

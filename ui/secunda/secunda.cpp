@@ -9,6 +9,7 @@
 #include "core/calculation.h"
 #include "ui/O_proge/O_proge.h"
 #include "ui/colours.h"
+#include "ui/diagramma/diagramma.h"
 #include "ui/handler.h"
 #include "ui/label_text.h"
 #include "ui/secunda/captions.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N2, &QAction::triggered, this, &TForm1::N2Click);
   ConnectHandler(ui.N4, &QAction::triggered, this, &TForm1::N4Click);
   ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+  ConnectHandler(ui.N6, &QAction::triggered, this, &TForm1::N6Click);
 }
 
 TForm1::~TForm1() = default;
@@ -146,6 +148,8 @@ void TForm1::Button2Click() {
   SetAutoSizeText(ui.LbResult, LabelText(result.report.view()));
   SetResultLine(ui.Label4, result.wetBulb);
   SetResultLine(ui.Label1, result.dewPoint);
+  // The diagram follows every calculation that succeeded.
+  if (Form4) Form4->ShowState(airState);
 }
 
 void TForm1::Button3Click() {
@@ -167,6 +171,10 @@ void TForm1::N4Click() {
 
 void TForm1::N5Click() {
   Form3->exec();
+}
+
+void TForm1::N6Click() {
+  if (Form4) Form4->Bring();
 }
 
 }  // namespace idcalc

@@ -38,6 +38,8 @@ class TForm1 : public QMainWindow {
   void N2Click();
   void N4Click();
   void N5Click();
+  // "Диаграмма": the diagram window, with the last calculated state.
+  void N6Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,69 @@
+// Fitting the skewed (d, I) frame, its labels and the legend into a target rectangle.
+#include "render/diagram_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace idcalc::render {
+namespace {
+
+constexpr double kSkew = 2.5;  // kJ/kg of I per g/kg of d along the horizontal
+
+double Y(double d, double I) {
+  return I - kSkew * d;
+}
+
+}  // namespace
+
+QPointF DiagramLayout::Map(const diagram::Point& p) const {
+  return Map(Value(p.d), Value(p.I));
+}
+
+DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& target) {
+  unit_ = std::clamp(std::min(target.width(), target.height() * 1.4) / 900, 0.05, 1e6);
+  const qreal font = fontSize();
+
+  // The range of y = I - 2.5·d over every point, and d up to the next whole g/kg (or tenth).
+  double yLow = 0, yHigh = 1, dHigh = 0;
+  bool first = true;
+  for (const diagram::Line& line : g.lines)
+    for (const diagram::Point& p : line.points) {
+      const double y = Y(Value(p.d), Value(p.I));
+      yLow = first ? y : std::min(yLow, y);
+      yHigh = first ? y : std::max(yHigh, y);
+      dHigh = std::max(dHigh, Value(p.d));
+      first = false;
+    }
+  const double dStep = dHigh > 2 ? 1 : 0.1;
+  dFrame_ = std::max(dStep, std::ceil(dHigh / dStep - 1e-9) * dStep);
+  const double ySpan = std::max(1e-3, yHigh - yLow);
+  yLow -= ySpan * 0.015;
+  yHigh += ySpan * 0.045;
+
+  title_ = QRectF(target.left(), target.top(), target.width(), 2.6 * font);
+  // Room for the I scale and its title on the left, the d scale below, F labels on the right.
+  const QRectF area =
+      target.adjusted(5.5 * font, title_.height() + 0.6 * font, -2.5 * font, -3.4 * font);
+  const bool wide = area.width() > area.height() * 1.25;
+  const QRectF room = wide ? area.adjusted(0, 0, -std::max(area.width() * 0.27, 22 * font), 0)
+                           : area.adjusted(0, 0, 0, -std::max(area.height() * 0.24, 12 * font));
+  const double s =
+      std::max(1e-6, std::min(room.width() / (kSkew * dFrame_), room.height() / (yHigh - yLow)));
+  const QSizeF size(kSkew * dFrame_ * s, (yHigh - yLow) * s);
+  plot_ = QRectF(room.left(), room.top(), size.width(), size.height());
+  if (wide) {
+    plot_.moveTop(room.top() + (room.height() - size.height()) / 2);
+    legend_ = QRectF(plot_.right() + 3 * font, area.top(), area.right() - plot_.right() - 3 * font,
+                     area.height());
+  } else {
+    plot_.moveLeft(room.left() + (room.width() - size.width()) / 2);
+    legend_ = QRectF(area.left(), plot_.bottom() + 3.6 * font, area.width(),
+                     area.bottom() - plot_.bottom() - 3.6 * font + 3.4 * font);
+  }
+
+  // X = left + 2.5·s·d, Y = top + s·(yHigh - (I - 2.5·d)).
+  transform_ = QTransform(kSkew * s, kSkew * s, 0, -s, plot_.left(), plot_.top() + s * yHigh);
+  inverse_ = transform_.inverted();
+}
+
+}  // namespace idcalc::render

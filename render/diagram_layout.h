@@ -1,0 +1,45 @@
+// Where the diagram goes on a page or a window: the plot frame, the legend, and the one mapping
+// between the (d, I) plane and device coordinates.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include "diagram/geometry.h"
+
+namespace idcalc::render {
+
+// The frame spans d from 0 to a whole number of g/kg and y = I - 2.5·d over the lines' range. A
+// g/kg is 2.5 times as wide as a kJ/kg is high: isenthalps fall at 45° and the 0 °С isotherm,
+// I = 2.5·d, is horizontal.
+class DiagramLayout {
+ public:
+  DiagramLayout(const diagram::Geometry& g, const QRectF& target);
+
+  qreal unit() const { return unit_; }  // a tenth of the base font size, in device pixels
+  qreal fontSize() const { return 10 * unit_; }
+  QRectF title() const { return title_; }
+  QRectF plot() const { return plot_; }      // the frame of the diagram
+  QRectF legend() const { return legend_; }  // beside the frame, or below it on a tall target
+  double dFrame() const { return dFrame_; }  // d at the frame's right edge, g/kg
+
+  // (d, I) → device, and back.
+  const QTransform& transform() const { return transform_; }
+  const QTransform& inverse() const { return inverse_; }
+  QPointF Map(double d, double I) const { return transform_.map(QPointF(d, I)); }
+  QPointF Map(const diagram::Point& p) const;
+
+ private:
+  qreal unit_;
+  QRectF title_, plot_, legend_;
+  double dFrame_ = 1;
+  QTransform transform_, inverse_;
+};
+
+// The raw value of a Fixed4 as a double (exact below 2^53).
+inline double Value(Fixed4 v) {
+  return static_cast<double>(v.raw) / 10000;
+}
+
+}  // namespace idcalc::render

@@ -1,0 +1,91 @@
+// Writing the legend: a sample of each line with its meaning, then the state point's figures.
+#include "render/legend.h"
+
+#include "diagram/calculator.h"
+#include "render/style.h"
+
+namespace idcalc::render {
+namespace {
+
+class Column {
+ public:
+  Column(QPainter& p, const QRectF& area, qreal font)
+      : p_(p), area_(area), font_(font), y_(area.top()) {}
+
+  // A sample line (or none) and its text, wrapped to the column.
+  void Entry(const QPen* sample, const QString& text, bool bold = false) {
+    const qreal indent = sample ? 3.2 * font_ : 0;
+    p_.setFont(style::Font(0.92 * font_, bold));
+    const QRectF box(area_.left() + indent, y_, area_.width() - indent, area_.bottom() - y_);
+    if (box.height() <= 0) return;
+    const QRectF used = p_.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    if (sample) {
+      p_.setPen(*sample);
+      const qreal mid = y_ + 0.62 * font_;
+      p_.drawLine(QPointF(area_.left(), mid), QPointF(area_.left() + 2.5 * font_, mid));
+    }
+    p_.setPen(style::kText);
+    p_.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    y_ += used.height() + 0.45 * font_;
+  }
+  void Gap(qreal share) { y_ += share * font_; }
+  qreal y() const { return y_; }
+
+ private:
+  QPainter& p_;
+  QRectF area_;
+  qreal font_, y_;
+};
+
+}  // namespace
+
+void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& scene) {
+  const qreal u = layout.unit(), font = layout.fontSize();
+  Column c(p, layout.legend(), font);
+  const QPen isotherm = style::Pen(style::kIsotherm, 1.1 * u);
+  const QPen humidity = style::Pen(style::kHumidity, 1.0 * u);
+  const QPen saturation = style::Pen(style::kSaturation, 2.6 * u);
+  const QPen isenthalp = style::Pen(style::kIsenthalp, 0.8 * u);
+  const QPen band = style::Pen(style::kBand, 1.0 * u, Qt::DashLine);
+  const QPen border = style::Pen(style::kBorder, 1.3 * u);
+  c.Entry(&isotherm, QStringLiteral("Изотермы t, °С: через 1 °С, подписаны через 5 °С"));
+  c.Entry(&humidity, QStringLiteral("Относительная влажность F, %"));
+  c.Entry(&saturation, QStringLiteral("Линия насыщения, F = 100 %"));
+  c.Entry(&isenthalp, QStringLiteral("Изоэнтальпы I, кДж/кГ, через 10 кДж/кГ; температура "
+                                     "мокрого термометра зависит только от I, так что это и её "
+                                     "линии"));
+  c.Entry(&band, QStringLiteral("Границы диапазонов энтальпии: точка росы зависит от d и от "
+                                "диапазона энтальпии и на этих линиях меняется скачком"));
+  c.Entry(&border, QStringLiteral("Край диаграммы: здесь кончаются таблицы расчета"));
+
+  if (!scene.state) return;
+  const diagram::StatePoint& s = *scene.state;
+  c.Gap(0.6);
+  const QPen marker = style::Pen(style::kState, 1.3 * u, Qt::DashLine);
+  c.Entry(&marker,
+          QStringLiteral("Состояние и построение: вниз по d = const до точки росы, "
+                         "по I = const до температуры мокрого термометра"),
+          true);
+  const QString deg = QStringLiteral(" °С");
+  c.Entry(nullptr, QStringLiteral("t = ") + Number(s.at.t, scene) + deg +
+                       QStringLiteral(",  d = ") + Number(s.at.d, scene) +
+                       QStringLiteral(" г/кГ,  I = ") + Number(s.at.I, scene) +
+                       QStringLiteral(" кДж/кГ,  F = ") + Number(s.F, scene) +
+                       QStringLiteral(" %,  tм = ") + Number(s.wetBulb, scene) + deg +
+                       QStringLiteral(",  tр = ") + Number(s.dewPoint, scene) + deg);
+  if (s.beyondSaturation)
+    c.Entry(nullptr, QStringLiteral("F > 100 %: точка лежит за линией насыщения"), true);
+  const QPointF at = layout.Map(s.at);
+  if (!layout.plot().contains(at))
+    c.Entry(nullptr, QStringLiteral("Точка вне диаграммы: стрелка у края указывает на неё"), true);
+  // Input types 3 and 5 reduce the temperature twice off 101325 Pa: their point sits where its
+  // (d, I) puts it, where the diagram's relations read another t and F.
+  if (const auto here = diagram::ReadAt(*scene.geometry, s.at.d, s.at.I);
+      here && (here->t != s.at.t || here->F != s.F))
+    c.Entry(nullptr, QStringLiteral("По d и I точки диаграмма дает t = ") + Number(here->t, scene) +
+                         deg + QStringLiteral(", F = ") + Number(here->F, scene) +
+                         QStringLiteral(" %: при P ≠ 101325 Па этот тип исходных данных "
+                                        "приводит температуру к нормальному давлению дважды"));
+}
+
+}  // namespace idcalc::render

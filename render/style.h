@@ -1,0 +1,34 @@
+// The diagram's pens, colours and fonts, sized by the layout's unit.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+
+namespace idcalc::render::style {
+
+inline const QColor kIsotherm{31, 78, 153};
+inline const QColor kHumidity{46, 125, 50};
+inline const QColor kSaturation{27, 94, 32};
+inline const QColor kIsenthalp{141, 110, 99};
+inline const QColor kBand{230, 81, 0};
+inline const QColor kBorder{40, 40, 40};
+inline const QColor kState{198, 40, 40};
+inline const QColor kOutside{236, 240, 245};
+inline const QColor kText{30, 30, 30};
+
+inline QPen Pen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine) {
+  QPen pen(colour, width, style, Qt::FlatCap, Qt::RoundJoin);
+  return pen;
+}
+
+// Liberation Sans where it is installed, DejaVu Sans otherwise; sized in device pixels.
+inline QFont Font(qreal pixels, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, qRound(pixels)));
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace idcalc::render::style

@@ -1,0 +1,228 @@
+// The diagram window: opened from the calculation window's menu, following its calculations,
+// reading out under the pointer, printing and saving, closing with Esc.
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "core/number_text.h"
+#include "diagram/state_point.h"
+#include "tests/diagram/typed.h"
+#include "tests/ui/pdf_page.h"
+#include "tests/ui/window_test.h"
+
+namespace idcalc::test {
+
+namespace {
+
+// Saves into one fixed file, or cancels, instead of asking the file dialog.
+class FixedSaveChooser : public SaveChooser {
+ public:
+  explicit FixedSaveChooser(QString path) : path_(std::move(path)) {}
+  QString Choose(QWidget*) override { return path_; }
+
+ private:
+  QString path_;
+};
+
+// A calculation in the calculation window, its entries typed afresh.
+void Recalculate(int inputType, const QString& first, const QString& second,
+                 const QString& pressure) {
+  Form1->ui.Edit1->clear();
+  Form1->ui.Edit2->clear();
+  Form1->ui.bar->clear();
+  Calculate(inputType, first, second, pressure);
+}
+
+// The pointer moved to a position of the view, as the window system reports it.
+void MovePointer(QWidget* view, const QPoint& at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+}
+
+QByteArray Slurp(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class DiagramWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDecimalSeparator(".");
+    QVERIFY(folder_.isValid());
+    guard_ = std::make_unique<ModalGuard>();
+    windows_ = std::make_unique<Windows>();
+    Form2->show();
+  }
+  void cleanup() {
+    guard_->Verify();
+    windows_.reset();
+    guard_.reset();
+  }
+
+  void menuOpensTheDiagramAtStandardPressureBeforeAnyCalculation() {
+    ChooserButton(3)->click();
+    QVERIFY(!Form4->isVisible());
+    Form1->ui.N6->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    QCOMPARE(Fixed4ToText(Form4->Geometry().pressure), std::string("101325"));
+    QVERIFY(Form4->State() == nullptr);
+    QVERIFY(!Form4->Geometry().lines.empty());
+  }
+
+  void eachCalculationMovesThePoint_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("pressure");
+    QTest::newRow("t and F at 99000 Pa") << 3 << "25"
+                                         << "60"
+                                         << "99000";
+    QTest::newRow("d and I at 101325 Pa") << 1 << "7.3"
+                                          << "40"
+                                          << "101325";
+    QTest::newRow("t and d at 745 mmHg") << 4 << "35"
+                                         << "15"
+                                         << "745";
+  }
+  void eachCalculationMovesThePoint() {
+    QFETCH(int, type);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, pressure);
+    Form1->ui.N6->trigger();  // open before the calculation: the window follows it
+    Recalculate(type, first, second, pressure);
+    const diagram::StatePoint* state = Form4->State();
+    QVERIFY(state != nullptr);
+    QCOMPARE(state->at.t, airState.airTemp);
+    QCOMPARE(state->at.d, airState.moisture);
+    QCOMPARE(state->at.I, airState.enthalpy);
+    QCOMPARE(Form4->Geometry().barInput, airState.barInput);  // the lines at the new pressure
+  }
+
+  void aFailedCalculationLeavesTheDiagram() {
+    Calculate(3, "25", "60", "99000");
+    const diagram::StatePoint before = *Form4->State();
+    guard_->OnNext([](QWidget*) {});
+    Recalculate(3, "20", "0", "101325");  // division by zero
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(Form4->State()->at.d, before.at.d);
+    QCOMPARE(Form4->State()->at.I, before.at.I);
+    QCOMPARE(Fixed4ToText(Form4->Geometry().pressure), std::string("99000"));
+  }
+
+  void pointerReadsTheCalculatorAndLeavesItsStateAlone() {
+    Calculate(3, "25", "60", "99000");
+    Form4->resize(1000, 700);
+    Form1->ui.N6->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    const AirState before = airState;
+    DiagramView* view = Form4->ui.Diagram;
+    const QPoint at = view->Layout().Map(10, 40).toPoint();
+    MovePointer(view, at);
+    QVERIFY(!Form4->ui.LbReadout->text().isEmpty());
+    QVERIFY(diagram::SameState(airState, before));
+    // The pointer's d and I to 0.01, calculated as input type 1 at 99000 Pa.
+    const QPointF dI = view->Layout().inverse().map(QPointF(at));
+    const Fixed4 d{std::llround(dI.x() * 100) * 100}, I{std::llround(dI.y() * 100) * 100};
+    QVERIFY(diagram::Typed(1, d, I, Form4->Geometry().barInput));
+    const QString text = Form4->ui.LbReadout->text();
+    for (const Fixed4 v : {airState.airTemp, airState.moisture, airState.enthalpy,
+                           airState.humidity, airState.wetBulb, airState.dewPoint})
+      QVERIFY2(text.contains(QString::fromStdString(Fixed4ToText(v))), qPrintable(text));
+    airState = before;
+    MovePointer(view, QPoint(2, 2));  // the title, outside the frame
+    QCOMPARE(Form4->ui.LbReadout->text(), QStringLiteral("вне диаграммы"));
+  }
+
+  void escapeClosesItAndTheProgramGoesOn() {
+    Form1->ui.N6->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    QTest::keyClick(Form4, Qt::Key_Escape);
+    QVERIFY(!Form4->isVisible());
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form4->testAttribute(Qt::WA_QuitOnClose));
+  }
+
+  void printsOneLandscapePage() {
+    Calculate(3, "25", "60", "99000");
+    const QString path = folder_.filePath(QStringLiteral("diagram-print.pdf"));
+    Form4->SetPrintSetup(std::make_unique<PdfPrintSetup>(path));
+    Form4->ui.N2->trigger();
+    const QByteArray pdf = Slurp(path);
+    QCOMPARE(PdfPageCount(pdf), 1);
+    // A4 landscape: the media box is 842 points wide and 595 high.
+    QVERIFY2(pdf.contains("/MediaBox [0 0 841") || pdf.contains("/MediaBox [0 0 842"),
+             pdf.left(2000).constData());
+  }
+
+  void savesByTheNamesExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << "d.pdf";
+    QTest::newRow("SVG") << "d.svg";
+    QTest::newRow("PNG") << "d.png";
+    QTest::newRow("JSON") << "d.json";
+  }
+  void savesByTheNamesExtension() {
+    QFETCH(QString, name);
+    Calculate(3, "25", "60", "99000");
+    const QString path = folder_.filePath(name);
+    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(path));
+    Form4->ui.N3->trigger();
+    const QByteArray bytes = Slurp(path);
+    QVERIFY(!bytes.isEmpty());
+    if (name.endsWith(".pdf")) {
+      QCOMPARE(PdfPageCount(bytes), 1);
+    } else if (name.endsWith(".svg")) {
+      QXmlStreamReader xml(bytes);
+      int polylines = 0;
+      while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("polyline"))
+          ++polylines;
+      QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+      QVERIFY(polylines >= int(Form4->Geometry().lines.size()));  // every line as a vector
+    } else if (name.endsWith(".png")) {
+      QCOMPARE(QImage::fromData(bytes).size(), QSize(1754, 1240));
+    } else {
+      const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+      QCOMPARE(json.value("pressure").toDouble(), 99000.0);
+      QCOMPARE(json.value("lines").toArray().size(), int(Form4->Geometry().lines.size()));
+      QCOMPARE(json.value("state").toObject().value("d").toDouble(), 12.5821);
+    }
+  }
+
+  void aCancelledSaveWritesNothingAndAFailedOneSaysWhy() {
+    const QStringList before = QDir(folder_.path()).entryList(QDir::Files);
+    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(QString()));
+    Form4->ui.N3->trigger();
+    QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), before);
+
+    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(folder_.filePath("no/such/d.png")));
+    guard_->OnNext([](QWidget*) {});
+    Form4->ui.N3->trigger();
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Не удалось записать файл")),
+             qPrintable(boxes[0].text));
+  }
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<ModalGuard> guard_;
+  std::unique_ptr<Windows> windows_;
+};
+
+}  // namespace idcalc::test
+
+IDCALC_WINDOW_TEST_MAIN(idcalc::test::DiagramWindowTest)
+#include "diagram_window_test.moc"
