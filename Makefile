@@ -23,7 +23,7 @@ clean:
 # Robustness and speed (see README, "Benchmarks" and "Robustness").
 FUZZ_SECONDS ?= 60
 
-.PHONY: sanitize fuzz bench callgrind
+.PHONY: sanitize fuzz bench bench-diagram callgrind
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer (clang, build-asan).
 sanitize: deps
@@ -43,6 +43,10 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	build-bench/bench/idcalc-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	scripts/batch-throughput.py --cli build-bench/cli/idcalc-cli
+
+# The diagram: line families, state point, hover readout, a full repaint and opening the window.
+bench-diagram: build
+	taskset -c 0 $(BUILD)/bench/idcalc-diagram-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 # Instructions per calculation, mode routine and conversion under callgrind (needs valgrind).
 callgrind: deps

@@ -77,7 +77,7 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
     c.Entry(nullptr, QStringLiteral("F > 100 %: точка лежит за линией насыщения"), true);
   const QPointF at = layout.Map(s.at);
   if (!layout.plot().contains(at))
-    c.Entry(nullptr, QStringLiteral("Точка вне диаграммы: стрелка у края указывает на неё"), true);
+    c.Entry(nullptr, QStringLiteral("Точка вне диаграммы: стрелка у края указывает на нее"), true);
   // Input types 3 and 5 reduce the temperature twice off 101325 Pa: their point sits where its
   // (d, I) puts it, where the diagram's relations read another t and F.
   if (const auto here = diagram::ReadAt(*scene.geometry, s.at.d, s.at.I);

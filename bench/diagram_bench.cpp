@@ -1,0 +1,101 @@
+// The diagram's costs: all line families, the state point, the readout under the pointer, a full
+// repaint at 1600 × 1000, and opening the window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/air_state.h"
+#include "core/calculation.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "diagram/geometry.h"
+#include "diagram/state_point.h"
+#include "render/diagram_painter.h"
+#include "ui/diagramma/diagramma.h"
+
+namespace idcalc::bench {
+namespace {
+
+constexpr std::int64_t kBarInputs[] = {1013250000, 990000000};  // 101325 Pa, 99000 Pa
+
+// The worked example 25 °C, 60 %, 99000 Pa, as the calculation window leaves it.
+AirState Calculated() {
+  airState = AirState{};
+  airState.inputType = 3;
+  RunCalculation(3, "25", "60", "99000");
+  return airState;
+}
+
+void BM_BuildGeometry(benchmark::State& state) {
+  const Fixed4 bar{kBarInputs[state.range(0)]};
+  for (auto _ : state) benchmark::DoNotOptimize(diagram::BuildGeometry(bar));
+}
+BENCHMARK(BM_BuildGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StatePoint(benchmark::State& state) {
+  const AirState calculated = Calculated();
+  const diagram::Geometry g = diagram::BuildGeometry(calculated.barInput);
+  for (auto _ : state) benchmark::DoNotOptimize(diagram::BuildStatePoint(g, calculated));
+}
+BENCHMARK(BM_StatePoint)->Unit(benchmark::kMicrosecond);
+
+// The readout as the view does it on each mouse move: the pointer mapped to (d, I), the
+// calculation, the six numbers formatted, and the label's text set.
+void BM_HoverReadout(benchmark::State& state) {
+  TForm4 window;
+  window.resize(1600, 1000);
+  window.ShowState(Calculated());
+  DiagramView* view = window.ui.Diagram;
+  const QPointF inside = view->Layout().Map(10, 40);
+  int step = 0;
+  for (auto _ : state) {
+    const QPointF at = inside + QPointF(step++ % 7, 0);
+    QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+  }
+  if (window.ui.LbReadout->text().isEmpty()) state.SkipWithError("no readout");
+}
+BENCHMARK(BM_HoverReadout)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintDiagram(benchmark::State& state) {
+  const AirState calculated = Calculated();
+  const diagram::Geometry g = diagram::BuildGeometry(calculated.barInput);
+  const diagram::StatePoint point = diagram::BuildStatePoint(g, calculated);
+  QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    render::PaintDiagram(painter, QRectF(0, 0, 1600, 1000), {&g, &point, std::string(",")});
+  }
+}
+BENCHMARK(BM_PaintDiagram)->Unit(benchmark::kMillisecond);
+
+// What "Диаграмма" costs the first time: the window built (its lines at 101325 Pa), given the
+// calculated state, and drawn once at its size.
+void BM_OpenWindow(benchmark::State& state) {
+  const AirState calculated = Calculated();
+  for (auto _ : state) {
+    TForm4 window;
+    window.ShowState(calculated);
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace idcalc::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  idcalc::InitFloatingPoint();
+  idcalc::SetDecimalSeparator(",");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
