@@ -52,7 +52,7 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
   c.Entry(&humidity, QStringLiteral("Относительная влажность F, %"));
   c.Entry(&saturation, QStringLiteral("Линия насыщения, F = 100 %"));
   c.Entry(&isenthalp, QStringLiteral("Изоэнтальпы I, кДж/кГ, через 10 кДж/кГ; температура "
-                                     "мокрого термометра зависит только от I, так что это и её "
+                                     "мокрого термометра зависит только от I, так что это и ее "
                                      "линии"));
   c.Entry(&band, QStringLiteral("Границы диапазонов энтальпии: точка росы зависит от d и от "
                                 "диапазона энтальпии и на этих линиях меняется скачком"));

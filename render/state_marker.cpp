@@ -76,7 +76,7 @@ void DrawStateMarker(QPainter& p, const DiagramLayout& layout, const DiagramScen
     p.setPen(construction);
     p.drawLine(at, end);
     Dot(p, end, 0.32 * font, style::kState);
-    Tag(p, end + QPointF(0.55 * font, 0.1 * font),
+    Tag(p, end + QPointF(0.8 * font, 0.1 * font),
         QStringLiteral("tр = ") + Number(s.dewPoint, scene) + QStringLiteral(" °С"));
   }
   if (s.wetBulbEnd) {
@@ -84,7 +84,7 @@ void DrawStateMarker(QPainter& p, const DiagramLayout& layout, const DiagramScen
     p.setPen(construction);
     p.drawLine(at, end);
     Dot(p, end, 0.32 * font, style::kState);
-    Tag(p, end + QPointF(0.55 * font, -0.1 * font),
+    Tag(p, end + QPointF(0.8 * font, -0.1 * font),
         QStringLiteral("tм = ") + Number(s.wetBulb, scene) + QStringLiteral(" °С"));
   }
   Dot(p, at, 0.5 * font, style::kState);

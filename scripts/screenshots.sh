@@ -34,7 +34,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 if [ ! -s "$runtime/display" ]; then
@@ -54,7 +54,9 @@ mkdir -p "$docs"
 env -u LC_ALL -u LC_NUMERIC LANG=ru_RU.UTF-8 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
   "$tool" "$docs"
 
-# The printed page as a picture at the window's 96 pixels per inch.
+# The printed page as a picture at the window's 96 pixels per inch, the diagram's page at 110.
 pdftoppm -png -r 96 -singlefile "$docs/printed-page.pdf" "$docs/printed-page"
-rm -f "$docs/printed-page.pdf"
+pdftoppm -png -r 110 -singlefile "$docs/diagram-page.pdf" "$docs/diagram-page"
+rm -f "$docs/printed-page.pdf" "$docs/diagram-page.pdf"
 echo "$docs/printed-page.png"
+echo "$docs/diagram-page.png"

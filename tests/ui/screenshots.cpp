@@ -1,6 +1,6 @@
 // Puts the real windows on the display, drives a typical calculation through them and saves a
-// picture of each of the three windows, plus the printed page as a PDF (scripts/screenshots.sh runs
-// it).
+// picture of each window, plus the printed page and the diagram's page as PDF files
+// (scripts/screenshots.sh runs it).
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -10,6 +10,8 @@
 #include "app/decimal_separator.h"
 #include "app/qt_translations.h"
 #include "core/extended.h"
+#include "core/number_text.h"
+#include "render/diagram_export.h"
 #include "tests/ui/window_test.h"
 
 namespace {
@@ -69,6 +71,18 @@ int main(int argc, char** argv) {
 
   SaveNextModal(Form3, "about");
   Form1->ui.N5->trigger();
+
+  // The diagram of the same calculation, and its page as "Сохранить…" writes it to PDF.
+  Form4->setGeometry(40, 60, 1180, 800);
+  Form1->ui.N6->trigger();
+  if (!QTest::qWaitForWindowExposed(Form4)) qFatal("the diagram was never shown");
+  QTest::mouseMove(Form4->ui.Diagram, Form4->ui.Diagram->Layout().Map(10, 50).toPoint());
+  Save(Form4, "diagram");
+  const QString page = QDir(g_folder).filePath("diagram-page.pdf");
+  const QString error = render::ExportDiagram(
+      page, {&Form4->Geometry(), Form4->State(), std::string(DecimalSeparator())});
+  if (!error.isEmpty()) qFatal("%s", qPrintable(error));
+  std::printf("%s\n", qPrintable(page));
 
   return 0;
 }
