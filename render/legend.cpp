@@ -78,14 +78,19 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
   const QPointF at = layout.Map(s.at);
   if (!layout.plot().contains(at))
     c.Entry(nullptr, QStringLiteral("Точка вне диаграммы: стрелка у края указывает на нее"), true);
-  // Input types 3 and 5 reduce the temperature twice off 101325 Pa: their point sits where its
-  // (d, I) puts it, where the diagram's relations read another t and F.
+  // The point's own reading by the diagram's relations, where it differs from the calculation:
+  // input types 3 and 5 reduce the temperature twice off 101325 Pa, and a pair other than (d, I)
+  // can round to a (d, I) that reads a last digit apart.
   if (const auto here = diagram::ReadAt(*scene.geometry, s.at.d, s.at.I);
-      here && (here->t != s.at.t || here->F != s.F))
-    c.Entry(nullptr, QStringLiteral("По d и I точки диаграмма дает t = ") + Number(here->t, scene) +
-                         deg + QStringLiteral(", F = ") + Number(here->F, scene) +
-                         QStringLiteral(" %: при P ≠ 101325 Па этот тип исходных данных "
-                                        "приводит температуру к нормальному давлению дважды"));
+      here && (here->t != s.at.t || here->F != s.F)) {
+    QString note = QStringLiteral("По d и I точки диаграмма дает t = ") + Number(here->t, scene) +
+                   deg + QStringLiteral(", F = ") + Number(here->F, scene) + QStringLiteral(" %");
+    if ((s.inputType == 3 || s.inputType == 5) && scene.geometry->pressureFactor.raw != 10000)
+      note += QStringLiteral(
+          ": при P ≠ 101325 Па этот тип исходных данных приводит температуру "
+          "к нормальному давлению дважды");
+    c.Entry(nullptr, note);
+  }
 }
 
 }  // namespace idcalc::render
