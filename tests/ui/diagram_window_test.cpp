@@ -153,6 +153,21 @@ class DiagramWindowTest : public QObject {
     QVERIFY(!Form4->testAttribute(Qt::WA_QuitOnClose));
   }
 
+  void standardShortcutsPrintAndSave() {
+    Calculate(3, "25", "60", "99000");
+    Form1->ui.N6->trigger();
+    QApplication::setActiveWindow(Form4);
+    QVERIFY(QTest::qWaitForWindowActive(Form4));
+    const QString saved = folder_.filePath(QStringLiteral("shortcut.svg"));
+    const QString printed = folder_.filePath(QStringLiteral("shortcut.pdf"));
+    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(saved));
+    Form4->SetPrintSetup(std::make_unique<PdfPrintSetup>(printed));
+    QTest::keySequence(Form4, QKeySequence::Save);
+    QTest::keySequence(Form4, QKeySequence::Print);
+    QVERIFY(QFile::exists(saved));
+    QCOMPARE(PdfPageCount(Slurp(printed)), 1);
+  }
+
   void printsOneLandscapePage() {
     Calculate(3, "25", "60", "99000");
     const QString path = folder_.filePath(QStringLiteral("diagram-print.pdf"));
