@@ -25,32 +25,6 @@ void SetControlWord(unsigned short word) {
   __asm__ volatile("fldcw %0" : : "m"(word));
 }
 
-// Sets an environment variable for the scope, and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
-
-void SendLocaleChange() {
-  QEvent change(QEvent::LocaleChange);
-  QApplication::sendEvent(qApp, &change);
-}
-
 }  // namespace
 
 class ApplicationTest : public QObject {

@@ -1,5 +1,6 @@
 // Printing the calculation window: one page of the window in white without its buttons, and the
 // window as it was afterwards, also when printing fails or there is no printer.
+#include <QApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -65,18 +66,25 @@ class PrintingTest : public QObject {
   }
 
   void printsTheWindowInWhiteWithoutButtons_data() {
-    QTest::addColumn<bool>("fromMenu");
-    QTest::newRow("Печать button") << false;
-    QTest::newRow("Файл / Печать menu") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Печать button") << "button";
+    QTest::newRow("Файл / Печать menu") << "menu";
+    QTest::newRow("Ctrl+P") << "keyboard";
   }
   void printsTheWindowInWhiteWithoutButtons() {
-    QFETCH(bool, fromMenu);
+    QFETCH(QString, how);
     const QString path = folder_.filePath(QStringLiteral("page.pdf"));
     QFile::remove(path);
     Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(path));
     const QColor before = WindowColour(Form1);
-    if (fromMenu) {
+    if (how == QLatin1String("menu")) {
       Form1->ui.N2->trigger();
+    } else if (how == QLatin1String("keyboard")) {
+      QVERIFY(Activate(Form1));
+      Form1->ui.Edit2->setFocus();
+      QTest::keyClick(Form1->ui.Edit2, Qt::Key_P, Qt::ControlModifier);
+      // The entry typed in has the focus again.
+      QCOMPARE(QApplication::focusWidget(), Form1->ui.Edit2);
     } else {
       Form1->ui.Button3->click();
     }

@@ -80,6 +80,27 @@ void Calculate(int inputType, const QString& first, const QString& second, const
 // The colour a label draws its text in.
 QColor TextColour(const QWidget* label);
 
+// Sets an environment variable for the scope, and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+// Tells the application that the locale changed, as the desktop does.
+void SendLocaleChange();
+
+// Makes the window the active one, as a click on it does, so that its shortcuts and focus work;
+// false when it did not become active.
+bool Activate(QWidget* window);
+
 // Prints into a PDF file instead of asking the print dialog; or cancels, as the user can.
 class PdfPrintSetup : public PrintSetup {
  public:

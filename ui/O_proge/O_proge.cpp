@@ -1,4 +1,4 @@
-// The About window; it has no handlers of its own, the title bar closes it.
+// The About window; it has no handlers of its own, the title bar or Esc closes it.
 #include "ui/O_proge/O_proge.h"
 
 #include <QLabel>

@@ -1,7 +1,9 @@
 // The calculation window: hands the entries to the core and shows the report and result lines.
 #include "ui/secunda/secunda.h"
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QShowEvent>
 
@@ -10,6 +12,7 @@
 #include "ui/O_proge/O_proge.h"
 #include "ui/colours.h"
 #include "ui/handler.h"
+#include "ui/keypad_decimal.h"
 #include "ui/label_text.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
@@ -33,15 +36,16 @@ class PrintAppearance {
  public:
   explicit PrintAppearance(TForm1& form) : form_(form) {
     SetColour(form_, ToQColor(clWhite));
-    // A hidden button would pass its focus on, and an edit taking it selects its text on the page.
-    focusedButton_ = qobject_cast<QPushButton*>(form_.focusWidget());
-    if (focusedButton_) focusedButton_->clearFocus();
+    // The page shows no focus: an entry would print its frame and cursor, and a button that hides
+    // would pass its focus to an entry, which selects its text.
+    focused_ = form_.focusWidget();
+    if (focused_) focused_->clearFocus();
     SetButtonsVisible(false);
   }
   ~PrintAppearance() {
     SetColour(form_, BtnFace());
     SetButtonsVisible(true);
-    if (focusedButton_) focusedButton_->setFocus();
+    if (focused_) focused_->setFocus();
   }
   PrintAppearance(const PrintAppearance&) = delete;
   PrintAppearance& operator=(const PrintAppearance&) = delete;
@@ -54,7 +58,7 @@ class PrintAppearance {
   }
 
   TForm1& form_;
-  QPushButton* focusedButton_ = nullptr;
+  QPointer<QWidget> focused_;
 };
 
 void SetResultLine(QLabel* label, const ResultLine& line) {
@@ -74,6 +78,9 @@ TForm1::TForm1(QWidget* parent)
   move(215, 111);
   // Closing hides the window; only the chooser's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
+  // The focused control shows its focus frame from the start, not only after a Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  ui.N2->setShortcuts(QKeySequence::Print);
   SetColour(*this, BtnFace());
   SetTextColour(ui.Label4, ToQColor(clNavy));
   SetTextColour(ui.Label1, ToQColor(clNavy));
@@ -84,6 +91,10 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.Edit1, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
   ConnectHandler(ui.Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
   ConnectHandler(ui.bar, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  for (QLineEdit* entry : {ui.Edit1, ui.Edit2, ui.bar}) {
+    ConnectHandler(entry, &QLineEdit::returnPressed, this, &TForm1::Edit2ReturnPressed);
+    TypeDecimalSeparatorFromKeypad(entry);
+  }
   ConnectHandler(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   ConnectHandler(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   ConnectHandler(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -124,11 +135,17 @@ void TForm1::FormShow() {
   ui.bar->clear();
   SetAutoSizeText(ui.LbResult, QString());
   ui.Button2->setEnabled(false);
+  // Typing starts in the first entry; the tab order goes on from there.
+  ui.Edit1->setFocus();
 }
 
 void TForm1::Edit2Change() {
   ui.Button2->setEnabled(!ui.Edit1->text().isEmpty() && !ui.Edit2->text().isEmpty() &&
                          !ui.bar->text().isEmpty());
+}
+
+void TForm1::Edit2ReturnPressed() {
+  if (ui.Button2->isEnabled()) ui.Button2->click();
 }
 
 void TForm1::Button1Click() {

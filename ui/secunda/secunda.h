@@ -28,10 +28,13 @@ class TForm1 : public QMainWindow {
   // Shows the window non-modally, or raises and activates it when it is already open.
   void Bring();
 
-  // Captions for the current input type, cleared entries and report, "Расчет" disabled.
+  // Captions for the current input type, cleared entries and report, "Расчет" disabled, the
+  // first entry focused.
   void FormShow();
   // "Расчет" is enabled while all three entries hold text, blanks included.
   void Edit2Change();
+  // Enter in any entry presses "Расчет", the window's default button, when it is enabled.
+  void Edit2ReturnPressed();
   void Button1Click();
   void Button2Click();
   void Button3Click();
