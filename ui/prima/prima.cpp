@@ -7,6 +7,7 @@
 #include "core/air_state.h"
 #include "ui/colours.h"
 #include "ui/handler.h"
+#include "ui/screen_fit.h"
 #include "ui/secunda/secunda.h"
 
 namespace idcalc {
@@ -52,6 +53,7 @@ void TForm2::showEvent(QShowEvent* event) {
   // Spontaneous shows come from the window system (a restore); only going from hidden to shown
   // runs FormShow.
   if (!event->spontaneous()) {
+    KeepOnScreen(this);
     RunHandler([this] { FormShow(); });
     // The first control of the tab order, as the window opens.
     ui.Button4->setFocus();

@@ -14,6 +14,7 @@
 #include "ui/handler.h"
 #include "ui/keypad_decimal.h"
 #include "ui/label_text.h"
+#include "ui/screen_fit.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
 
@@ -117,8 +118,11 @@ void TForm1::Bring() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-  // An error in FormShow is reported, and the window is shown all the same.
-  if (!event->spontaneous()) RunHandler([this] { FormShow(); });
+  if (!event->spontaneous()) {
+    KeepOnScreen(this);
+    // An error in FormShow is reported, and the window is shown all the same.
+    RunHandler([this] { FormShow(); });
+  }
   QMainWindow::showEvent(event);
 }
 
