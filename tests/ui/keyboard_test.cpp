@@ -201,7 +201,7 @@ class KeyboardTest : public QObject {
     for (const QAction* item : Form1->ui.N1->actions()) {
       if (!item->isSeparator()) mnemonics << QKeySequence::mnemonic(item->text()).toString();
     }
-    QCOMPARE(mnemonics, (QStringList{"Alt+П", "Alt+В"}));
+    QCOMPARE(mnemonics, (QStringList{"Alt+П", "Alt+С", "Alt+В"}));
     QTest::keyClick(Form1->ui.N1, Qt::Key_Escape);
     QVERIFY(!Form1->ui.N1->isVisible());
 

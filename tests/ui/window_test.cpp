@@ -172,4 +172,9 @@ bool PdfPrintSetup::Choose(QPrinter& printer, QWidget*) {
   return accept_;
 }
 
+QString FakePdfFileChoice::Choose(const QString& proposed, QWidget*) {
+  if (offered_) offered_->append(proposed);
+  return answer_;
+}
+
 }  // namespace idcalc::test

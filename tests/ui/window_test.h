@@ -1,4 +1,5 @@
-// What every window test shares: its main(), the three windows, typing, and a modal-window guard.
+// What every window test shares: its main(), the three windows, typing, a modal-window guard, and
+// stand-ins for the print and file dialogs.
 #pragma once
 
 #include <QList>
@@ -6,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -111,6 +113,19 @@ class PdfPrintSetup : public PrintSetup {
  private:
   QString path_;
   bool accept_;
+};
+
+// Answers the file dialog of "Сохранить в PDF…" with a fixed path, or cancels with an empty one;
+// adds each path it was offered to *offered.
+class FakePdfFileChoice : public PdfFileChoice {
+ public:
+  explicit FakePdfFileChoice(QString answer, QStringList* offered = nullptr)
+      : answer_(std::move(answer)), offered_(offered) {}
+  QString Choose(const QString& proposed, QWidget* parent) override;
+
+ private:
+  QString answer_;
+  QStringList* offered_;
 };
 
 }  // namespace idcalc::test

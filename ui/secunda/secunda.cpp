@@ -1,11 +1,14 @@
 // The calculation window: hands the entries to the core and shows the report and result lines.
 #include "ui/secunda/secunda.h"
 
+#include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
 #include <QShowEvent>
+#include <stdexcept>
 
 #include "core/air_state.h"
 #include "core/calculation.h"
@@ -74,7 +77,10 @@ std::string_view View(const QByteArray& bytes) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), printSetup_(std::make_unique<DialogPrintSetup>()) {
+    : QMainWindow(parent),
+      printSetup_(std::make_unique<DialogPrintSetup>()),
+      pdfFileChoice_(std::make_unique<DialogPdfFileChoice>()),
+      pdfPath_(QDir::home().filePath(QStringLiteral("idcalc.pdf"))) {
   ui.setupUi(this);
   move(215, 111);
   // Closing hides the window; only the chooser's closing ends the program.
@@ -82,6 +88,7 @@ TForm1::TForm1(QWidget* parent)
   // The focused control shows its focus frame from the start, not only after a Tab.
   setAttribute(Qt::WA_KeyboardFocusChange);
   ui.N2->setShortcuts(QKeySequence::Print);
+  ui.N7->setShortcuts(QKeySequence::Save);
   SetColour(*this, BtnFace());
   SetTextColour(ui.Label4, ToQColor(clNavy));
   SetTextColour(ui.Label1, ToQColor(clNavy));
@@ -102,12 +109,17 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N2, &QAction::triggered, this, &TForm1::N2Click);
   ConnectHandler(ui.N4, &QAction::triggered, this, &TForm1::N4Click);
   ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
+  ConnectHandler(ui.N7, &QAction::triggered, this, &TForm1::N7Click);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::SetPrintSetup(std::unique_ptr<PrintSetup> setup) {
   printSetup_ = std::move(setup);
+}
+
+void TForm1::SetPdfFileChoice(std::unique_ptr<PdfFileChoice> choice) {
+  pdfFileChoice_ = std::move(choice);
 }
 
 void TForm1::Bring() {
@@ -172,6 +184,10 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
   QPrinter printer(QPrinter::HighResolution);
   if (!printSetup_->Choose(printer, this)) return;
+  PrintPage(printer);
+}
+
+void TForm1::PrintPage(QPrinter& printer) {
   const PrintAppearance whiteWithoutButtons(*this);
   // The client area only: no title bar, border or menu bar. Painting the grabbed image keeps the
   // text as drawn on screen, where rendering the widgets onto the printer turns it into outlines.
@@ -188,6 +204,26 @@ void TForm1::N4Click() {
 
 void TForm1::N5Click() {
   Form3->exec();
+}
+
+void TForm1::N7Click() {
+  QString path = pdfFileChoice_->Choose(pdfPath_, this);
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  // Opened first, so that a file that cannot be written is named; the PDF writer would only say
+  // that the printer is not valid. Appending leaves an existing file whole until it is replaced.
+  QFile file(path);
+  if (!file.open(QIODevice::Append)) {
+    throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
+                                 .arg(path, file.errorString())
+                                 .toStdString());
+  }
+  file.close();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  PrintPage(printer);
+  pdfPath_ = path;
 }
 
 }  // namespace idcalc

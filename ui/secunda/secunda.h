@@ -1,9 +1,10 @@
-// TForm1, the calculation window: two entries and the pressure, the report, printing.
+// TForm1, the calculation window: two entries and the pressure, the report, printing and PDF.
 #pragma once
 
 #include <QMainWindow>
 #include <memory>
 
+#include "ui/secunda/pdf_file_choice.h"
 #include "ui/secunda/print_setup.h"
 #include "ui_secunda.h"
 
@@ -21,6 +22,8 @@ class TForm1 : public QMainWindow {
 
   // Replaces the print dialog, as a test does with a PDF file.
   void SetPrintSetup(std::unique_ptr<PrintSetup> setup);
+  // Replaces the file dialog of "Сохранить в PDF…", as a test does.
+  void SetPdfFileChoice(std::unique_ptr<PdfFileChoice> choice);
 
   // The input type whose captions the entries show now; 0 before the first FormShow.
   int ShownInputType() const { return shownInputType_; }
@@ -41,12 +44,20 @@ class TForm1 : public QMainWindow {
   void N2Click();
   void N4Click();
   void N5Click();
+  // "Сохранить в PDF…": the page "Печать" prints, into a PDF file chosen in the file dialog.
+  void N7Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // One page of the client area in white without the buttons, as Button3Click prints it.
+  void PrintPage(QPrinter& printer);
+
   std::unique_ptr<PrintSetup> printSetup_;
+  std::unique_ptr<PdfFileChoice> pdfFileChoice_;
+  // The file "Сохранить в PDF…" proposes: the last one written, at first idcalc.pdf at home.
+  QString pdfPath_;
   int shownInputType_ = 0;
 };
 
