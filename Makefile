@@ -1,17 +1,28 @@
 # Thin front door over CMake: `make run` starts the program, `make test` runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# No "Entering/Leaving directory" lines from the makes that cmake --build starts.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps build run test clean
 
+# Every package: building, running, the tests, benchmarks, sanitizer and fuzzing builds.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh all
 
+# Everything, tests and benchmarks included (they may have been left out by `make run`).
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DIDCALC_BUILD_TESTS=ON -DIDCALC_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what it runs: the packages for building and running, the program and idcalc-cli. A build
+# folder it makes leaves out the tests and benchmarks, whose packages it does not install; one
+# that `make test` set up keeps them.
+RUN_OPTIONS = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DIDCALC_BUILD_TESTS=OFF -DIDCALC_BUILD_BENCH=OFF)
+run:
+	@scripts/install-deps.sh run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(RUN_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS) --target idcalc idcalc-cli
 	$(BUILD)/app/idcalc
 
 test: build

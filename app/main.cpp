@@ -1,9 +1,11 @@
 // Start-up: the floating-point setting, the application object, the three windows, the event loop.
 #include <QIcon>
+#include <cstdio>
 #include <memory>
 
 #include "app/application.h"
 #include "app/decimal_separator.h"
+#include "app/display_check.h"
 #include "app/qt_translations.h"
 #include "core/extended.h"
 #include "ui/O_proge/O_proge.h"
@@ -14,6 +16,10 @@
 int main(int argc, char** argv) {
   // The core's arithmetic is defined on this setting; it comes before anything else runs.
   idcalc::InitFloatingPoint();
+  if (!idcalc::DisplayAvailable(idcalc::ReadDisplayRequest(argc, argv))) {
+    std::fprintf(stderr, "%s\n", idcalc::kNoDisplayMessage);
+    return 1;
+  }
   idcalc::TApplication app(argc, argv);
   app.setWindowIcon(QIcon(idcalc::ProgramIconPixmap()));
   idcalc::InstallQtTranslations(app);

@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; does nothing when all are there.
+# Usage: scripts/install-deps.sh [run|all]
+#   run: what building and running idcalc and idcalc-cli need;
+#   all (the default): also the tests, the benchmarks and the clang sanitizer and fuzzing builds.
 set -euo pipefail
 
-packages=(
+mode=${1:-all}
+# Compiler, CMake, Qt for the windows, Qt's Russian dialogs, the fonts the windows are laid out for.
+run_packages=(
   build-essential cmake make pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-dejavu-core fonts-liberation2
+)
+# GoogleTest, Google Benchmark, clang with its sanitizer runtimes, clang-format, the reference model.
+test_packages=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   python3
   # make package: the .deb, the icon's PNG sizes, and the checks of the installed package
   dpkg-dev librsvg2-bin desktop-file-utils appstream man-db
 )
+case "$mode" in
+  run) packages=("${run_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

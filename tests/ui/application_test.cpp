@@ -1,9 +1,12 @@
 // The application around the windows: the error box and its title, the floating-point reset after
-// an arithmetic fault, and the locale's decimal separator read again on a locale change.
+// an arithmetic fault, the locale's decimal separator read again on a locale change, and start-up
+// without a display.
 #include <QApplication>
 #include <QEvent>
+#include <QProcess>
 
 #include "app/decimal_separator.h"
+#include "app/display_check.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
@@ -23,32 +26,6 @@ unsigned short ControlWord() {
 
 void SetControlWord(unsigned short word) {
   __asm__ volatile("fldcw %0" : : "m"(word));
-}
-
-// Sets an environment variable for the scope, and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
-
-void SendLocaleChange() {
-  QEvent change(QEvent::LocaleChange);
-  QApplication::sendEvent(qApp, &change);
 }
 
 }  // namespace
@@ -184,6 +161,81 @@ class ApplicationTest : public QObject {
                QStringLiteral("ТЕМПЕРАТУРА ВОЗДУХА, °C,            t= ") + temperature);
     }
     SendLocaleChange();
+  }
+
+  void displayAvailable_data() {
+    QTest::addColumn<QString>("platforms");
+    QTest::addColumn<QString>("xDisplay");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("Qt's default, X display") << ""
+                                             << ":0"
+                                             << "" << true;
+    QTest::newRow("Qt's default, Wayland display") << ""
+                                                   << ""
+                                                   << "wayland-0" << true;
+    QTest::newRow("Qt's default, no display") << ""
+                                              << ""
+                                              << "" << false;
+    QTest::newRow("xcb without an X display") << "xcb"
+                                              << ""
+                                              << "wayland-0" << false;
+    QTest::newRow("xcb with options") << "xcb:nograb"
+                                      << ":0"
+                                      << "" << true;
+    QTest::newRow("wayland without a Wayland display") << "wayland"
+                                                       << ":0"
+                                                       << "" << false;
+    QTest::newRow("fallback list, second one reachable") << "wayland;xcb"
+                                                         << ":0"
+                                                         << "" << true;
+    QTest::newRow("fallback list, none reachable") << "wayland-egl;xcb"
+                                                   << ""
+                                                   << "" << false;
+    QTest::newRow("offscreen needs no display") << "offscreen"
+                                                << ""
+                                                << "" << true;
+    QTest::newRow("offscreen with a screen file") << "offscreen:configfile=screen.json"
+                                                  << ""
+                                                  << "" << true;
+    QTest::newRow("vnc needs no display") << "vnc"
+                                          << ""
+                                          << "" << true;
+  }
+  void displayAvailable() {
+    QFETCH(QString, platforms);
+    QFETCH(QString, xDisplay);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(bool, available);
+    QCOMPARE(DisplayAvailable(
+                 {platforms.toStdString(), xDisplay.toStdString(), waylandDisplay.toStdString()}),
+             available);
+  }
+
+  // The program itself, started where no display can be reached: one line, status 1, no abort.
+  void startWithoutDisplayGivesOneLine_data() {
+    QTest::addColumn<QString>("platformVariable");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing set") << "" << QStringList{};
+    QTest::newRow("QT_QPA_PLATFORM=xcb") << "xcb" << QStringList{};
+    QTest::newRow("-platform xcb over offscreen") << "offscreen" << QStringList{"-platform", "xcb"};
+  }
+  void startWithoutDisplayGivesOneLine() {
+    QFETCH(QString, platformVariable);
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(QLatin1String(name));
+    }
+    if (!platformVariable.isEmpty()) environment.insert("QT_QPA_PLATFORM", platformVariable);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(IDCALC_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(), QByteArray(kNoDisplayMessage) + "\n");
+    QVERIFY(program.readAllStandardOutput().isEmpty());
   }
 
  private:

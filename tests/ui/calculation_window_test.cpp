@@ -107,6 +107,20 @@ class CalculationWindowTest : public QObject {
     }
   }
 
+  // Below 1200 the pressure is millimetres of mercury, and the label says so: 750 there is
+  // 750 × 133.322 = 99991.5 Pa.
+  void pressureBelow1200IsMercuryAsLabelled() {
+    Form2->ui.Button3->click();
+    QCOMPARE(Form1->ui.Label3->text(), QStringLiteral("Па (мм.рт.ст.)"));
+    QCOMPARE(Form1->ui.Label3->width(), Form1->ui.Label3->sizeHint().width());
+    Calculate(3, "25", "60", "750");
+    const QString inMercury = Form1->ui.LbResult->text();
+    Form1->close();
+    Calculate(3, "25", "60", "99991.5");
+    QCOMPARE(inMercury, Form1->ui.LbResult->text());
+    QVERIFY(inMercury.contains(QStringLiteral("d= 12.1841")));
+  }
+
   void calculateEnabledOnlyWithAllThreeEntries_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");

@@ -1,8 +1,14 @@
 // Printing the calculation window: one page of the window in white without its buttons, and the
-// window as it was afterwards, also when printing fails or there is no printer.
+// window as it was afterwards, also when printing fails or there is no printer; the same page
+// saved as a PDF file.
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/number_text.h"
@@ -23,6 +29,17 @@ QColor WindowColour(const TForm1* window) {
 bool ButtonsVisible() {
   return Form1->ui.Button1->isVisible() && Form1->ui.Button2->isVisible() &&
          Form1->ui.Button3->isVisible();
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF file without what differs between two writings of the same page: the creation time.
+QByteArray WithoutCreationDate(QByteArray pdf) {
+  static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+  return QString::fromLatin1(pdf).remove(date).toLatin1();
 }
 
 bool AllWhite(const QImage& image, const QRect& area) {
@@ -52,7 +69,9 @@ class PrintingTest : public QObject {
  private slots:
   void init() {
     SetDecimalSeparator(".");
-    QVERIFY(folder_.isValid());
+    // A folder of its own for each test, so that each sees only the files it wrote.
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
     guard_ = std::make_unique<ModalGuard>();
     windows_ = std::make_unique<Windows>();
     Form2->show();
@@ -65,18 +84,25 @@ class PrintingTest : public QObject {
   }
 
   void printsTheWindowInWhiteWithoutButtons_data() {
-    QTest::addColumn<bool>("fromMenu");
-    QTest::newRow("Печать button") << false;
-    QTest::newRow("Файл / Печать menu") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Печать button") << "button";
+    QTest::newRow("Файл / Печать menu") << "menu";
+    QTest::newRow("Ctrl+P") << "keyboard";
   }
   void printsTheWindowInWhiteWithoutButtons() {
-    QFETCH(bool, fromMenu);
-    const QString path = folder_.filePath(QStringLiteral("page.pdf"));
+    QFETCH(QString, how);
+    const QString path = folder_->filePath(QStringLiteral("page.pdf"));
     QFile::remove(path);
     Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(path));
     const QColor before = WindowColour(Form1);
-    if (fromMenu) {
+    if (how == QLatin1String("menu")) {
       Form1->ui.N2->trigger();
+    } else if (how == QLatin1String("keyboard")) {
+      QVERIFY(Activate(Form1));
+      Form1->ui.Edit2->setFocus();
+      QTest::keyClick(Form1->ui.Edit2, Qt::Key_P, Qt::ControlModifier);
+      // The entry typed in has the focus again.
+      QCOMPARE(QApplication::focusWidget(), Form1->ui.Edit2);
     } else {
       Form1->ui.Button3->click();
     }
@@ -103,7 +129,7 @@ class PrintingTest : public QObject {
 
   void failedPrintRestoresTheWindow() {
     Form1->SetPrintSetup(
-        std::make_unique<PdfPrintSetup>(folder_.filePath(QStringLiteral("missing/page.pdf"))));
+        std::make_unique<PdfPrintSetup>(folder_->filePath(QStringLiteral("missing/page.pdf"))));
     Form1->ui.Button3->click();
 
     const QList<ModalRecord> boxes = guard_->Take();
@@ -114,7 +140,7 @@ class PrintingTest : public QObject {
   }
 
   void cancelledPrintPrintsNothing() {
-    const QString path = folder_.filePath(QStringLiteral("cancelled.pdf"));
+    const QString path = folder_->filePath(QStringLiteral("cancelled.pdf"));
     Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(path, false));
     Form1->ui.Button3->click();
     QVERIFY(!QFile::exists(path));
@@ -129,6 +155,116 @@ class PrintingTest : public QObject {
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].objectName, QStringLiteral("ErrorBox"));
     QCOMPARE(shown[0].text, QStringLiteral("There is no default printer currently selected."));
+    QVERIFY(ButtonsVisible());
+    QCOMPARE(WindowColour(Form1), BtnFace());
+  }
+
+  // "Сохранить в PDF…" writes the page "Печать" prints, byte for byte but for the creation time:
+  // the same image in white without the buttons, at the same size and place on the same paper.
+  void savesThePrintedPageAsPdf_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("menu, .pdf added") << "menu"
+                                      << "saved"
+                                      << "saved.pdf";
+    QTest::newRow("menu, .pdf kept") << "menu"
+                                     << "saved.pdf"
+                                     << "saved.pdf";
+    QTest::newRow("menu, .PDF kept") << "menu"
+                                     << "Saved.PDF"
+                                     << "Saved.PDF";
+    QTest::newRow("Ctrl+S") << "keyboard"
+                            << "saved"
+                            << "saved.pdf";
+  }
+  void savesThePrintedPageAsPdf() {
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    // Printed with no control focused; saved below with the pressure entry focused, whose frame
+    // and cursor must stay off the page.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    const QString printed = folder_->filePath(QStringLiteral("printed.pdf"));
+    Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(printed));
+    Form1->ui.Button3->click();
+
+    QStringList offered;
+    Form1->SetPdfFileChoice(
+        std::make_unique<FakePdfFileChoice>(folder_->filePath(answer), &offered));
+    QVERIFY(Activate(Form1));
+    Form1->ui.bar->setFocus();
+    if (how == QLatin1String("keyboard")) {
+      QTest::keyClick(Form1->ui.bar, Qt::Key_S, Qt::ControlModifier);
+    } else {
+      Form1->ui.N7->trigger();
+    }
+    QCOMPARE(QApplication::focusWidget(), Form1->ui.bar);
+    QCOMPARE(offered, QStringList{QDir::home().filePath(QStringLiteral("idcalc.pdf"))});
+    const QString path = folder_->filePath(written);
+    const QStringList files = QDir(folder_->path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.contains(written));
+    const QByteArray pdf = ReadFile(path);
+    QCOMPARE(PdfPageCount(pdf), 1);
+    QVERIFY(!PdfFirstImage(pdf).isNull());
+    QCOMPARE(WithoutCreationDate(pdf), WithoutCreationDate(ReadFile(printed)));
+    QVERIFY(ButtonsVisible());
+    QCOMPARE(WindowColour(Form1), BtnFace());
+
+    // The next save proposes the file written last.
+    Form1->ui.N7->trigger();
+    QCOMPARE(offered.value(1), path);
+  }
+
+  // Cancelling the file dialog, a stand-in's or the real one, writes nothing.
+  void cancelledSaveWritesNothing_data() {
+    QTest::addColumn<bool>("realDialog");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("file dialog closed") << true;
+  }
+  void cancelledSaveWritesNothing() {
+    QFETCH(bool, realDialog);
+    const ScopedEnv home("HOME", QFile::encodeName(folder_->path()));
+    if (!realDialog) Form1->SetPdfFileChoice(std::make_unique<FakePdfFileChoice>(QString()));
+    Form1->ui.N7->trigger();
+    if (realDialog) {
+      const QList<ModalRecord> shown = guard_->Take();
+      QCOMPARE(shown.size(), 1);
+      QCOMPARE(shown[0].objectName, QStringLiteral("PdfFileDialog"));
+    }
+    QVERIFY(QDir(folder_->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(ButtonsVisible());
+  }
+
+  // The dialog the user sees: saving, PDF files, "idcalc.pdf" in the home folder to start with.
+  void fileDialogProposesIdcalcPdf() {
+    QString fileName;
+    QString folder;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    guard_->OnNext([&](QWidget* window) {
+      auto* dialog = qobject_cast<QFileDialog*>(window);
+      if (!dialog) return;
+      fileName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+      folder = dialog->directory().absolutePath();
+      mode = dialog->acceptMode();
+    });
+    Form1->ui.N7->trigger();
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(fileName, QStringLiteral("idcalc.pdf"));
+    QCOMPARE(folder, QDir::home().absolutePath());
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+  }
+
+  // A file that cannot be written is named in the error box; the window comes back as it was.
+  void unwritableFileIsNamed() {
+    const QString path = folder_->filePath(QStringLiteral("missing/page"));
+    Form1->SetPdfFileChoice(std::make_unique<FakePdfFileChoice>(path));
+    Form1->ui.N7->trigger();
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text,
+             QStringLiteral("Cannot create file \"%1.pdf\". No such file or directory.").arg(path));
     QVERIFY(ButtonsVisible());
     QCOMPARE(WindowColour(Form1), BtnFace());
   }
@@ -154,7 +290,7 @@ class PrintingTest : public QObject {
   }
 
  private:
-  QTemporaryDir folder_;
+  std::unique_ptr<QTemporaryDir> folder_;
   std::unique_ptr<ModalGuard> guard_;
   std::unique_ptr<Windows> windows_;
 };

@@ -75,6 +75,8 @@ void ModalGuard::Close(QPointer<QWidget> window) {
   }
   records_.append(record);
   if (inspect_) std::exchange(inspect_, nullptr)(window);
+  // The inspection may have closed it, as a key press can.
+  if (!window || !window->isVisible()) return;
   if (auto* dialog = qobject_cast<QDialog*>(window)) {
     dialog->done(QDialog::Rejected);
   } else {
@@ -145,10 +147,38 @@ QColor TextColour(const QWidget* label) {
   return label->palette().color(QPalette::WindowText);
 }
 
+ScopedEnv::ScopedEnv(const char* name, const QByteArray& value)
+    : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+  qputenv(name, value);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (had_) {
+    qputenv(name_, old_);
+  } else {
+    qunsetenv(name_);
+  }
+}
+
+void SendLocaleChange() {
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(qApp, &change);
+}
+
+bool Activate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
 bool PdfPrintSetup::Choose(QPrinter& printer, QWidget*) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path_);
   return accept_;
+}
+
+QString FakePdfFileChoice::Choose(const QString& proposed, QWidget*) {
+  if (offered_) offered_->append(proposed);
+  return answer_;
 }
 
 }  // namespace idcalc::test

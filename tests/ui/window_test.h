@@ -1,4 +1,5 @@
-// What every window test shares: its main(), the three windows, typing, and a modal-window guard.
+// What every window test shares: its main(), the three windows, typing, a modal-window guard, and
+// stand-ins for the print and file dialogs.
 #pragma once
 
 #include <QList>
@@ -6,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -82,6 +84,27 @@ void Calculate(int inputType, const QString& first, const QString& second, const
 // The colour a label draws its text in.
 QColor TextColour(const QWidget* label);
 
+// Sets an environment variable for the scope, and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+// Tells the application that the locale changed, as the desktop does.
+void SendLocaleChange();
+
+// Makes the window the active one, as a click on it does, so that its shortcuts and focus work;
+// false when it did not become active.
+bool Activate(QWidget* window);
+
 // Prints into a PDF file instead of asking the print dialog; or cancels, as the user can.
 class PdfPrintSetup : public PrintSetup {
  public:
@@ -92,6 +115,19 @@ class PdfPrintSetup : public PrintSetup {
  private:
   QString path_;
   bool accept_;
+};
+
+// Answers the file dialog of "Сохранить в PDF…" with a fixed path, or cancels with an empty one;
+// adds each path it was offered to *offered.
+class FakePdfFileChoice : public PdfFileChoice {
+ public:
+  explicit FakePdfFileChoice(QString answer, QStringList* offered = nullptr)
+      : answer_(std::move(answer)), offered_(offered) {}
+  QString Choose(const QString& proposed, QWidget* parent) override;
+
+ private:
+  QString answer_;
+  QStringList* offered_;
 };
 
 }  // namespace idcalc::test

@@ -1,10 +1,12 @@
-// The About window; it has no handlers of its own, the title bar closes it.
+// The About window; it has no handlers of its own, the title bar or Esc closes it.
 #include "ui/O_proge/O_proge.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 #include "ui/O_proge/about_info.h"
 #include "ui/colours.h"
+#include "ui/screen_fit.h"
 
 namespace idcalc {
 
@@ -33,6 +35,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label != ui.ProgramIcon) label->adjustSize();
   }
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) KeepOnScreen(this);
+  QDialog::showEvent(event);
 }
 
 }  // namespace idcalc

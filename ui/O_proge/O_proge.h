@@ -16,6 +16,10 @@ class TForm3 : public QDialog {
 
   // The controls by their designer names.
   Ui::TForm3 ui;
+
+ protected:
+  // Keeps the window on the screen; the window has no show handler of its own.
+  void showEvent(QShowEvent* event) override;
 };
 
 // The program's 32 × 32, 16-colour icon.

@@ -7,12 +7,14 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <stdexcept>
 
 #include "core/number_text.h"
 #include "render/diagram_export.h"
 #include "render/diagram_painter.h"
 #include "ui/handler.h"
+#include "ui/screen_fit.h"
 
 namespace idcalc {
 
@@ -67,6 +69,11 @@ void TForm4::Bring() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) KeepOnScreen(this);
+  QMainWindow::showEvent(event);
 }
 
 void TForm4::ShowState(const AirState& calculated) {

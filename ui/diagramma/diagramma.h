@@ -43,6 +43,9 @@ class TForm4 : public QMainWindow {
   void N3Click();  // "Сохранить…": PDF, SVG, PNG or JSON by the name's extension
   void N5Click();  // "Закрыть"
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   diagram::Geometry geometry_;
   std::optional<diagram::StatePoint> state_;

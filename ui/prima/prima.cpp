@@ -7,6 +7,7 @@
 #include "core/air_state.h"
 #include "ui/colours.h"
 #include "ui/handler.h"
+#include "ui/screen_fit.h"
 #include "ui/secunda/secunda.h"
 
 namespace idcalc {
@@ -33,6 +34,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   move(259, 129);
+  // The focused button shows its focus frame from the start, not only after a Tab: Enter and
+  // Space press it.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   SetWindowColour(this, BtnFace());
   // The panels are aligned now, as they are before the window is first shown.
   layout()->activate();
@@ -48,7 +52,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 void TForm2::showEvent(QShowEvent* event) {
   // Spontaneous shows come from the window system (a restore); only going from hidden to shown
   // runs FormShow.
-  if (!event->spontaneous()) RunHandler([this] { FormShow(); });
+  if (!event->spontaneous()) {
+    KeepOnScreen(this);
+    RunHandler([this] { FormShow(); });
+    // The first control of the tab order, as the window opens.
+    ui.Button4->setFocus();
+  }
   QWidget::showEvent(event);
 }
 

@@ -1,9 +1,14 @@
 // The calculation window: hands the entries to the core and shows the report and result lines.
 #include "ui/secunda/secunda.h"
 
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QShowEvent>
+#include <stdexcept>
 
 #include "core/air_state.h"
 #include "core/calculation.h"
@@ -11,7 +16,9 @@
 #include "ui/colours.h"
 #include "ui/diagramma/diagramma.h"
 #include "ui/handler.h"
+#include "ui/keypad_decimal.h"
 #include "ui/label_text.h"
+#include "ui/screen_fit.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
 
@@ -34,15 +41,16 @@ class PrintAppearance {
  public:
   explicit PrintAppearance(TForm1& form) : form_(form) {
     SetColour(form_, ToQColor(clWhite));
-    // A hidden button would pass its focus on, and an edit taking it selects its text on the page.
-    focusedButton_ = qobject_cast<QPushButton*>(form_.focusWidget());
-    if (focusedButton_) focusedButton_->clearFocus();
+    // The page shows no focus: an entry would print its frame and cursor, and a button that hides
+    // would pass its focus to an entry, which selects its text.
+    focused_ = form_.focusWidget();
+    if (focused_) focused_->clearFocus();
     SetButtonsVisible(false);
   }
   ~PrintAppearance() {
     SetColour(form_, BtnFace());
     SetButtonsVisible(true);
-    if (focusedButton_) focusedButton_->setFocus();
+    if (focused_) focused_->setFocus();
   }
   PrintAppearance(const PrintAppearance&) = delete;
   PrintAppearance& operator=(const PrintAppearance&) = delete;
@@ -55,7 +63,7 @@ class PrintAppearance {
   }
 
   TForm1& form_;
-  QPushButton* focusedButton_ = nullptr;
+  QPointer<QWidget> focused_;
 };
 
 void SetResultLine(QLabel* label, const ResultLine& line) {
@@ -70,11 +78,18 @@ std::string_view View(const QByteArray& bytes) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), printSetup_(std::make_unique<DialogPrintSetup>()) {
+    : QMainWindow(parent),
+      printSetup_(std::make_unique<DialogPrintSetup>()),
+      pdfFileChoice_(std::make_unique<DialogPdfFileChoice>()),
+      pdfPath_(QDir::home().filePath(QStringLiteral("idcalc.pdf"))) {
   ui.setupUi(this);
   move(215, 111);
   // Closing hides the window; only the chooser's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
+  // The focused control shows its focus frame from the start, not only after a Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  ui.N2->setShortcuts(QKeySequence::Print);
+  ui.N7->setShortcuts(QKeySequence::Save);
   SetColour(*this, BtnFace());
   SetTextColour(ui.Label4, ToQColor(clNavy));
   SetTextColour(ui.Label1, ToQColor(clNavy));
@@ -85,6 +100,10 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.Edit1, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
   ConnectHandler(ui.Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
   ConnectHandler(ui.bar, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+  for (QLineEdit* entry : {ui.Edit1, ui.Edit2, ui.bar}) {
+    ConnectHandler(entry, &QLineEdit::returnPressed, this, &TForm1::Edit2ReturnPressed);
+    TypeDecimalSeparatorFromKeypad(entry);
+  }
   ConnectHandler(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   ConnectHandler(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   ConnectHandler(ui.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -92,12 +111,17 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N4, &QAction::triggered, this, &TForm1::N4Click);
   ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
   ConnectHandler(ui.N6, &QAction::triggered, this, &TForm1::N6Click);
+  ConnectHandler(ui.N7, &QAction::triggered, this, &TForm1::N7Click);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::SetPrintSetup(std::unique_ptr<PrintSetup> setup) {
   printSetup_ = std::move(setup);
+}
+
+void TForm1::SetPdfFileChoice(std::unique_ptr<PdfFileChoice> choice) {
+  pdfFileChoice_ = std::move(choice);
 }
 
 void TForm1::Bring() {
@@ -108,8 +132,11 @@ void TForm1::Bring() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-  // An error in FormShow is reported, and the window is shown all the same.
-  if (!event->spontaneous()) RunHandler([this] { FormShow(); });
+  if (!event->spontaneous()) {
+    KeepOnScreen(this);
+    // An error in FormShow is reported, and the window is shown all the same.
+    RunHandler([this] { FormShow(); });
+  }
   QMainWindow::showEvent(event);
 }
 
@@ -126,11 +153,17 @@ void TForm1::FormShow() {
   ui.bar->clear();
   SetAutoSizeText(ui.LbResult, QString());
   ui.Button2->setEnabled(false);
+  // Typing starts in the first entry; the tab order goes on from there.
+  ui.Edit1->setFocus();
 }
 
 void TForm1::Edit2Change() {
   ui.Button2->setEnabled(!ui.Edit1->text().isEmpty() && !ui.Edit2->text().isEmpty() &&
                          !ui.bar->text().isEmpty());
+}
+
+void TForm1::Edit2ReturnPressed() {
+  if (ui.Button2->isEnabled()) ui.Button2->click();
 }
 
 void TForm1::Button1Click() {
@@ -155,6 +188,10 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
   QPrinter printer(QPrinter::HighResolution);
   if (!printSetup_->Choose(printer, this)) return;
+  PrintPage(printer);
+}
+
+void TForm1::PrintPage(QPrinter& printer) {
   const PrintAppearance whiteWithoutButtons(*this);
   // The client area only: no title bar, border or menu bar. Painting the grabbed image keeps the
   // text as drawn on screen, where rendering the widgets onto the printer turns it into outlines.
@@ -175,6 +212,26 @@ void TForm1::N5Click() {
 
 void TForm1::N6Click() {
   if (Form4) Form4->Bring();
+}
+
+void TForm1::N7Click() {
+  QString path = pdfFileChoice_->Choose(pdfPath_, this);
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  // Opened first, so that a file that cannot be written is named; the PDF writer would only say
+  // that the printer is not valid. Appending leaves an existing file whole until it is replaced.
+  QFile file(path);
+  if (!file.open(QIODevice::Append)) {
+    throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
+                                 .arg(path, file.errorString())
+                                 .toStdString());
+  }
+  file.close();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  PrintPage(printer);
+  pdfPath_ = path;
 }
 
 }  // namespace idcalc

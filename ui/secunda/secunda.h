@@ -1,9 +1,10 @@
-// TForm1, the calculation window: two entries and the pressure, the report, printing.
+// TForm1, the calculation window: two entries and the pressure, the report, printing and PDF.
 #pragma once
 
 #include <QMainWindow>
 #include <memory>
 
+#include "ui/secunda/pdf_file_choice.h"
 #include "ui/secunda/print_setup.h"
 #include "ui_secunda.h"
 
@@ -21,6 +22,8 @@ class TForm1 : public QMainWindow {
 
   // Replaces the print dialog, as a test does with a PDF file.
   void SetPrintSetup(std::unique_ptr<PrintSetup> setup);
+  // Replaces the file dialog of "Сохранить в PDF…", as a test does.
+  void SetPdfFileChoice(std::unique_ptr<PdfFileChoice> choice);
 
   // The input type whose captions the entries show now; 0 before the first FormShow.
   int ShownInputType() const { return shownInputType_; }
@@ -28,10 +31,13 @@ class TForm1 : public QMainWindow {
   // Shows the window non-modally, or raises and activates it when it is already open.
   void Bring();
 
-  // Captions for the current input type, cleared entries and report, "Расчет" disabled.
+  // Captions for the current input type, cleared entries and report, "Расчет" disabled, the
+  // first entry focused.
   void FormShow();
   // "Расчет" is enabled while all three entries hold text, blanks included.
   void Edit2Change();
+  // Enter in any entry presses "Расчет", the window's default button, when it is enabled.
+  void Edit2ReturnPressed();
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -40,12 +46,20 @@ class TForm1 : public QMainWindow {
   void N5Click();
   // "Диаграмма": the diagram window, with the last calculated state.
   void N6Click();
+  // "Сохранить в PDF…": the page "Печать" prints, into a PDF file chosen in the file dialog.
+  void N7Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  // One page of the client area in white without the buttons, as Button3Click prints it.
+  void PrintPage(QPrinter& printer);
+
   std::unique_ptr<PrintSetup> printSetup_;
+  std::unique_ptr<PdfFileChoice> pdfFileChoice_;
+  // The file "Сохранить в PDF…" proposes: the last one written, at first idcalc.pdf at home.
+  QString pdfPath_;
   int shownInputType_ = 0;
 };
 
