@@ -57,7 +57,7 @@ End RunProcess(const Calculator& calc, const diagram::Limits& limits, const Proc
     case Kind::Steam:
       return HumidifySteam(calc, start, std::get<Steam>(p.parameters));
     case Kind::Coil:
-      return CoolAndDry(calc, start, std::get<Coil>(p.parameters));
+      return CoolAndDry(calc, start, std::get<Coil>(p.parameters), limits.tLow);
     case Kind::Mixing: {
       const Mixing& m = std::get<Mixing>(p.parameters);
       return Mix(calc, start, done[m.with].reading, m);

@@ -146,13 +146,17 @@ End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) 
   return Complete(calc, name, kTempMoisture, start.t, Fixed4{d});
 }
 
-End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p) {
+End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixed4 tLow) {
   const std::string_view name = kCoilName;
   if (p.bypass.raw < 0 || p.bypass.raw >= kOne)
     Refuse(name, Quantity("BF", p.bypass, "") + " вне диапазона 0 ≤ BF < 1");
   const std::string adpText = Quantity("t ADP", p.tAdp, kDegrees);
   if (p.tAdp.raw >= start.t.raw)
     Refuse(name, adpText + " не ниже начальной температуры " + Value(start.t, kDegrees));
+  // Below the diagram's lowest temperature the model's saturation pressure rises again: no
+  // saturation curve to put the ADP point on.
+  if (p.tAdp.raw < tLow.raw)
+    Refuse(name, adpText + " ниже нижней границы I-d диаграммы (" + Value(tLow, kDegrees) + ")");
   const auto adp = diagram::AtHumidity(calc, p.tAdp, Fixed4{kSaturated});
   if (!adp) Refuse(name, adpText + " вне диапазона I-d диаграммы");
   if (adp->d.raw >= start.d.raw)
@@ -182,19 +186,22 @@ End Mix(const Calculator& calc, const Reading& first, const Reading& second, con
 
 End FollowRay(const Calculator& calc, const Reading& start, const Ray& p) {
   const std::string_view name = kRayName;
+  const std::string ray = Quantity("ε", p.epsilon, kKjPerKg);
+  const std::string isotherm = Quantity("t₂", p.t2, kDegrees);
   // The core's relation of input type 2 with the ray's terms added: with ε = 0 it is that one.
   const Ext across = Ext(kVapourHeat) * p.t2 + 25000 - Ext(p.epsilon) / 1000;
-  if (across.value() == 0)
-    Refuse(name, Quantity("ε", p.epsilon, kKjPerKg) + " параллелен изотерме " +
-                     Quantity("t₂", p.t2, kDegrees));
-  const Fixed4 d2 =
-      Stored(name, (Ext(start.I) - Ext(p.epsilon) * start.d / 10000000 - Ext(kDryAirHeat) * p.t2) /
-                       across * 10000);
+  if (across.value() == 0) Refuse(name, ray + " параллелен изотерме " + isotherm);
+  const Ext d = (Ext(start.I) - Ext(p.epsilon) * start.d / 10000000 - Ext(kDryAirHeat) * p.t2) /
+                across * 10000;
+  if (!(d < Ext(kMoistureSearchTop)) || d < Ext(-kMoistureSearchTop))
+    Refuse(name, ray + " почти параллелен изотерме " + isotherm +
+                     ": они встречаются за пределами I-d диаграммы");
+  const Fixed4 d2 = Stored(name, d);
   if (d2.raw < 0)
-    Refuse(name, "луч встречает изотерму " + Quantity("t₂", p.t2, kDegrees) + " при " +
-                     Quantity("d₂", d2, kGramsPerKg) + " < 0");
+    Refuse(name, "луч встречает изотерму " + isotherm + " при " + Quantity("d₂", d2, kGramsPerKg) +
+                     " < 0");
   End end = Complete(calc, name, kTempMoisture, p.t2, d2);
-  RefuseBeyondSaturation(name, end, Quantity("t₂", p.t2, kDegrees));
+  RefuseBeyondSaturation(name, end, isotherm);
   return end;
 }
 

@@ -42,9 +42,9 @@ End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiaba
 // reaches F2, by bisection over the raw moisture content.
 End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p);
 
-// The ADP point is the saturated state at t_adp (as the diagram solves its saturation curve);
-// d2 = d_adp + BF·(d1 − d_adp), I2 likewise, state from (d2, I2) as type 1.
-End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p);
+// The ADP point is the saturated state at t_adp (as the diagram solves its saturation curve, so
+// not below tLow); d2 = d_adp + BF·(d1 − d_adp), I2 likewise, state from (d2, I2) as type 1.
+End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixed4 tLow);
 
 // d_M = (G1·d1 + G2·d2) ÷ (G1 + G2), I_M likewise, state from (d_M, I_M) as type 1. A mixed state
 // beyond saturation is kept (the chain flags it as fog).
