@@ -221,6 +221,16 @@ class Parser {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
   }
 
+  // Whether the bytes from p_ on are the start of a character that the end of the text cuts.
+  bool CutByTheEnd() const {
+    const auto lead = static_cast<unsigned char>(t_[p_]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || t_.size() - p_ >= length) return false;
+    for (std::size_t i = p_ + 1; i < t_.size(); ++i)
+      if ((static_cast<unsigned char>(t_[i]) & 0xC0) != 0x80) return false;
+    return true;
+  }
+
   std::string ParseString() {
     Advance();  // "
     std::string out;
@@ -259,7 +269,10 @@ class Parser {
       }
       std::size_t end = p_;
       char32_t ignored;
-      if (!NextUtf8(t_, end, ignored)) Fail("неверная последовательность UTF-8 в строке");
+      if (!NextUtf8(t_, end, ignored)) {
+        if (CutByTheEnd()) FailAtEnd("«\"» в конце строки");
+        Fail("неверная последовательность UTF-8 в строке");
+      }
       out.append(t_.substr(p_, end - p_));
       while (p_ < end) Advance();
     }

@@ -128,8 +128,8 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
                     {Unit("F", kPercent), true},    {Unit("tм", kDegrees), true},
                     {Unit("tр", kDegrees), true},   {"Примечание", false}};
   t.processColumns = {{"Процесс", false},
-                      {"Из", false},
-                      {"В", false},
+                      {"Начало", false},
+                      {"Конец", false},
                       {"Параметры", false},
                       {Unit("Δt", kDegrees), true},
                       {Unit("Δd", kGramsPerKg), true},

@@ -21,7 +21,7 @@ struct Table {
   // State, t, d, I, F, wet bulb, dew point, note ("туман" beyond saturation).
   std::vector<Column> stateColumns;
   std::vector<std::vector<std::string>> states;
-  // Process, from (mixing: "A + B"), to, parameters, Δt, Δd, ΔI, Q, water (empty for mixing).
+  // Process, start (mixing: "A + B"), end, parameters, Δt, Δd, ΔI, Q, water (empty for mixing).
   std::vector<Column> processColumns;
   std::vector<std::vector<std::string>> processes;
 };
