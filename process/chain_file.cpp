@@ -77,10 +77,10 @@ class Reader {
 
   static void OnlyKeys(const Value& object, const std::string& path,
                        std::initializer_list<std::string_view> allowed) {
-    for (const auto& [key, value] : object.members) {
+    for (const Value& member : object.members) {
       bool known = false;
-      for (const std::string_view a : allowed) known = known || key == a;
-      if (!known) Fail(value, Path(path, key), "неизвестное поле «" + key + "»");
+      for (const std::string_view a : allowed) known = known || member.key == a;
+      if (!known) Fail(member, Path(path, member.key), "неизвестное поле «" + member.key + "»");
     }
   }
 
@@ -181,11 +181,12 @@ class Reader {
       Fail(kindValue, Path(path, "process"), "неизвестный процесс «" + key + "»");
     std::vector<std::string_view> allowed{"name", "process", "from"};
     allowed.insert(allowed.end(), kKindFields[kind].begin(), kKindFields[kind].end());
-    for (const auto& [k, value] : v.members) {
+    for (const Value& member : v.members) {
       bool known = false;
-      for (const std::string_view a : allowed) known = known || k == a;
+      for (const std::string_view a : allowed) known = known || member.key == a;
       if (!known)
-        Fail(value, Path(path, k), "неизвестное поле «" + k + "» у процесса «" + key + "»");
+        Fail(member, Path(path, member.key),
+             "неизвестное поле «" + member.key + "» у процесса «" + key + "»");
     }
 
     Process p;

@@ -8,8 +8,8 @@
 namespace idcalc::process::json {
 
 const Value* Value::find(std::string_view key) const {
-  for (const auto& [name, value] : members)
-    if (name == key) return &value;
+  for (const Value& member : members)
+    if (member.key == key) return &member;
   return nullptr;
 }
 
@@ -141,7 +141,8 @@ class Parser {
       Expect(':', "«:»");
       SkipBlanks();
       Value member = ParseValue(depth);
-      v.members.emplace_back(std::move(key), std::move(member));
+      member.key = std::move(key);
+      v.members.push_back(std::move(member));
       SkipBlanks();
       if (AtEnd()) FailAtEnd("«,» или «}»");
       if (Peek() == '}') {

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace idcalc::process::json {
@@ -17,9 +16,10 @@ struct Value {
   Type type = Type::Null;
   bool boolean = false;
   std::string text;  // a number exactly as written, or a string's UTF-8 with escapes resolved
-  std::vector<Value> items;                            // an array's
-  std::vector<std::pair<std::string, Value>> members;  // an object's, in order, keys unique
-  int line = 0, column = 0;                            // where the value starts, from 1
+  std::vector<Value> items;    // an array's
+  std::vector<Value> members;  // an object's, in order, each with its key; keys are unique
+  std::string key;             // a member's key in its object
+  int line = 0, column = 0;    // where the value starts, from 1
 
   // The member named `key`, or nullptr.
   const Value* find(std::string_view key) const;
