@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -58,9 +59,13 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
   };
   if (static_cast<std::uintmax_t>(st.st_size) > limit) return tooLarge();
   // Read to the end, in case the file grew after fstat, but never past limit + 1 bytes.
-  std::string data(limit + 1, '\0');
+  std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
   std::size_t size = 0;
-  while (size < data.size()) {
+  for (;;) {
+    if (size == data.size()) {
+      if (data.size() > limit) break;
+      data.resize(std::min(2 * data.size(), limit + 1));
+    }
     const ssize_t n = ::read(fd.get(), data.data() + size, data.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
