@@ -94,35 +94,35 @@ def check_chain(chain, out):
     flow = raw(str(chain["flow"]))
     states = {}
     processes = {p["state"]: p for p in out["processes"]}
-    for spec, got in zip(chain["states"], out["states"]):
-        name = spec["name"]
+    for entry, got in zip(chain["states"], out["states"]):
+        name = entry["name"]
         r = reading_of(got)
-        if "inputType" in spec:
-            check_state(name, r, calc(spec["inputType"], raw(str(spec["first"])),
-                                      raw(str(spec["second"])), bar))
+        if "inputType" in entry:
+            check_state(name, r, calc(entry["inputType"], raw(str(entry["first"])),
+                                      raw(str(entry["second"])), bar))
             states[name] = r
             continue
-        kind = spec["process"]
-        a = states[spec["from"]]
+        kind = entry["process"]
+        a = states[entry["from"]]
         p = processes[name]
         pair = (p["pair"]["inputType"], raw(str(p["pair"]["first"])),
                 raw(str(p["pair"]["second"])))
         if kind == "heating":
-            want = (4, raw(str(spec["t2"])), a["d"])
-        elif kind == "adiabatic" and "t2" in spec:
-            want = (2, raw(str(spec["t2"])), a["I"])
+            want = (4, raw(str(entry["t2"])), a["d"])
+        elif kind == "adiabatic" and "t2" in entry:
+            want = (2, raw(str(entry["t2"])), a["I"])
         elif kind == "adiabatic":
-            F2, t = raw(str(spec["F2"])), pair[1]
+            F2, t = raw(str(entry["F2"])), pair[1]
             expect("adiabatic t <= t1", t <= a["t"], True)
             expect("F at the answer reaches F2", F_at(2, t, a["I"], bar) >= F2, True)
             if t < a["t"]:
                 above = F_at(2, t + 1, a["I"], bar)
                 expect("F one unit above falls short", above is None or above < F2, True)
             want = (2, t, a["I"])
-        elif kind == "steam" and "d2" in spec:
-            want = (4, a["t"], raw(str(spec["d2"])))
+        elif kind == "steam" and "d2" in entry:
+            want = (4, a["t"], raw(str(entry["d2"])))
         elif kind == "steam":
-            F2, d = raw(str(spec["F2"])), pair[2]
+            F2, d = raw(str(entry["F2"])), pair[2]
             expect("steam d >= d1", d >= a["d"], True)
             expect("F at the answer reaches F2", F_at(4, a["t"], d, bar) >= F2, True)
             if d > a["d"]:
@@ -130,7 +130,7 @@ def check_chain(chain, out):
             want = (4, a["t"], d)
         elif kind == "coil":
             adp = reading_of(p["adp"])
-            t_adp, bf = raw(str(spec["tAdp"])), raw(str(spec["bypass"]))
+            t_adp, bf = raw(str(entry["tAdp"])), raw(str(entry["bypass"]))
             check_state(name + ".adp", adp, calc(4, t_adp, adp["d"], bar))
             if calc(4, 0, 0, bar)["k"] <= 10000:
                 F = lambda d: F_at(4, t_adp, d, bar)  # noqa: E731
@@ -144,13 +144,13 @@ def check_chain(chain, out):
             I2 = R(add(adp["I"], div(mul(bf, sub(a["I"], adp["I"])), 10000)))
             want = (1, d2, I2)
         elif kind == "mixing":
-            b = states[spec["with"]]
-            g1, g2 = raw(str(spec["flowFrom"])), raw(str(spec["flowWith"]))
+            b = states[entry["with"]]
+            g1, g2 = raw(str(entry["flowFrom"])), raw(str(entry["flowWith"]))
             total = add(g1, g2)
             want = (1, R(div(add(mul(g1, a["d"]), mul(g2, b["d"])), total)),
                     R(div(add(mul(g1, a["I"]), mul(g2, b["I"])), total)))
         elif kind == "ray":
-            eps, t2 = raw(str(spec["epsilon"])), raw(str(spec["t2"]))
+            eps, t2 = raw(str(entry["epsilon"])), raw(str(entry["t2"]))
             across = sub(add(mul(C_0_0018, t2), 25000), div(eps, 1000))
             d2 = R(mul(div(sub(sub(a["I"], div(mul(eps, a["d"]), 10000000)), mul(C_1_005, t2)),
                            across), 10000))
