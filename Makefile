@@ -45,7 +45,8 @@ sanitize: deps
 # Each fuzz target for FUZZ_SECONDS from its seed corpus, all at once; fails on any finding.
 fuzz: deps
 	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS) --target fuzz_number_text fuzz_calculation fuzz_batch
+	cmake --build --preset asan -j $(JOBS) --target fuzz_number_text fuzz_calculation fuzz_batch \
+	  fuzz_chain_file
 	scripts/fuzz.sh build-asan $(FUZZ_SECONDS)
 
 # The benchmarks and the million-case batch throughput (build-bench).

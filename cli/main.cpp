@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/chain_command.h"
 #include "cli/json.h"
 #include "cli/locale_separator.h"
 #include "cli/output_buffer.h"
@@ -27,6 +28,7 @@ constexpr int kBadUsage = 2;
 constexpr std::string_view kUsage =
     "Usage: idcalc-cli [--json] [--decimal-separator C] TYPE FIRST SECOND PRESSURE\n"
     "       idcalc-cli --batch [--json] [--decimal-separator C] < cases\n"
+    "       idcalc-cli --chain FILE.json [--json] [--decimal-separator C]\n"
     "\n"
     "Computes the state of moist air by the I-d diagram from a known pair of parameters and\n"
     "the barometric pressure (Pa; values below 1200 are taken as mmHg).\n"
@@ -42,6 +44,7 @@ constexpr std::string_view kUsage =
     "  --json                 print one JSON object with every field of the state\n"
     "  --batch                read TYPE;FIRST;SECOND;PRESSURE lines from standard input and\n"
     "                         write one result line each (t;d;I;F;wet bulb;dew point)\n"
+    "  --chain FILE.json      print the table of a process chain file (states and processes)\n"
     "  --decimal-separator C  the decimal separator for reading and writing numbers\n"
     "                         (default: the locale's)\n"
     "  --help                 show this text\n"
@@ -53,6 +56,7 @@ struct Options {
   bool batch = false;
   bool help = false;
   const char* separator = nullptr;
+  const char* chain = nullptr;
   std::vector<std::string_view> positional;
 };
 
@@ -71,6 +75,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.batch = true;
     } else if (arg == "--help") {
       options.help = true;
+    } else if (arg == "--chain" && i + 1 < argc) {
+      options.chain = argv[++i];
     } else if (arg == "--decimal-separator" && i + 1 < argc) {
       options.separator = argv[++i];
     } else if (arg.starts_with("--decimal-separator=")) {
@@ -80,8 +86,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
   }
   if (options.separator != nullptr && *options.separator == '\0') return false;
+  if (options.batch && options.chain != nullptr) return false;
   return options.help ||
-         (options.batch ? options.positional.empty() : options.positional.size() == 4);
+         (options.batch || options.chain != nullptr ? options.positional.empty()
+                                                    : options.positional.size() == 4);
 }
 
 int UsageError(std::string_view problem) {
@@ -131,6 +139,8 @@ int main(int argc, char** argv) {
 
   try {
     OutputBuffer out(STDOUT_FILENO);
+    if (options.chain != nullptr)
+      return idcalc::cli::RunChainCommand(options.chain, options.json, out);
     if (options.batch)
       return idcalc::cli::RunBatch(STDIN_FILENO, out, options.json) ? 0 : kCalculationFailed;
     return RunSingle(options, out);

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-asan}
 seconds=${2:-60}
-targets=(number_text calculation batch)
+targets=(number_text calculation batch chain_file)
 work="$build/fuzz"
 
 pids=()

@@ -1,0 +1,32 @@
+// The --chain command: a chain file through the process library to its table.
+#include "cli/chain_command.h"
+
+#include <cstdio>
+
+#include "cli/json.h"
+#include "core/number_text.h"
+#include "process/chain_file.h"
+#include "process/table.h"
+
+namespace idcalc::cli {
+
+int RunChainCommand(const char* path, bool json, OutputBuffer& out) {
+  process::Document doc = process::NewDocument();
+  if (const auto error = process::OpenChainFile(path, doc)) {
+    if (json) {
+      out.append("{\"error\":");
+      AppendJsonString(out, *error);
+      out.append("}\n");
+      out.flush();
+    }
+    std::fprintf(stderr, "idcalc-cli: %s\n", error->c_str());
+    return 1;
+  }
+  out.append(json ? process::TableJson(doc.chain, doc.calculated)
+                  : process::TableText(
+                        process::BuildTable(doc.chain, doc.calculated, DecimalSeparator())));
+  out.flush();
+  return 0;
+}
+
+}  // namespace idcalc::cli

@@ -1,0 +1,175 @@
+// Checking a chain and calculating its states in order, with the figures of each process.
+#include "process/calculate.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "core/air_state.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/modes.h"
+#include "core/number_text.h"
+#include "diagram/limits.h"
+#include "process/processes.h"
+#include "process/texts.h"
+#include "process/utf8.h"
+
+namespace idcalc::process {
+namespace {
+
+constexpr std::int64_t kSaturated = 1000000;  // F = 100 %
+
+// The given pair calculated as typing it would calculate: the two entries stored where the
+// calculation stores them, then the mode routine of its type, on airState, which the live
+// Calculator puts back. Every input type is taken, 3 and 5 as well. Raises CalcError.
+Reading CalculateGiven(const Calculator& calc, const Given& g) {
+  static constexpr Fixed4 AirState::*kFirst[] = {&AirState::moisture, &AirState::airTemp,
+                                                 &AirState::airTemp, &AirState::airTemp,
+                                                 &AirState::airTemp};
+  static constexpr Fixed4 AirState::*kSecond[] = {&AirState::enthalpy, &AirState::enthalpy,
+                                                  &AirState::humidity, &AirState::moisture,
+                                                  &AirState::wetBulb};
+  AirState& s = airState;
+  s.inputType = g.inputType;
+  s.barInput = calc.barInput();
+  s.*kFirst[g.inputType - 1] = g.first;
+  s.*kSecond[g.inputType - 1] = g.second;
+  ModeRoutineFor(g.inputType)();
+  return Reading{s.airTemp, s.moisture, s.enthalpy,   s.humidity,
+                 s.wetBulb, s.dewPoint, s.satPressure};
+}
+
+// The diagram's rule for a state point beyond the saturation curve.
+bool BeyondSaturation(const Calculator& calc, const Reading& r) {
+  if (r.F.raw > kSaturated) return true;
+  const auto here = calc.FromMoistureEnthalpy(r.d, r.I);
+  return here && here->F.raw > kSaturated;
+}
+
+End RunProcess(const Calculator& calc, const diagram::Limits& limits, const Process& p,
+               const std::vector<CalculatedState>& done) {
+  const Reading& start = done[p.from].reading;
+  switch (KindOf(p.parameters)) {
+    case Kind::Heating:
+      return Heat(calc, start, std::get<Heating>(p.parameters));
+    case Kind::Adiabatic:
+      return HumidifyAdiabatic(calc, start, std::get<Adiabatic>(p.parameters), limits.tLow);
+    case Kind::Steam:
+      return HumidifySteam(calc, start, std::get<Steam>(p.parameters));
+    case Kind::Coil:
+      return CoolAndDry(calc, start, std::get<Coil>(p.parameters), limits.tLow);
+    case Kind::Mixing: {
+      const Mixing& m = std::get<Mixing>(p.parameters);
+      return Mix(calc, start, done[m.with].reading, m);
+    }
+    case Kind::Ray:
+      return FollowRay(calc, start, std::get<Ray>(p.parameters));
+  }
+  throw Refused("неизвестный процесс");
+}
+
+// [dst] := R(a − b), exact for any two raws; a difference beyond the range faults.
+Fixed4 Difference(Fixed4 a, Fixed4 b) {
+  Fixed4 r;
+  Store(r, Ext(a) - b);
+  return r;
+}
+
+ProcessFigures Figures(const End& end, const Reading& start, std::string_view name, Fixed4 flow,
+                       bool mixing) {
+  ProcessFigures f;
+  f.name = name;
+  f.pair = end.pair;
+  f.dt = Difference(end.reading.t, start.t);
+  f.dd = Difference(end.reading.d, start.d);
+  f.dI = Difference(end.reading.I, start.I);
+  if (!mixing) {
+    // Q·10000 = [G] × [ΔI] ÷ 36000 (kJ/h to W); water·10000 = [G] × [Δd] ÷ 10^7 (g/h to kg/h).
+    Store(f.heat.emplace(), Ext(flow) * f.dI / 36000);
+    Store(f.water.emplace(), Ext(flow) * f.dd / 10000000);
+  }
+  f.adp = end.adp;
+  return f;
+}
+
+std::string Ordinal(std::size_t i) {
+  return "Состояние № " + std::to_string(i + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> NameProblem(std::string_view name) {
+  if (name.empty()) return "пустое имя";
+  if (name.front() == ' ' || name.back() == ' ') return "имя начинается или кончается пробелом";
+  std::size_t characters = 0;
+  for (std::size_t pos = 0; pos < name.size(); ++characters) {
+    char32_t c;
+    if (!NextUtf8(name, pos, c)) return "имя не в кодировке UTF-8";
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "управляющий символ в имени";
+  }
+  if (characters > kMaxNameLength)
+    return "имя длиннее " + std::to_string(kMaxNameLength) + " символов";
+  return std::nullopt;
+}
+
+Calculated Calculate(const Chain& chain) {
+  const auto chainFails = [](const std::string& message) -> void {
+    throw ChainError(std::nullopt, message, message);
+  };
+  if (chain.flow.raw < 0 || chain.flow.raw > kMaxFlowRaw)
+    chainFails("Расход " + Quantity("G", chain.flow, kKgPerHour) + " вне диапазона 0 … " +
+               Number(Fixed4{kMaxFlowRaw}, DecimalSeparator()) + " " + std::string(kKgPerHour));
+  if (chain.states.size() > kMaxStates)
+    chainFails("В цепочке больше " + std::to_string(kMaxStates) + " состояний");
+
+  const Calculator calc(chain.barInput);
+  const diagram::Limits limits = diagram::ComputeLimits(calc.pressureFactor());
+  if (!limits.valid)
+    chainFails("Давление " + PressureText(chain.barInput, DecimalSeparator()) +
+               " вне диапазона I-d диаграммы");
+
+  Calculated out{chain.barInput, calc.pressure(), calc.pressureFactor(), chain.flow, {}};
+  out.states.reserve(chain.states.size());
+  std::unordered_set<std::string_view> names;
+  for (std::size_t i = 0; i < chain.states.size(); ++i) {
+    const ChainState& state = chain.states[i];
+    const auto fails = [&](const std::string& detail, bool named = true) -> void {
+      throw ChainError(i, (named ? "Состояние «" + state.name + "»" : Ordinal(i)) + ": " + detail,
+                       detail);
+    };
+    if (const auto problem = NameProblem(state.name)) fails(*problem, false);
+    if (!names.insert(state.name).second) fails("имя «" + state.name + "» уже занято", false);
+
+    CalculatedState result;
+    if (const Given* given = state.given()) {
+      if (given->inputType < kMoistureEnthalpy || given->inputType > kTempWetBulb)
+        fails("тип ввода " + std::to_string(given->inputType) + " вне 1 … 5");
+      try {
+        result.reading = CalculateGiven(calc, *given);
+      } catch (const CalcError& e) {
+        fails(e.message());
+      }
+    } else {
+      const Process& p = *state.process();
+      const Mixing* mixing = std::get_if<Mixing>(&p.parameters);
+      if (p.from >= i || (mixing && mixing->with >= i))
+        fails("процесс начинается не с состояния выше него в цепочке");
+      const Reading& start = out.states[p.from].reading;
+      const std::string_view name = ProcessName(p.parameters, start.t);
+      try {
+        const End end = RunProcess(calc, limits, p, out.states);
+        result.reading = end.reading;
+        result.process = Figures(end, start, name, chain.flow, mixing != nullptr);
+      } catch (const Refused& r) {
+        fails(r.what());
+      } catch (const CalcError& e) {
+        fails(std::string(name) + ": " + e.message());
+      }
+    }
+    result.beyondSaturation = BeyondSaturation(calc, result.reading);
+    out.states.push_back(std::move(result));
+  }
+  return out;
+}
+
+}  // namespace idcalc::process

@@ -1,0 +1,91 @@
+// A chain of air-handling processes as plain data: states given by a pair, or made by a process
+// from earlier states, at one barometric value and one air flow.
+//
+// The chain is a list. A given state is a pair typed into the calculator (any input type); every
+// other state is the end of the one process that makes it from states earlier in the list, so the
+// list order is the order of calculation and a process never starts from a later state. What
+// the chain holds is only what the user chose; the figures come from Calculate (calculate.h).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/air_state.h"
+#include "core/fixed4.h"
+
+namespace idcalc::process {
+
+// A state as typed into the calculator: the input type and its two values, stored as the
+// calculation stores an entry.
+struct Given {
+  int inputType = kTempHumidity;
+  Fixed4 first, second;
+};
+
+// 1. Heating to t2 above the start, or dry cooling to t2 below it, at d = const.
+struct Heating {
+  Fixed4 t2;
+};
+
+// 2. Adiabatic humidification along I = const, to a final temperature or relative humidity.
+struct Adiabatic {
+  enum class Until { Temperature, Humidity } until = Until::Humidity;
+  Fixed4 value;  // t2, °C, or F2, %
+};
+
+// 3. Steam humidification at t = const, to a final moisture content or relative humidity.
+struct Steam {
+  enum class Until { Moisture, Humidity } until = Until::Humidity;
+  Fixed4 value;  // d2, g/kg, or F2, %
+};
+
+// 4. Cooling with dehumidification through a coil: its apparatus dew point and bypass factor.
+struct Coil {
+  Fixed4 tAdp;    // °C
+  Fixed4 bypass;  // BF, 0 ≤ BF < 1
+};
+
+// 5. Mixing the start state (dry-air flow flowFrom) with state `with` (flowWith), kg/h.
+struct Mixing {
+  std::size_t with = 0;
+  Fixed4 flowFrom, flowWith;
+};
+
+// 6. From the start along the ray ε = ΔI/Δd (kJ/kg) to where it meets the isotherm t2.
+struct Ray {
+  Fixed4 epsilon;  // kJ/kg
+  Fixed4 t2;       // °C
+};
+
+using Parameters = std::variant<Heating, Adiabatic, Steam, Coil, Mixing, Ray>;
+
+// The variant's alternatives in order.
+enum class Kind { Heating, Adiabatic, Steam, Coil, Mixing, Ray };
+inline Kind KindOf(const Parameters& p) {
+  return static_cast<Kind>(p.index());
+}
+
+struct Process {
+  std::size_t from = 0;  // the start state; mixing's second start is in Mixing::with
+  Parameters parameters;
+};
+
+struct ChainState {
+  std::string name;
+  std::variant<Given, Process> source;
+
+  const Process* process() const { return std::get_if<Process>(&source); }
+  const Given* given() const { return std::get_if<Given>(&source); }
+};
+
+inline constexpr Fixed4 kStandardBarInput{1013250000};  // 101325 Pa
+
+struct Chain {
+  Fixed4 barInput = kStandardBarInput;  // as entered: Pa, or mmHg below 1200
+  Fixed4 flow{100000000};               // G, kg/h of dry air: 10000
+  std::vector<ChainState> states;
+};
+
+}  // namespace idcalc::process

@@ -1,0 +1,346 @@
+// The chain file: writing it, and reading it field by field with a message for every fault.
+#include "process/chain_file.h"
+
+#include <initializer_list>
+#include <unordered_map>
+
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "process/file_io.h"
+#include "process/json_reader.h"
+
+namespace idcalc::process {
+namespace {
+
+using json::Value;
+
+constexpr std::string_view kKindKeys[] = {"heating", "adiabatic", "steam", "coil", "mixing", "ray"};
+
+// What the file calls the fields of each process, besides "name", "process" and "from".
+const std::vector<std::string_view> kKindFields[] = {
+    {"t2"},
+    {"t2", "F2"},
+    {"d2", "F2"},
+    {"tAdp", "bypass"},
+    {"with", "flowFrom", "flowWith"},
+    {"epsilon", "t2"},
+};
+
+class Reader {
+ public:
+  ReadChain Read(const Value& root) {
+    if (root.type != Value::Type::Object) Fail(root, "", "ожидался объект JSON");
+    const Value& format = Member(root, "", "format");
+    if (format.type != Value::Type::String || format.text != kChainFormat)
+      Fail(format, "format", "ожидалось «" + std::string(kChainFormat) + "»: это не файл цепочки");
+    const Value& version = Member(root, "", "version");
+    const std::int64_t v = Integer(version, "version", 1, 1000000);
+    if (v != kChainVersion)
+      Fail(version, "version",
+           "версия " + std::to_string(v) + " не поддерживается: программа читает версию " +
+               std::to_string(kChainVersion));
+    OnlyKeys(root, "", {"format", "version", "barInput", "flow", "states"});
+
+    ReadChain out;
+    out.chain.barInput = Number(Member(root, "", "barInput"), "barInput");
+    out.chain.flow = Number(Member(root, "", "flow"), "flow");
+    const Value& states = Member(root, "", "states");
+    if (states.type != Value::Type::Array) Fail(states, "states", "ожидался массив");
+    if (states.items.size() > kMaxStates)
+      Fail(states, "states", "больше " + std::to_string(kMaxStates) + " состояний");
+    for (std::size_t i = 0; i < states.items.size(); ++i) {
+      out.chain.states.push_back(State(states.items[i], "states[" + std::to_string(i) + "]", i));
+      out.stateLines.push_back(states.items[i].line);
+    }
+    return out;
+  }
+
+ private:
+  [[noreturn]] static void Fail(const Value& at, const std::string& path,
+                                const std::string& message) {
+    std::string text =
+        "строка " + std::to_string(at.line) + ", столбец " + std::to_string(at.column);
+    if (!path.empty()) text += " (" + path + ")";
+    throw ChainFileError(text + ": " + message);
+  }
+
+  static std::string Path(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+  }
+
+  static const Value& Member(const Value& object, const std::string& path, std::string_view key) {
+    const Value* v = object.find(key);
+    if (v == nullptr) Fail(object, path, "нет поля «" + std::string(key) + "»");
+    return *v;
+  }
+
+  static void OnlyKeys(const Value& object, const std::string& path,
+                       std::initializer_list<std::string_view> allowed) {
+    for (const Value& member : object.members) {
+      bool known = false;
+      for (const std::string_view a : allowed) known = known || member.key == a;
+      if (!known) Fail(member, Path(path, member.key), "неизвестное поле «" + member.key + "»");
+    }
+  }
+
+  // A number as the calculator reads an entry: the text to extended, then R(value × 10000).
+  static Fixed4 Number(const Value& v, const std::string& path) {
+    if (v.type != Value::Type::Number) Fail(v, path, "ожидалось число");
+    long double value;
+    Fixed4 f;
+    try {
+      if (!TryTextToValue(v.text, ".", value)) throw CalcError(FaultKind::Overflow, "");
+      Store(f, ScaleEntry(value));
+    } catch (const CalcError&) {
+      Fail(v, path, "число " + v.text + " вне диапазона");
+    }
+    return f;
+  }
+
+  static std::int64_t Integer(const Value& v, const std::string& path, std::int64_t low,
+                              std::int64_t high) {
+    if (v.type != Value::Type::Number || v.text.find_first_of(".eE") != std::string::npos)
+      Fail(v, path, "ожидалось целое число");
+    const std::string_view digits = std::string_view(v.text).substr(v.text[0] == '-');
+    std::int64_t n = 0;
+    for (const char c : digits) {
+      n = n * 10 + (c - '0');
+      if (n > high + 1) break;  // far enough to be out of range, before it could overflow
+    }
+    if (v.text[0] == '-') n = -n;
+    if (n < low || n > high)
+      Fail(v, path,
+           "ожидалось целое число от " + std::to_string(low) + " до " + std::to_string(high));
+    return n;
+  }
+
+  static const std::string& String(const Value& v, const std::string& path) {
+    if (v.type != Value::Type::String) Fail(v, path, "ожидалась строка");
+    return v.text;
+  }
+
+  // The index of the earlier state that the field names.
+  std::size_t Reference(const Value& object, const std::string& path, std::string_view key) {
+    const Value& v = Member(object, path, key);
+    const std::string& name = String(v, Path(path, key));
+    const auto it = names_.find(name);
+    if (it == names_.end())
+      Fail(v, Path(path, key), "состояние «" + name + "» не задано выше в цепочке");
+    return it->second;
+  }
+
+  Fixed4 NumberField(const Value& object, const std::string& path, std::string_view key) {
+    return Number(Member(object, path, key), Path(path, key));
+  }
+
+  // Exactly one of two fields: which one, and its value.
+  std::pair<bool, Fixed4> OneOf(const Value& object, const std::string& path, std::string_view a,
+                                std::string_view b) {
+    const Value* va = object.find(a);
+    const Value* vb = object.find(b);
+    if ((va == nullptr) == (vb == nullptr))
+      Fail(object, path, "нужно одно из полей «" + std::string(a) + "» и «" + std::string(b) + "»");
+    return {va != nullptr, Number(va ? *va : *vb, Path(path, va ? a : b))};
+  }
+
+  ChainState State(const Value& v, const std::string& path, std::size_t index) {
+    if (v.type != Value::Type::Object) Fail(v, path, "ожидался объект");
+    ChainState state;
+    const Value& nameValue = Member(v, path, "name");
+    state.name = String(nameValue, Path(path, "name"));
+    if (const auto problem = NameProblem(state.name)) Fail(nameValue, Path(path, "name"), *problem);
+    if (names_.count(state.name))
+      Fail(nameValue, Path(path, "name"), "имя «" + state.name + "» уже занято");
+
+    const Value* type = v.find("inputType");
+    const Value* kind = v.find("process");
+    if (type != nullptr && kind != nullptr)
+      Fail(v, path, "поля «inputType» и «process» вместе: состояние задаётся одним из них");
+    if (type == nullptr && kind == nullptr) Fail(v, path, "нет поля «inputType» или «process»");
+
+    if (type != nullptr) {
+      OnlyKeys(v, path, {"name", "inputType", "first", "second"});
+      Given g;
+      g.inputType = static_cast<int>(Integer(*type, Path(path, "inputType"), 1, 5));
+      g.first = NumberField(v, path, "first");
+      g.second = NumberField(v, path, "second");
+      state.source = g;
+    } else {
+      state.source = ProcessOf(v, *kind, path);
+    }
+    names_.emplace(state.name, index);
+    return state;
+  }
+
+  Process ProcessOf(const Value& v, const Value& kindValue, const std::string& path) {
+    const std::string& key = String(kindValue, Path(path, "process"));
+    std::size_t kind = 0;
+    while (kind < std::size(kKindKeys) && kKindKeys[kind] != key) ++kind;
+    if (kind == std::size(kKindKeys))
+      Fail(kindValue, Path(path, "process"), "неизвестный процесс «" + key + "»");
+    std::vector<std::string_view> allowed{"name", "process", "from"};
+    allowed.insert(allowed.end(), kKindFields[kind].begin(), kKindFields[kind].end());
+    for (const Value& member : v.members) {
+      bool known = false;
+      for (const std::string_view a : allowed) known = known || member.key == a;
+      if (!known)
+        Fail(member, Path(path, member.key),
+             "неизвестное поле «" + member.key + "» у процесса «" + key + "»");
+    }
+
+    Process p;
+    p.from = Reference(v, path, "from");
+    switch (static_cast<Kind>(kind)) {
+      case Kind::Heating:
+        p.parameters = Heating{NumberField(v, path, "t2")};
+        break;
+      case Kind::Adiabatic: {
+        const auto [byTemp, value] = OneOf(v, path, "t2", "F2");
+        p.parameters =
+            Adiabatic{byTemp ? Adiabatic::Until::Temperature : Adiabatic::Until::Humidity, value};
+        break;
+      }
+      case Kind::Steam: {
+        const auto [byMoisture, value] = OneOf(v, path, "d2", "F2");
+        p.parameters = Steam{byMoisture ? Steam::Until::Moisture : Steam::Until::Humidity, value};
+        break;
+      }
+      case Kind::Coil:
+        p.parameters = Coil{NumberField(v, path, "tAdp"), NumberField(v, path, "bypass")};
+        break;
+      case Kind::Mixing:
+        p.parameters = Mixing{Reference(v, path, "with"), NumberField(v, path, "flowFrom"),
+                              NumberField(v, path, "flowWith")};
+        break;
+      case Kind::Ray:
+        p.parameters = Ray{NumberField(v, path, "epsilon"), NumberField(v, path, "t2")};
+        break;
+    }
+    return p;
+  }
+
+  std::unordered_map<std::string, std::size_t> names_;
+};
+
+}  // namespace
+
+std::string_view KindKey(Kind kind) {
+  return kKindKeys[static_cast<std::size_t>(kind)];
+}
+
+void WriteSource(JsonWriter& w, const Chain& chain, const ChainState& state) {
+  if (const Given* g = state.given()) {
+    w.Key("inputType");
+    w.Integer(g->inputType);
+    w.Field("first", g->first);
+    w.Field("second", g->second);
+    return;
+  }
+  const Process& p = *state.process();
+  w.Field("process", KindKey(KindOf(p.parameters)));
+  w.Field("from", chain.states.at(p.from).name);
+  switch (KindOf(p.parameters)) {
+    case Kind::Heating:
+      w.Field("t2", std::get<Heating>(p.parameters).t2);
+      break;
+    case Kind::Adiabatic: {
+      const Adiabatic& a = std::get<Adiabatic>(p.parameters);
+      w.Field(a.until == Adiabatic::Until::Temperature ? "t2" : "F2", a.value);
+      break;
+    }
+    case Kind::Steam: {
+      const Steam& s = std::get<Steam>(p.parameters);
+      w.Field(s.until == Steam::Until::Moisture ? "d2" : "F2", s.value);
+      break;
+    }
+    case Kind::Coil: {
+      const Coil& c = std::get<Coil>(p.parameters);
+      w.Field("tAdp", c.tAdp);
+      w.Field("bypass", c.bypass);
+      break;
+    }
+    case Kind::Mixing: {
+      const Mixing& m = std::get<Mixing>(p.parameters);
+      w.Field("with", chain.states.at(m.with).name);
+      w.Field("flowFrom", m.flowFrom);
+      w.Field("flowWith", m.flowWith);
+      break;
+    }
+    case Kind::Ray: {
+      const Ray& r = std::get<Ray>(p.parameters);
+      w.Field("epsilon", r.epsilon);
+      w.Field("t2", r.t2);
+      break;
+    }
+  }
+}
+
+std::string ChainToJson(const Chain& chain) {
+  JsonWriter w;
+  w.BeginObject();
+  w.BeforeNext("\n  ");
+  w.Field("format", kChainFormat);
+  w.BeforeNext("\n  ");
+  w.Key("version");
+  w.Integer(kChainVersion);
+  w.BeforeNext("\n  ");
+  w.Field("barInput", chain.barInput);
+  w.BeforeNext("\n  ");
+  w.Field("flow", chain.flow);
+  w.BeforeNext("\n  ");
+  w.Key("states");
+  w.BeginArray();
+  for (const ChainState& s : chain.states) {
+    w.BeforeNext("\n    ");
+    w.BeginObject();
+    w.Field("name", s.name);
+    WriteSource(w, chain, s);
+    w.EndObject();
+  }
+  if (!chain.states.empty()) w.Raw("\n  ");
+  w.EndArray();
+  w.Raw("\n");
+  w.EndObject();
+  w.Raw("\n");
+  return w.take();
+}
+
+ReadChain ChainFromJson(std::string_view text) {
+  Value root;
+  try {
+    root = json::Parse(text, json::Limits{kMaxChainFileBytes});
+  } catch (const json::Error& e) {
+    throw ChainFileError("строка " + std::to_string(e.line) + ", столбец " +
+                         std::to_string(e.column) + ": " + e.what());
+  }
+  return Reader().Read(root);
+}
+
+std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
+  std::string text;
+  if (auto error = ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
+  const std::string where = "Файл «" + path + "», ";
+  ReadChain read;
+  try {
+    read = ChainFromJson(text);
+  } catch (const ChainFileError& e) {
+    return where + e.what();
+  }
+  if (auto error = Commit(doc, std::move(read.chain))) {
+    std::string message = where;
+    if (const auto i = error->state())
+      message +=
+          "строка " + std::to_string(read.stateLines[*i]) + " (states[" + std::to_string(*i) + "])";
+    else
+      message += "цепочка";
+    return message + ": " + error->what();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SaveChainFile(const std::string& path, const Chain& chain) {
+  return WriteFileAtomically(path, ChainToJson(chain));
+}
+
+}  // namespace idcalc::process

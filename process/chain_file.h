@@ -1,0 +1,65 @@
+// The chain's own file: one JSON object, versioned, read strictly and saved atomically.
+//
+//   {"format": "idcalc-chain", "version": 1, "barInput": 101325, "flow": 10000,
+//    "states": [{"name": "A", "inputType": 3, "first": -15, "second": 80},
+//               {"name": "B", "process": "heating", "from": "A", "t2": 22}, …]}
+//
+// Numbers are exact decimals with "."; each is read as the calculator reads an entry (the text to
+// an extended value, then rounded to four decimals), so a saved file reads back to the same raw
+// values. README.md, "Process chains", lists every field.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "process/chain.h"
+#include "process/document.h"
+#include "process/json_writer.h"
+
+namespace idcalc::process {
+
+inline constexpr std::string_view kChainFormat = "idcalc-chain";
+inline constexpr int kChainVersion = 1;
+inline constexpr std::size_t kMaxChainFileBytes = std::size_t(1) << 20;
+
+// The kind of process as the file names it: "heating", "adiabatic", "steam", "coil", "mixing",
+// "ray".
+std::string_view KindKey(Kind kind);
+
+// A file's text that is not a chain: the message names the line, the column and the field.
+class ChainFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A chain read from a file's text, with the line each state starts on.
+struct ReadChain {
+  Chain chain;
+  std::vector<int> stateLines;
+};
+
+// The file's text of the chain.
+std::string ChainToJson(const Chain& chain);
+
+// Reads a file's text: its JSON, its fields and types, the names and that each process starts
+// from a state above it. Raises ChainFileError. Whether the chain calculates is Calculate's
+// question.
+ReadChain ChainFromJson(std::string_view text);
+
+// Reads and calculates the chain file at `path`; when both succeed, the chain replaces doc's and
+// nothing is returned. Otherwise returns the message, naming the file and what is wrong in it,
+// and doc stays as it was.
+std::optional<std::string> OpenChainFile(const std::string& path, Document& doc);
+
+// Writes the chain to `path` atomically; returns the message on failure, when the file that was
+// there is untouched.
+std::optional<std::string> SaveChainFile(const std::string& path, const Chain& chain);
+
+// The state's own fields as the file writes them: "inputType", "first" and "second", or "process",
+// "from" and the process's parameters (state names for references).
+void WriteSource(JsonWriter& w, const Chain& chain, const ChainState& state);
+
+}  // namespace idcalc::process

@@ -1,0 +1,325 @@
+// The strict JSON reader: recursive descent, bounded in depth, size and count.
+#include "process/json_reader.h"
+
+#include <unordered_set>
+
+#include "process/utf8.h"
+
+namespace idcalc::process::json {
+
+const Value* Value::find(std::string_view key) const {
+  for (const Value& member : members)
+    if (member.key == key) return &member;
+  return nullptr;
+}
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The character at text[pos] as a message shows it: «x», or the byte's code when it is a control
+// character or does not start a well-formed UTF-8 sequence.
+std::string Shown(std::string_view text, std::size_t pos) {
+  const auto u = static_cast<unsigned char>(text[pos]);
+  std::size_t end = pos;
+  char32_t c;
+  if (u < 0x20 || u == 0x7F || !NextUtf8(text, end, c)) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string("байт 0x") + kHex[u >> 4] + kHex[u & 15];
+  }
+  return "«" + std::string(text.substr(pos, end - pos)) + "»";
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, const Limits& limits) : t_(text), limits_(limits) {}
+
+  Value Document() {
+    if (t_.size() > limits_.maxBytes)
+      Fail("файл больше " + std::to_string(limits_.maxBytes) + " байт");
+    if (t_.substr(0, 3) == "\xEF\xBB\xBF") p_ = 3;
+    SkipBlanks();
+    if (AtEnd()) Fail("файл пуст");
+    Value v = ParseValue(0);
+    SkipBlanks();
+    if (!AtEnd()) Fail("лишний текст после конца JSON: " + Unexpected());
+    return v;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& message) const { throw Error(line_, column_, message); }
+  [[noreturn]] void FailAtEnd(const std::string& expected) const {
+    Fail("файл обрывается: ожидалось " + expected);
+  }
+
+  bool AtEnd() const { return p_ >= t_.size(); }
+  std::string Unexpected() const { return Shown(t_, p_); }
+  char Peek() const { return t_[p_]; }
+  // Consumes one byte; lines and columns count characters, not bytes.
+  void Advance() {
+    const auto c = static_cast<unsigned char>(t_[p_++]);
+    if (c == '\n') {
+      ++line_;
+      column_ = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      ++column_;
+    }
+  }
+  void SkipBlanks() {
+    while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r'))
+      Advance();
+  }
+  void Expect(char c, const std::string& expected) {
+    if (AtEnd()) FailAtEnd(expected);
+    if (Peek() != c) Fail("ожидалось " + expected + ", а не " + Unexpected());
+    Advance();
+  }
+
+  Value ParseValue(int depth) {
+    if (AtEnd()) FailAtEnd("значение");
+    if (++values_ > limits_.maxValues)
+      Fail("больше " + std::to_string(limits_.maxValues) + " значений");
+    Value v;
+    v.line = line_;
+    v.column = column_;
+    const char c = Peek();
+    if (c == '{') {
+      ParseObject(v, depth + 1);
+    } else if (c == '[') {
+      ParseArray(v, depth + 1);
+    } else if (c == '"') {
+      v.type = Value::Type::String;
+      v.text = ParseString();
+    } else if (c == '-' || IsDigit(c)) {
+      v.type = Value::Type::Number;
+      v.text = ParseNumber();
+    } else if (Word("true")) {
+      v.type = Value::Type::Bool;
+      v.boolean = true;
+    } else if (Word("false")) {
+      v.type = Value::Type::Bool;
+    } else if (Word("null")) {
+      v.type = Value::Type::Null;
+    } else {
+      Fail("ожидалось значение, а не " + Unexpected());
+    }
+    return v;
+  }
+
+  bool Word(std::string_view word) {
+    if (t_.substr(p_, word.size()) != word) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) Advance();
+    return true;
+  }
+
+  void Deeper(int depth) const {
+    if (depth > limits_.maxDepth)
+      Fail("вложенность глубже " + std::to_string(limits_.maxDepth) + " уровней");
+  }
+
+  void ParseObject(Value& v, int depth) {
+    Deeper(depth);
+    v.type = Value::Type::Object;
+    Advance();  // {
+    SkipBlanks();
+    if (!AtEnd() && Peek() == '}') {
+      Advance();
+      return;
+    }
+    std::unordered_set<std::string> keys;
+    for (;;) {
+      SkipBlanks();
+      if (AtEnd()) FailAtEnd("имя поля в кавычках");
+      if (Peek() != '"') Fail("ожидалось имя поля в кавычках, а не " + Unexpected());
+      const int keyLine = line_, keyColumn = column_;
+      std::string key = ParseString();
+      if (!keys.insert(key).second)
+        throw Error(keyLine, keyColumn, "поле «" + key + "» повторяется");
+      SkipBlanks();
+      Expect(':', "«:»");
+      SkipBlanks();
+      Value member = ParseValue(depth);
+      member.key = std::move(key);
+      v.members.push_back(std::move(member));
+      SkipBlanks();
+      if (AtEnd()) FailAtEnd("«,» или «}»");
+      if (Peek() == '}') {
+        Advance();
+        return;
+      }
+      Expect(',', "«,» или «}»");
+    }
+  }
+
+  void ParseArray(Value& v, int depth) {
+    Deeper(depth);
+    v.type = Value::Type::Array;
+    Advance();  // [
+    SkipBlanks();
+    if (!AtEnd() && Peek() == ']') {
+      Advance();
+      return;
+    }
+    for (;;) {
+      SkipBlanks();
+      v.items.push_back(ParseValue(depth));
+      SkipBlanks();
+      if (AtEnd()) FailAtEnd("«,» или «]»");
+      if (Peek() == ']') {
+        Advance();
+        return;
+      }
+      Expect(',', "«,» или «]»");
+    }
+  }
+
+  unsigned Hex4() {
+    unsigned value = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (AtEnd()) FailAtEnd("четыре шестнадцатеричные цифры после \\u");
+      const char c = Peek();
+      const int digit = IsDigit(c)             ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+      if (digit < 0) Fail("ожидалась шестнадцатеричная цифра после \\u, а не " + Unexpected());
+      value = value << 4 | static_cast<unsigned>(digit);
+      Advance();
+    }
+    return value;
+  }
+
+  static void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+
+  // \uXXXX after the backslash and the u, with the low half of a surrogate pair.
+  char32_t Escaped() {
+    const unsigned high = Hex4();
+    if (high >= 0xDC00 && high <= 0xDFFF) Fail("вторая половина суррогатной пары без первой");
+    if (high < 0xD800 || high > 0xDBFF) return high;
+    if (t_.substr(p_, 2) != "\\u") Fail("первая половина суррогатной пары без второй");
+    Advance();
+    Advance();
+    const unsigned low = Hex4();
+    if (low < 0xDC00 || low > 0xDFFF) Fail("первая половина суррогатной пары без второй");
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+  }
+
+  // Whether the bytes from p_ on are the start of a character that the end of the text cuts.
+  bool CutByTheEnd() const {
+    const auto lead = static_cast<unsigned char>(t_[p_]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || t_.size() - p_ >= length) return false;
+    for (std::size_t i = p_ + 1; i < t_.size(); ++i)
+      if ((static_cast<unsigned char>(t_[i]) & 0xC0) != 0x80) return false;
+    return true;
+  }
+
+  std::string ParseString() {
+    Advance();  // "
+    std::string out;
+    for (;;) {
+      if (AtEnd()) FailAtEnd("«\"» в конце строки");
+      if (out.size() > limits_.maxStringBytes)
+        Fail("строка длиннее " + std::to_string(limits_.maxStringBytes) + " байт");
+      const char c = Peek();
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '"') {
+        Advance();
+        return out;
+      }
+      if (u < 0x20) Fail("управляющий символ в строке (" + Unexpected() + ")");
+      if (c == '\\') {
+        Advance();
+        if (AtEnd()) FailAtEnd("знак после «\\»");
+        const char e = Peek();
+        static constexpr std::string_view kFrom = "\"\\/bfnrt", kTo = "\"\\/\b\f\n\r\t";
+        const std::size_t at = kFrom.find(e);
+        if (at != std::string_view::npos) {
+          out += kTo[at];
+          Advance();
+        } else if (e == 'u') {
+          Advance();
+          AppendUtf8(out, Escaped());
+        } else {
+          Fail("недопустимая последовательность «\\" + std::string(1, e) + "»");
+        }
+        continue;
+      }
+      if (u < 0x80) {
+        out += c;
+        Advance();
+        continue;
+      }
+      std::size_t end = p_;
+      char32_t ignored;
+      if (!NextUtf8(t_, end, ignored)) {
+        if (CutByTheEnd()) FailAtEnd("«\"» в конце строки");
+        Fail("неверная последовательность UTF-8 в строке");
+      }
+      out.append(t_.substr(p_, end - p_));
+      while (p_ < end) Advance();
+    }
+  }
+
+  std::string ParseNumber() {
+    const std::size_t start = p_;
+    const int startLine = line_, startColumn = column_;
+    const auto digits = [&](const char* expected) {
+      if (AtEnd()) FailAtEnd(expected);
+      if (!IsDigit(Peek())) Fail(std::string("ожидалась ") + expected + ", а не " + Unexpected());
+      while (!AtEnd() && IsDigit(Peek())) Advance();
+    };
+    if (Peek() == '-') Advance();
+    if (!AtEnd() && Peek() == '0') {
+      Advance();
+      if (!AtEnd() && IsDigit(Peek())) Fail("число не может начинаться с 0");
+    } else {
+      digits("цифра числа");
+    }
+    if (!AtEnd() && Peek() == '.') {
+      Advance();
+      digits("цифра после точки");
+    }
+    if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
+      Advance();
+      if (!AtEnd() && (Peek() == '+' || Peek() == '-')) Advance();
+      digits("цифра показателя степени");
+    }
+    if (p_ - start > limits_.maxNumberChars)
+      throw Error(startLine, startColumn,
+                  "число длиннее " + std::to_string(limits_.maxNumberChars) + " знаков");
+    return std::string(t_.substr(start, p_ - start));
+  }
+
+  std::string_view t_;
+  const Limits& limits_;
+  std::size_t p_ = 0;
+  int line_ = 1, column_ = 1;
+  std::size_t values_ = 0;
+};
+
+}  // namespace
+
+Value Parse(std::string_view text, const Limits& limits) {
+  return Parser(text, limits).Document();
+}
+
+}  // namespace idcalc::process::json

@@ -1,0 +1,84 @@
+// Writing JSON text.
+#include "process/json_writer.h"
+
+#include "core/number_text.h"
+
+namespace idcalc::process {
+
+void JsonWriter::Value() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (!empty_.empty()) {
+    if (!empty_.back()) out_ += ',';
+    empty_.back() = false;
+  }
+  out_ += pending_;
+  pending_.clear();
+}
+
+void JsonWriter::Open(char c) {
+  Value();
+  out_ += c;
+  empty_.push_back(true);
+}
+
+void JsonWriter::Close(char c) {
+  empty_.pop_back();
+  out_ += c;
+}
+
+void JsonWriter::Key(std::string_view key) {
+  Value();
+  Quoted(key);
+  out_ += ':';
+  afterKey_ = true;
+}
+
+void JsonWriter::String(std::string_view s) {
+  Value();
+  Quoted(s);
+}
+
+void JsonWriter::Quoted(std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out_ += '"';
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out_ += '\\';
+      out_ += ch;
+    } else if (c < 0x20) {
+      out_ += "\\u00";
+      out_ += kHex[c >> 4];
+      out_ += kHex[c & 15];
+    } else {
+      out_ += ch;
+    }
+  }
+  out_ += '"';
+}
+
+void JsonWriter::Number(Fixed4 v) {
+  Value();
+  char buffer[kMaxFixed4Text];
+  out_.append(buffer, Fixed4ToText(v, ".", buffer));
+}
+
+void JsonWriter::Integer(std::int64_t v) {
+  Value();
+  out_ += std::to_string(v);
+}
+
+void JsonWriter::Bool(bool b) {
+  Value();
+  out_ += b ? "true" : "false";
+}
+
+void JsonWriter::Null() {
+  Value();
+  out_ += "null";
+}
+
+}  // namespace idcalc::process

@@ -1,0 +1,244 @@
+// Building the chain's table and writing it as text, CSV and JSON.
+#include "process/table.h"
+
+#include <algorithm>
+
+#include "process/chain_file.h"
+#include "process/json_writer.h"
+#include "process/texts.h"
+
+namespace idcalc::process {
+namespace {
+
+std::string Unit(std::string_view name, std::string_view unit) {
+  return std::string(name) + ", " + std::string(unit);
+}
+
+std::string ParametersText(const Parameters& parameters, std::string_view sep) {
+  switch (KindOf(parameters)) {
+    case Kind::Heating:
+      return Quantity("t₂", std::get<Heating>(parameters).t2, kDegrees, sep);
+    case Kind::Adiabatic: {
+      const Adiabatic& a = std::get<Adiabatic>(parameters);
+      return a.until == Adiabatic::Until::Temperature ? Quantity("t₂", a.value, kDegrees, sep)
+                                                      : Quantity("F₂", a.value, kPercent, sep);
+    }
+    case Kind::Steam: {
+      const Steam& s = std::get<Steam>(parameters);
+      return s.until == Steam::Until::Moisture ? Quantity("d₂", s.value, kGramsPerKg, sep)
+                                               : Quantity("F₂", s.value, kPercent, sep);
+    }
+    case Kind::Coil: {
+      const Coil& c = std::get<Coil>(parameters);
+      return Quantity("t ADP", c.tAdp, kDegrees, sep) + "; " + Quantity("BF", c.bypass, "", sep);
+    }
+    case Kind::Mixing: {
+      const Mixing& m = std::get<Mixing>(parameters);
+      return Quantity("G₁", m.flowFrom, kKgPerHour, sep) + "; " +
+             Quantity("G₂", m.flowWith, kKgPerHour, sep);
+    }
+    case Kind::Ray: {
+      const Ray& r = std::get<Ray>(parameters);
+      return Quantity("ε", r.epsilon, kKjPerKg, sep) + "; " + Quantity("t₂", r.t2, kDegrees, sep);
+    }
+  }
+  return {};
+}
+
+std::size_t Characters(std::string_view s) {
+  return static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void AppendAligned(std::string& out, const std::vector<Column>& columns,
+                   const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> width(columns.size());
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    width[c] = Characters(columns[c].title);
+    for (const auto& row : rows) width[c] = std::max(width[c], Characters(row[c]));
+  }
+  const auto line = [&](const auto& cell) {
+    std::string text;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const std::string_view s = cell(c);
+      const std::string pad(width[c] - Characters(s), ' ');
+      if (c != 0) text += "  ";
+      if (columns[c].number) text += pad;
+      text += s;
+      if (!columns[c].number) text += pad;
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    out += text;
+    out += '\n';
+  };
+  line([&](std::size_t c) -> std::string_view { return columns[c].title; });
+  for (const auto& row : rows) line([&](std::size_t c) -> std::string_view { return row[c]; });
+}
+
+void AppendCsvLine(std::string& out, char fieldSeparator, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i != 0) out += fieldSeparator;
+    const std::string& f = fields[i];
+    if (f.find_first_of(std::string{fieldSeparator, '"', '\r', '\n'}) == std::string::npos) {
+      out += f;
+      continue;
+    }
+    out += '"';
+    for (const char c : f) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+  out += "\r\n";
+}
+
+std::vector<std::string> Titles(const std::vector<Column>& columns) {
+  std::vector<std::string> titles;
+  for (const Column& c : columns) titles.push_back(c.title);
+  return titles;
+}
+
+void ReadingFields(JsonWriter& w, const Reading& r) {
+  w.Field("t", r.t);
+  w.Field("d", r.d);
+  w.Field("I", r.I);
+  w.Field("F", r.F);
+  w.Field("wetBulb", r.wetBulb);
+  w.Field("dewPoint", r.dewPoint);
+  w.Field("satPressure", r.satPressure);
+}
+
+void OptionalField(JsonWriter& w, std::string_view key, const std::optional<Fixed4>& v) {
+  w.Key(key);
+  if (v)
+    w.Number(*v);
+  else
+    w.Null();
+}
+
+}  // namespace
+
+Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view sep) {
+  Table t;
+  t.title = "Цепочка процессов: " + PressureText(chain.barInput, sep) + "; " +
+            Quantity("G", chain.flow, kKgPerHour, sep);
+  t.stateColumns = {{"Состояние", false},           {Unit("t", kDegrees), true},
+                    {Unit("d", kGramsPerKg), true}, {Unit("I", kKjPerKg), true},
+                    {Unit("F", kPercent), true},    {Unit("tм", kDegrees), true},
+                    {Unit("tр", kDegrees), true},   {"Примечание", false}};
+  t.processColumns = {{"Процесс", false},
+                      {"Начало", false},
+                      {"Конец", false},
+                      {"Параметры", false},
+                      {Unit("Δt", kDegrees), true},
+                      {Unit("Δd", kGramsPerKg), true},
+                      {Unit("ΔI", kKjPerKg), true},
+                      {Unit("Q", kWatts), true},
+                      {Unit("Вода", kKgPerHour), true}};
+  const auto number = [&](Fixed4 v) { return Number(v, sep); };
+  const auto optional = [&](const std::optional<Fixed4>& v) { return v ? number(*v) : ""; };
+  for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
+    const ChainState& state = chain.states[i];
+    const CalculatedState& c = calculated.states[i];
+    const Reading& r = c.reading;
+    t.states.push_back({state.name, number(r.t), number(r.d), number(r.I), number(r.F),
+                        number(r.wetBulb), number(r.dewPoint),
+                        c.beyondSaturation ? std::string(kFog) : ""});
+    const Process* p = state.process();
+    if (p == nullptr || !c.process) continue;
+    const ProcessFigures& f = *c.process;
+    std::string from = chain.states[p->from].name;
+    if (const Mixing* m = std::get_if<Mixing>(&p->parameters))
+      from += " + " + chain.states[m->with].name;
+    t.processes.push_back({std::string(f.name), from, state.name,
+                           ParametersText(p->parameters, sep), number(f.dt), number(f.dd),
+                           number(f.dI), optional(f.heat), optional(f.water)});
+  }
+  return t;
+}
+
+std::string TableText(const Table& table) {
+  std::string out = table.title + "\n\n";
+  AppendAligned(out, table.stateColumns, table.states);
+  if (!table.processes.empty()) {
+    out += '\n';
+    AppendAligned(out, table.processColumns, table.processes);
+  }
+  return out;
+}
+
+std::string TableCsv(const Table& table, std::string_view separator) {
+  const char field = separator == "," ? ';' : ',';
+  std::string out;
+  AppendCsvLine(out, field, {table.title});
+  out += "\r\n";
+  AppendCsvLine(out, field, Titles(table.stateColumns));
+  for (const auto& row : table.states) AppendCsvLine(out, field, row);
+  out += "\r\n";
+  AppendCsvLine(out, field, Titles(table.processColumns));
+  for (const auto& row : table.processes) AppendCsvLine(out, field, row);
+  return out;
+}
+
+std::string TableJson(const Chain& chain, const Calculated& calculated) {
+  JsonWriter w;
+  w.BeginObject();
+  w.Field("format", "idcalc-chain-table");
+  w.Key("version");
+  w.Integer(kChainVersion);
+  w.Field("barInput", calculated.barInput);
+  w.Field("pressure", calculated.pressure);
+  w.Field("pressureFactor", calculated.pressureFactor);
+  w.Field("flow", calculated.flow);
+  w.Key("states");
+  w.BeginArray();
+  for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
+    const CalculatedState& c = calculated.states[i];
+    w.BeginObject();
+    w.Field("name", chain.states[i].name);
+    WriteSource(w, chain, chain.states[i]);
+    ReadingFields(w, c.reading);
+    w.Key("beyondSaturation");
+    w.Bool(c.beyondSaturation);
+    w.EndObject();
+  }
+  w.EndArray();
+  w.Key("processes");
+  w.BeginArray();
+  for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
+    const Process* p = chain.states[i].process();
+    const auto& f = calculated.states[i].process;
+    if (p == nullptr || !f) continue;
+    w.BeginObject();
+    w.Field("state", chain.states[i].name);
+    w.Field("label", f->name);
+    w.Key("pair");
+    w.BeginObject();
+    w.Key("inputType");
+    w.Integer(f->pair.inputType);
+    w.Field("first", f->pair.first);
+    w.Field("second", f->pair.second);
+    w.EndObject();
+    w.Field("dt", f->dt);
+    w.Field("dd", f->dd);
+    w.Field("dI", f->dI);
+    OptionalField(w, "heat", f->heat);
+    OptionalField(w, "water", f->water);
+    w.Key("adp");
+    if (f->adp) {
+      w.BeginObject();
+      ReadingFields(w, *f->adp);
+      w.EndObject();
+    } else {
+      w.Null();
+    }
+    w.EndObject();
+  }
+  w.EndArray();
+  w.EndObject();
+  w.Raw("\n");
+  return w.take();
+}
+
+}  // namespace idcalc::process

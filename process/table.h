@@ -1,0 +1,45 @@
+// The chain's table: its states and processes with their figures, as cells for a painter, as
+// aligned text, as CSV and as JSON.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "process/calculate.h"
+#include "process/chain.h"
+
+namespace idcalc::process {
+
+struct Column {
+  std::string title;
+  bool number;  // right-aligned
+};
+
+struct Table {
+  std::string title;  // "Цепочка процессов: P = 101325 Па; G = 10000 кГ/ч"
+  // State, t, d, I, F, wet bulb, dew point, note ("туман" beyond saturation).
+  std::vector<Column> stateColumns;
+  std::vector<std::vector<std::string>> states;
+  // Process, start (mixing: "A + B"), end, parameters, Δt, Δd, ΔI, Q, water (empty for mixing).
+  std::vector<Column> processColumns;
+  std::vector<std::vector<std::string>> processes;
+};
+
+// The cells of `calculated` (the calculation of `chain`), numbers written with `separator`.
+Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view separator);
+
+// The title, then each part's header and rows in columns two blanks apart, parts apart by a
+// blank line; every line ends with "\n".
+std::string TableText(const Table& table);
+
+// The table as CSV for the locale whose decimal separator is `separator` (the one the table was
+// built with): fields apart by ";" when it is ",", by "," otherwise; a field holding the field
+// separator, a quote or a line break is quoted, its quotes doubled. The title, the states and
+// the processes as three blocks apart by an empty line; lines end with CR LF.
+std::string TableCsv(const Table& table, std::string_view separator);
+
+// One JSON object with every figure as an exact number (see README, "Process chains").
+std::string TableJson(const Chain& chain, const Calculated& calculated);
+
+}  // namespace idcalc::process

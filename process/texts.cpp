@@ -1,0 +1,52 @@
+// Process names and quantity texts.
+#include "process/texts.h"
+
+#include "core/number_text.h"
+
+namespace idcalc::process {
+
+std::string_view ProcessName(const Parameters& p, Fixed4 startTemp) {
+  switch (KindOf(p)) {
+    case Kind::Heating:
+      return std::get<Heating>(p).t2.raw < startTemp.raw ? kDryCoolingName : kHeatingName;
+    case Kind::Adiabatic:
+      return kAdiabaticName;
+    case Kind::Steam:
+      return kSteamName;
+    case Kind::Coil:
+      return kCoilName;
+    case Kind::Mixing:
+      return kMixingName;
+    case Kind::Ray:
+      return kRayName;
+  }
+  return {};
+}
+
+std::string Number(Fixed4 v, std::string_view separator) {
+  char buffer[kMaxFixed4Text];
+  return std::string(buffer, Fixed4ToText(v, separator, buffer));
+}
+
+std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit,
+                     std::string_view separator) {
+  std::string text(name);
+  text += " = ";
+  text += Number(v, separator);
+  if (!unit.empty()) {
+    text += ' ';
+    text += unit;
+  }
+  return text;
+}
+
+std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit) {
+  return Quantity(name, v, unit, DecimalSeparator());
+}
+
+std::string PressureText(Fixed4 barInput, std::string_view separator) {
+  // The calculator's own rule: 1200 and more is pascals.
+  return Quantity("P", barInput, barInput.raw >= 12000000 ? "Па" : "мм рт. ст.", separator);
+}
+
+}  // namespace idcalc::process

@@ -1,0 +1,47 @@
+// The chain's Russian words: process names, units, and quantities written as "t₂ = 22 °С".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fixed4.h"
+#include "process/chain.h"
+
+namespace idcalc::process {
+
+// Units as the program writes them (Cyrillic С in "°С", kilograms as "кГ").
+inline constexpr std::string_view kDegrees = "°С";
+inline constexpr std::string_view kGramsPerKg = "г/кГ";
+inline constexpr std::string_view kKjPerKg = "кДж/кГ";
+inline constexpr std::string_view kPercent = "%";
+inline constexpr std::string_view kKgPerHour = "кГ/ч";
+inline constexpr std::string_view kWatts = "Вт";
+
+inline constexpr std::string_view kHeatingName = "Нагрев";
+inline constexpr std::string_view kDryCoolingName = "Сухое охлаждение";
+inline constexpr std::string_view kAdiabaticName = "Адиабатное увлажнение";
+inline constexpr std::string_view kSteamName = "Паровое увлажнение";
+inline constexpr std::string_view kCoilName = "Охлаждение с осушением";
+inline constexpr std::string_view kMixingName = "Смешение";
+inline constexpr std::string_view kRayName = "Луч ε";
+
+// The flag of a state beyond the saturation curve.
+inline constexpr std::string_view kFog = "туман";
+
+// The process's name; heating to a temperature below the start's is dry cooling.
+std::string_view ProcessName(const Parameters& p, Fixed4 startTemp);
+
+// The value's exact text with `separator`.
+std::string Number(Fixed4 v, std::string_view separator);
+
+// "name = value unit" with the current decimal separator (the one setting of the core), as the
+// refusals write their quantities; an empty unit adds nothing.
+std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit);
+// The same with an explicit separator.
+std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit,
+                     std::string_view separator);
+
+// "P = 101325 Па", or "P = 745 мм рт. ст." for a value below 1200 (taken as mmHg).
+std::string PressureText(Fixed4 barInput, std::string_view separator);
+
+}  // namespace idcalc::process

@@ -1,0 +1,112 @@
+// idcalc-cli --chain end to end: the table as text and JSON, the locale's separator, a bad file
+// and bad usage.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ChainCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("idcalc_chain_cli_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Outcome Run(const std::vector<std::string>& args) const {
+    std::string command = "LC_ALL=C " + Quote(IDCALC_CLI);
+    for (const auto& a : args) command.append(" ").append(Quote(a));
+    const auto out = dir_ / "out", err = dir_ / "err";
+    command.append(" </dev/null >").append(Quote(out)).append(" 2>").append(Quote(err));
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+  }
+  std::string Write(const std::string& text) const {
+    const auto path = dir_ / "chain.json";
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  std::filesystem::path dir_;
+};
+
+const std::string kWinter = IDCALC_SOURCE_DIR "/examples/winter-chain.json";
+
+TEST_F(ChainCli, PrintsTheTableOfTheWinterChain) {
+  const Outcome o = Run({"--chain", kWinter});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out.rfind("Цепочка процессов: P = 101325 Па; G = 10000 кГ/ч\n\nСостояние ", 0), 0u);
+  EXPECT_NE(o.out.find("\nС          10.9758   4.8284    23.1971  58.5128   6.9177   2.6405\n"),
+            std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("\nНагрев              С       К      t₂ = 22 °С"), std::string::npos);
+
+  const Outcome comma = Run({"--decimal-separator", ",", "--chain", kWinter});
+  EXPECT_NE(comma.out.find("  31041,9444  "), std::string::npos) << comma.out;
+}
+
+TEST_F(ChainCli, JsonIsOneObjectWithExactNumbers) {
+  const Outcome o = Run({"--chain", kWinter, "--json", "--decimal-separator", ","});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out.rfind("{\"format\":\"idcalc-chain-table\",\"version\":1,\"barInput\":101325,", 0),
+            0u);
+  EXPECT_NE(o.out.find("\"heat\":31041.9444,"), std::string::npos);  // "." whatever the locale
+  EXPECT_EQ(o.out.find('\n'), o.out.size() - 1);
+}
+
+TEST_F(ChainCli, ABadFileExitsOneWithWhatIsWrong) {
+  const std::string path = Write("{\"format\":\"idcalc-chain\",\"version\":3}");
+  const std::string message = "Файл «" + path +
+                              "», строка 1, столбец 36 (version): версия 3 не поддерживается: "
+                              "программа читает версию 1";
+  Outcome o = Run({"--chain", path});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "idcalc-cli: " + message + "\n");
+  o = Run({"--json", "--chain", path});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "{\"error\":\"" + message + "\"}\n");
+  o = Run({"--chain", (dir_ / "missing.json").string()});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.err.find("No such file or directory"), std::string::npos);
+}
+
+TEST_F(ChainCli, BadUsageExitsTwo) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--chain"}, {"--chain", kWinter, "3"}, {"--batch", "--chain", kWinter}}) {
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 2) << args.size();
+    EXPECT_NE(o.err.find("idcalc-cli --chain FILE.json"), std::string::npos);
+  }
+}
+
+}  // namespace

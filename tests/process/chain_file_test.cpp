@@ -1,0 +1,274 @@
+// The chain file: round trips, numbers read as typed, truncated and hostile files refused with
+// their line, column and field and without a change, and the atomic save.
+#include "process/chain_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "process/table.h"
+#include "tests/process/chain_builders.h"
+
+namespace idcalc::process {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every process, with values that are awkward to write: negative, four decimals, large.
+Chain EveryProcess() {
+  return MakeChain(
+      {GivenState("Наружный", 3, "-15.0001", "80"), GivenState("B \"room\"", 4, "22", "6.4795"),
+       MadeState("M", 0, Mixing{1, F4("3000.5"), F4("7000")}), MadeState("H", 2, Heating{F4("30")}),
+       MadeState("A1", 3, Adiabatic{Adiabatic::Until::Humidity, F4("60.125")}),
+       MadeState("A2", 3, Adiabatic{Adiabatic::Until::Temperature, F4("25")}),
+       MadeState("S1", 3, Steam{Steam::Until::Moisture, F4("9")}),
+       MadeState("S2", 3, Steam{Steam::Until::Humidity, F4("45")}),
+       MadeState("C", 6, Coil{F4("8.5"), F4("0.1234")}),
+       MadeState("R", 1, Ray{F4("-12000.0001"), F4("18")}), GivenState("D", 1, "7.3", "40"),
+       GivenState("W", 5, "20", "14"), GivenState("T", 2, "2", "8")},
+      "99000", "12345.6789");
+}
+
+class ChainFile : public ChainTest {
+ protected:
+  void SetUp() override {
+    ChainTest::SetUp();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(::testing::TempDir()) /
+           ("idcalc_chain_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_FALSE(Commit(open_, EveryProcess()));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& text, const char* name = "chain.json") {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string Open() const {
+    return ChainToJson(open_.chain) + TableJson(open_.chain, open_.calculated);
+  }
+  // Opens the text as a file into the open document: the message, which must leave it as it was.
+  std::string Refusal(const std::string& text) {
+    const std::string before = Open();
+    const auto error = OpenChainFile(Write(text), open_);
+    EXPECT_EQ(Open(), before);
+    return error ? *error : "(opened)";
+  }
+
+  fs::path dir_;
+  Document open_ = NewDocument();
+};
+
+TEST_F(ChainFile, ReadsBackWhatItWritesToTheRawValue) {
+  const std::string text = ChainToJson(open_.chain);
+  const ReadChain read = ChainFromJson(text);
+  EXPECT_EQ(ChainToJson(read.chain), text);
+  EXPECT_EQ(read.chain.barInput, open_.chain.barInput);
+  EXPECT_EQ(read.chain.flow.raw, 123456789);
+  EXPECT_EQ(std::get<Given>(read.chain.states[0].source).first.raw, -150001);
+  EXPECT_EQ(std::get<Ray>(read.chain.states[9].process()->parameters).epsilon.raw, -120000001);
+  EXPECT_EQ(read.stateLines.front(), 7);
+  EXPECT_NE(text.find("{\"name\":\"B \\\"room\\\"\",\"inputType\":4,"), std::string::npos);
+
+  // Through a file, into another document: the same chain and the same figures.
+  const std::string path = (dir_ / "every.json").string();
+  ASSERT_FALSE(SaveChainFile(path, open_.chain));
+  Document other = NewDocument();
+  ASSERT_FALSE(OpenChainFile(path, other));
+  EXPECT_EQ(TableJson(other.chain, other.calculated), TableJson(open_.chain, open_.calculated));
+}
+
+TEST_F(ChainFile, NumbersAreReadAsTheCalculatorReadsAnEntry) {
+  const std::pair<const char*, std::int64_t> kNumbers[] = {
+      {"20.00005", 200000},  // a tie, to even
+      {"20.00015", 200002}, {"2.5e1", 250000}, {"-0", 0},
+      {"1E-3", 10},         {"0.00004999", 0}, {"101325", 1013250000},
+  };
+  for (const auto& [text, raw] : kNumbers) {
+    const std::string file =
+        std::string("{\"format\":\"idcalc-chain\",\"version\":1,\"barInput\":") +
+        "101325,\"flow\":" + text + ",\"states\":[]}";
+    EXPECT_EQ(ChainFromJson(file).chain.flow.raw, raw) << text;
+  }
+}
+
+TEST_F(ChainFile, ATruncatedFileIsRefusedAtEveryLength) {
+  const std::string text = ChainToJson(EveryProcess());
+  for (std::size_t n = 0; n < text.size() - 1; ++n) {
+    const std::string message = Refusal(text.substr(0, n));
+    EXPECT_NE(message.find("Файл «"), std::string::npos) << n;
+  }
+  EXPECT_EQ(Refusal(text.substr(0, 120)),
+            "Файл «" + (dir_ / "chain.json").string() +
+                "», строка 7, столбец 18: файл обрывается: ожидалось «\"» в конце строки");
+}
+
+struct Hostile {
+  const char* name;
+  std::string text;
+  const char* message;  // after "Файл «…», "
+};
+void PrintTo(const Hostile& h, std::ostream* os) {
+  *os << h.name;
+}
+
+std::string File(const std::string& states, const std::string& flow = "10000") {
+  return "{\"format\":\"idcalc-chain\",\"version\":1,\"barInput\":101325,\"flow\":" + flow +
+         ",\n\"states\":[" + states + "]}";
+}
+const std::string kA = "{\"name\":\"A\",\"inputType\":3,\"first\":20,\"second\":50}";
+
+const Hostile kHostile[] = {
+    {"Empty", "", "строка 1, столбец 1: файл пуст"},
+    {"NotJson", "idcalc", "строка 1, столбец 1: ожидалось значение, а не «i»"},
+    {"Comment", "// chain\n{}", "строка 1, столбец 1: ожидалось значение, а не «/»"},
+    {"AnArray", "[]", "строка 1, столбец 1: ожидался объект JSON"},
+    {"DeepNesting", std::string(100, '[') + std::string(100, ']'),
+     "строка 1, столбец 17: вложенность глубже 16 уровней"},
+    {"DeepNestingInAState", File(kA + "," + std::string(20, '[') + std::string(20, ']')),
+     "строка 2, столбец 75: вложенность глубже 16 уровней"},
+    {"HugeNumber", File("", "1e999"), "строка 1, столбец 63 (flow): число 1e999 вне диапазона"},
+    {"NumberPastFixed4", File("", "1e300"),
+     "строка 1, столбец 63 (flow): число 1e300 вне диапазона"},
+    {"LongNumber", File("", std::string(41, '9')), "строка 1, столбец 63: число длиннее 40 знаков"},
+    {"LeadingZero", File("", "010"), "строка 1, столбец 64: число не может начинаться с 0"},
+    {"NaN", File("", "NaN"), "строка 1, столбец 63: ожидалось значение, а не «N»"},
+    {"FlowAsText", File("", "\"10000\""), "строка 1, столбец 63 (flow): ожидалось число"},
+    {"StatesAsObject", "{\"format\":\"idcalc-chain\",\"version\":1,\"states\":{}}",
+     "строка 1, столбец 1: нет поля «barInput»"},
+    {"StatesNotAnArray",
+     "{\"format\":\"idcalc-chain\",\"version\":1,\"barInput\":1,\"flow\":1,\"states\":{}}",
+     "строка 1, столбец 69 (states): ожидался массив"},
+    {"WrongFormat", "{\"format\":\"idcalc-diagram\",\"version\":1}",
+     "строка 1, столбец 11 (format): ожидалось «idcalc-chain»: это не файл цепочки"},
+    {"NewerVersion", "{\"format\":\"idcalc-chain\",\"version\":2,\"future\":[]}",
+     "строка 1, столбец 36 (version): версия 2 не поддерживается: программа читает версию 1"},
+    {"FractionalVersion", "{\"format\":\"idcalc-chain\",\"version\":1.5}",
+     "строка 1, столбец 36 (version): ожидалось целое число"},
+    {"UnknownField", File(kA) + "x", "строка 2, столбец 62: лишний текст после конца JSON: «x»"},
+    {"UnknownRootField",
+     "{\"format\":\"idcalc-chain\",\"version\":1,\"colour\":1,\"barInput\":1,\"flow\":1,"
+     "\"states\":[]}",
+     "строка 1, столбец 47 (colour): неизвестное поле «colour»"},
+    {"DuplicateKey", File("", "1,\"flow\":2"), "строка 1, столбец 65: поле «flow» повторяется"},
+    {"TrailingComma", File(kA + ","), "строка 2, столбец 61: ожидалось значение, а не «]»"},
+    {"NameAsNumber", File("{\"name\":5,\"inputType\":3,\"first\":20,\"second\":50}"),
+     "строка 2, столбец 19 (states[0].name): ожидалась строка"},
+    {"InputTypeZero", File("{\"name\":\"A\",\"inputType\":0,\"first\":20,\"second\":50}"),
+     "строка 2, столбец 35 (states[0].inputType): ожидалось целое число от 1 до 5"},
+    {"InputTypeFraction", File("{\"name\":\"A\",\"inputType\":3.0,\"first\":20,\"second\":50}"),
+     "строка 2, столбец 35 (states[0].inputType): ожидалось целое число"},
+    {"MissingSecond", File("{\"name\":\"A\",\"inputType\":3,\"first\":20}"),
+     "строка 2, столбец 11 (states[0]): нет поля «second»"},
+    {"GivenAndProcess",
+     File(kA + ",{\"name\":\"B\",\"inputType\":3,\"process\":\"heating\",\"from\":\"A\"}"),
+     "строка 2, столбец 61 (states[1]): поля «inputType» и «process» вместе: состояние задаётся "
+     "одним из них"},
+    {"NeitherGivenNorProcess", File("{\"name\":\"A\"}"),
+     "строка 2, столбец 11 (states[0]): нет поля «inputType» или «process»"},
+    {"UnknownProcess", File(kA + ",{\"name\":\"B\",\"process\":\"boil\",\"from\":\"A\"}"),
+     "строка 2, столбец 83 (states[1].process): неизвестный процесс «boil»"},
+    {"UnknownProcessField",
+     File(kA + ",{\"name\":\"B\",\"process\":\"heating\",\"from\":\"A\",\"t2\":30,\"t3\":1}"),
+     "строка 2, столбец 117 (states[1].t3): неизвестное поле «t3» у процесса «heating»"},
+    {"BothTargets",
+     File(kA + ",{\"name\":\"B\",\"process\":\"adiabatic\",\"from\":\"A\",\"t2\":15,\"F2\":90}"),
+     "строка 2, столбец 61 (states[1]): нужно одно из полей «t2» и «F2»"},
+    {"AStartBelow", File("{\"name\":\"B\",\"process\":\"heating\",\"from\":\"A\",\"t2\":30}," + kA),
+     "строка 2, столбец 50 (states[0].from): состояние «A» не задано выше в цепочке"},
+    {"ANameTwice", File(kA + "," + kA),
+     "строка 2, столбец 69 (states[1].name): имя «A» уже занято"},
+    {"BadUtf8", File("{\"name\":\"\xD0\x41\",\"inputType\":3,\"first\":20,\"second\":50}"),
+     "строка 2, столбец 20: неверная последовательность UTF-8 в строке"},
+    {"LoneSurrogate", File("{\"name\":\"\\ud800\",\"inputType\":3,\"first\":20,\"second\":50}"),
+     "строка 2, столбец 26: первая половина суррогатной пары без второй"},
+    {"ControlCharacter", File("{\"name\":\"a\tb\",\"inputType\":3,\"first\":20,\"second\":50}"),
+     "строка 2, столбец 21: управляющий символ в строке (байт 0x09)"},
+    {"NulInAName", File("{\"name\":\"a\\u0000\",\"inputType\":3,\"first\":20,\"second\":50}"),
+     "строка 2, столбец 19 (states[0].name): управляющий символ в имени"},
+    {"ARefusedProcess",
+     File(kA + ",\n{\"name\":\"B\",\"process\":\"steam\",\"from\":\"A\",\"F2\":120}"),
+     "строка 3 (states[1]): Состояние «B»: Паровое увлажнение: F₂ = 120 % выше 100 %"},
+    {"ANegativeFlow", File(kA, "-1"),
+     "цепочка: Расход G = -1 кГ/ч вне диапазона 0 … 10000000 кГ/ч"},
+};
+
+class HostileFile : public ChainFile, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileFile, IsRefusedWithWhereAndWhyAndChangesNothing) {
+  const Hostile& h = GetParam();
+  EXPECT_EQ(Refusal(h.text), "Файл «" + (dir_ / "chain.json").string() + "», " + h.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChainFile, FilesTooLargeOrNotThereOrNotFilesAreRefused) {
+  const std::string before = Open();
+  const std::string big = Write(std::string(kMaxChainFileBytes + 1, ' '), "big.json");
+  EXPECT_EQ(*OpenChainFile(big, open_), "«" + big + "»: файл больше 1048576 байт");
+  const std::string missing = (dir_ / "missing.json").string();
+  EXPECT_EQ(*OpenChainFile(missing, open_),
+            "Не удалось открыть «" + missing + "»: No such file or directory");
+  EXPECT_EQ(*OpenChainFile(dir_.string(), open_), "«" + dir_.string() + "» — не обычный файл");
+  // A thousand and one states.
+  std::string states = kA;
+  for (int i = 1; i <= 1000; ++i)
+    states += ",{\"name\":\"A" + std::to_string(i) + "\",\"inputType\":1,\"first\":1,\"second\":1}";
+  EXPECT_EQ(Refusal(File(states)), "Файл «" + (dir_ / "chain.json").string() +
+                                       "», строка 2, столбец 10 (states): больше 1000 состояний");
+  EXPECT_EQ(Open(), before);
+}
+
+TEST_F(ChainFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
+  const fs::path path = dir_ / "winter.json";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_FALSE(SaveChainFile(path.string(), open_.chain));
+  EXPECT_EQ(Read(path), ChainToJson(open_.chain));
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // Nothing else is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+  // Through a symbolic link, the file it names is replaced and the link stays.
+  const fs::path link = dir_ / "link.json";
+  fs::create_symlink(path, link);
+  Chain other = open_.chain;
+  other.flow = F4("1");
+  ASSERT_FALSE(SaveChainFile(link.string(), other));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(path), ChainToJson(other));
+}
+
+TEST_F(ChainFile, AFailedSaveLeavesWhatWasThereAndNoTemporaryFile) {
+  // Into a folder that does not exist.
+  const std::string nowhere = (dir_ / "no" / "chain.json").string();
+  EXPECT_EQ(*SaveChainFile(nowhere, open_.chain), "Не удалось создать временный файл рядом с «" +
+                                                      nowhere + "»: No such file or directory");
+  // Over a folder: the rename fails, the temporary file goes.
+  const fs::path folder = dir_ / "folder.json";
+  fs::create_directory(folder);
+  const auto error = SaveChainFile(folder.string(), open_.chain);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->rfind("Не удалось сохранить «" + folder.string() + "»: ", 0), 0u) << *error;
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace idcalc::process

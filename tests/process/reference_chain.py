@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Check idcalc-cli --chain --json against the reference model, process by process.
+
+    python3 reference_chain.py CLI_PATH [--chains N] [--seed S]
+
+Generates N small chains (one or two given states and one process, at several pressures),
+writes each as a chain file, runs `CLI --chain FILE --json`, and checks every state and figure
+against the independent model (tests/reference/model.py) and the processes' definitions:
+
+- a given state is the model's calculation of its pair;
+- each end state's pair is the one its process defines, derived here in the model's emulated
+  extended arithmetic (mixing, coil, ray) or fixed by the definition (heating, humidification
+  to a value), and the end state is the model's calculation of that pair;
+- the answers of the bisections hold at both neighbours: adiabatic humidification to F2 ends at
+  a t whose F reaches F2 while t + 1 falls short, steam humidification at a d whose F reaches F2
+  while d - 1 falls short;
+- the coil's ADP point is the model's state nearest F = 100 % on its isotherm (factor <= 1);
+- Q, the water and the differences from the states' raw values.
+
+Chains the tool refuses are counted; their message must name a process or a state. Exit
+status 1 on any mismatch, or when fewer than half of the chains calculate.
+"""
+
+import argparse
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+from fractions import Fraction
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reference"))
+
+import model  # noqa: E402
+from model import C_0_0018, C_1_005, R, add, div, mul, sub  # noqa: E402
+
+SATURATED = 1000000  # F = 100 %
+
+
+def raw(text):
+    return int(Fraction(text) * 10000)
+
+
+def text(r):
+    return model.Fixed4ToText(r)
+
+
+def calc(input_type, first, second, bar):
+    """The model's state for a pair of raws, or None when the calculator refuses it."""
+    s = model.AirState()
+    s.inputType = input_type
+    s.barInput = bar
+    f1, f2, routine = model.MODES[input_type]
+    setattr(s, f1, first)
+    setattr(s, f2, second)
+    try:
+        routine(s)
+    except model.CalcError:
+        return None
+    return {"t": s.airTemp, "d": s.moisture, "I": s.enthalpy, "F": s.humidity,
+            "wetBulb": s.wetBulb, "dewPoint": s.dewPoint, "satPressure": s.satPressure,
+            "k": s.pressureFactor}
+
+
+class Mismatch(Exception):
+    pass
+
+
+def expect(what, got, want):
+    if got != want:
+        raise Mismatch("%s: tool %s, model %s" % (what, got, want))
+
+
+def reading_of(obj):
+    return {k: raw(str(obj[k])) for k in ("t", "d", "I", "F", "wetBulb", "dewPoint",
+                                          "satPressure")}
+
+
+def check_state(name, got, want):
+    if want is None:
+        raise Mismatch("%s: the model refuses the pair" % name)
+    for k in ("t", "d", "I", "F", "wetBulb", "dewPoint", "satPressure"):
+        expect("%s.%s" % (name, k), text(got[k]), text(want[k]))
+
+
+def F_at(input_type, first, second, bar):
+    r = calc(input_type, first, second, bar)
+    return None if r is None else r["F"]
+
+
+def check_chain(chain, out):
+    bar = raw(str(chain["barInput"]))
+    flow = raw(str(chain["flow"]))
+    states = {}
+    processes = {p["state"]: p for p in out["processes"]}
+    for entry, got in zip(chain["states"], out["states"]):
+        name = entry["name"]
+        r = reading_of(got)
+        if "inputType" in entry:
+            check_state(name, r, calc(entry["inputType"], raw(str(entry["first"])),
+                                      raw(str(entry["second"])), bar))
+            states[name] = r
+            continue
+        kind = entry["process"]
+        a = states[entry["from"]]
+        p = processes[name]
+        pair = (p["pair"]["inputType"], raw(str(p["pair"]["first"])),
+                raw(str(p["pair"]["second"])))
+        if kind == "heating":
+            want = (4, raw(str(entry["t2"])), a["d"])
+        elif kind == "adiabatic" and "t2" in entry:
+            want = (2, raw(str(entry["t2"])), a["I"])
+        elif kind == "adiabatic":
+            F2, t = raw(str(entry["F2"])), pair[1]
+            expect("adiabatic t <= t1", t <= a["t"], True)
+            expect("F at the answer reaches F2", F_at(2, t, a["I"], bar) >= F2, True)
+            if t < a["t"]:
+                above = F_at(2, t + 1, a["I"], bar)
+                expect("F one unit above falls short", above is None or above < F2, True)
+            want = (2, t, a["I"])
+        elif kind == "steam" and "d2" in entry:
+            want = (4, a["t"], raw(str(entry["d2"])))
+        elif kind == "steam":
+            F2, d = raw(str(entry["F2"])), pair[2]
+            expect("steam d >= d1", d >= a["d"], True)
+            expect("F at the answer reaches F2", F_at(4, a["t"], d, bar) >= F2, True)
+            if d > a["d"]:
+                expect("F one unit below falls short", F_at(4, a["t"], d - 1, bar) < F2, True)
+            want = (4, a["t"], d)
+        elif kind == "coil":
+            adp = reading_of(p["adp"])
+            t_adp, bf = raw(str(entry["tAdp"])), raw(str(entry["bypass"]))
+            check_state(name + ".adp", adp, calc(4, t_adp, adp["d"], bar))
+            if calc(4, 0, 0, bar)["k"] <= 10000:
+                F = lambda d: F_at(4, t_adp, d, bar)  # noqa: E731
+                at, below, above = F(adp["d"]), F(adp["d"] - 1), F(adp["d"] + 1)
+                if at <= SATURATED:
+                    ok = above > SATURATED and above - SATURATED >= SATURATED - at
+                else:
+                    ok = below <= SATURATED and at - SATURATED < SATURATED - below
+                expect("ADP nearest F = 100 %", ok, True)
+            d2 = R(add(adp["d"], div(mul(bf, sub(a["d"], adp["d"])), 10000)))
+            I2 = R(add(adp["I"], div(mul(bf, sub(a["I"], adp["I"])), 10000)))
+            want = (1, d2, I2)
+        elif kind == "mixing":
+            b = states[entry["with"]]
+            g1, g2 = raw(str(entry["flowFrom"])), raw(str(entry["flowWith"]))
+            total = add(g1, g2)
+            want = (1, R(div(add(mul(g1, a["d"]), mul(g2, b["d"])), total)),
+                    R(div(add(mul(g1, a["I"]), mul(g2, b["I"])), total)))
+        elif kind == "ray":
+            eps, t2 = raw(str(entry["epsilon"])), raw(str(entry["t2"]))
+            across = sub(add(mul(C_0_0018, t2), 25000), div(eps, 1000))
+            d2 = R(mul(div(sub(sub(a["I"], div(mul(eps, a["d"]), 10000000)), mul(C_1_005, t2)),
+                           across), 10000))
+            want = (4, t2, d2)
+        else:
+            raise Mismatch("unknown process " + kind)
+        expect(name + " pair", pair, want)
+        check_state(name, r, calc(*pair, bar))
+        for key, k in (("dt", "t"), ("dd", "d"), ("dI", "I")):
+            expect(name + "." + key, raw(str(p[key])), r[k] - a[k])
+        if kind == "mixing":
+            expect(name + " heat and water", (p["heat"], p["water"]), (None, None))
+        else:
+            expect(name + ".heat", raw(str(p["heat"])), R(div(mul(flow, r["I"] - a["I"]), 36000)))
+            expect(name + ".water", raw(str(p["water"])),
+                   R(div(mul(flow, r["d"] - a["d"]), 10000000)))
+        fog = r["F"] > SATURATED or (F_at(1, r["d"], r["I"], bar) or 0) > SATURATED
+        expect(name + ".beyondSaturation", got["beyondSaturation"], fog)
+        states[name] = r
+
+
+def decimal(rng, low, high, places=2):
+    scale = 10 ** places
+    v = Fraction(rng.randint(int(low * scale), int(high * scale)), scale)
+    return json.loads(model.Fixed4ToText(int(v * 10000)))
+
+
+def random_chain(rng):
+    bar = rng.choice([101325, 99000, 745, 90000, 103000])
+    t1 = decimal(rng, -10, 32)
+    by_humidity = rng.random() < 0.5
+    start = {"name": "A", "inputType": 3 if by_humidity else 4, "first": t1,
+             "second": decimal(rng, 10, 80) if by_humidity else decimal(rng, 0.5, 10)}
+    states = [start]
+    kind = rng.choice(["heating", "adiabatic", "steam", "coil", "mixing", "ray"])
+    p = {"name": "B", "process": kind, "from": "A"}
+    if kind == "heating":
+        p["t2"] = decimal(rng, -10, 44)
+    elif kind == "adiabatic":
+        if rng.random() < 0.5:
+            p["t2"] = decimal(rng, t1 - 8, t1)
+        else:
+            p["F2"] = decimal(rng, 10, 100)
+    elif kind == "steam":
+        if rng.random() < 0.5:
+            p["d2"] = decimal(rng, 0.5, 16)
+        else:
+            p["F2"] = decimal(rng, 10, 100)
+    elif kind == "coil":
+        p["tAdp"] = decimal(rng, t1 - 20, t1 - 3)
+        p["bypass"] = decimal(rng, 0, 0.5)
+    elif kind == "mixing":
+        states.append({"name": "C", "inputType": 3, "first": decimal(rng, -15, 35),
+                       "second": decimal(rng, 10, 95)})
+        p.update(name="M", **{"with": "C"}, flowFrom=decimal(rng, 0, 10000, 0),
+                 flowWith=decimal(rng, 1, 10000, 0))
+    else:
+        p["epsilon"] = decimal(rng, -20000, 40000, 0)
+        p["t2"] = decimal(rng, -5, 40)
+    states.append(p)
+    return {"format": "idcalc-chain", "version": 1, "barInput": bar,
+            "flow": decimal(rng, 0, 50000, 1), "states": states}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("cli")
+    ap.add_argument("--chains", type=int, default=600)
+    ap.add_argument("--seed", type=int, default=1)
+    args = ap.parse_args()
+    rng = random.Random(args.seed)
+    passed = failed = refused = 0
+    kinds = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "chain.json")
+        for i in range(args.chains):
+            chain = random_chain(rng)
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(chain, f, ensure_ascii=False)
+            run = subprocess.run([args.cli, "--chain", path, "--json"], capture_output=True)
+            kind = chain["states"][-1]["process"]
+            if run.returncode == 1:
+                refused += 1
+                message = json.loads(run.stdout)["error"]
+                if "Состояние «" not in message:
+                    failed += 1
+                    print("chain %d: refusal names no state: %s" % (i, message))
+                continue
+            try:
+                check_chain(chain, json.loads(run.stdout))
+                passed += 1
+                kinds[kind] = kinds.get(kind, 0) + 1
+            except Mismatch as e:
+                failed += 1
+                print("chain %d (%s): %s\n  %s" % (i, kind, e, json.dumps(chain,
+                                                                          ensure_ascii=False)))
+    print("%d passed, %d failed, %d refused; calculated by process: %s"
+          % (passed, failed, refused, ", ".join("%s %d" % kv for kv in sorted(kinds.items()))))
+    if failed or passed < args.chains // 2 or len(kinds) < 6 or min(kinds.values()) < 20:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,180 @@
+// The table: the shipped winter chain read from its file and checked, CSV under both decimal
+// separators read back cell by cell, and JSON whose numbers are the calculation's.
+#include "process/table.h"
+
+#include <gtest/gtest.h>
+
+#include "process/chain_file.h"
+#include "process/json_reader.h"
+#include "tests/process/chain_builders.h"
+
+namespace idcalc::process {
+namespace {
+
+class WinterChain : public ChainTest {
+ protected:
+  void SetUp() override {
+    ChainTest::SetUp();
+    const auto error = OpenChainFile(IDCALC_SOURCE_DIR "/examples/winter-chain.json", doc_);
+    ASSERT_FALSE(error) << *error;
+  }
+  const Reading& At(std::size_t i) const { return doc_.calculated.states.at(i).reading; }
+  Document doc_ = NewDocument();
+};
+
+TEST_F(WinterChain, IsMixedHeatedAndHumidifiedAsAnEngineerWouldLayItOut) {
+  ASSERT_EQ(doc_.chain.states.size(), 5u);
+  EXPECT_EQ(Text(doc_.calculated.pressure), "101325");
+  const Reading &outdoor = At(0), &room = At(1), &mixed = At(2), &heated = At(3), &supply = At(4);
+  // 30 % outdoor air: the mix is 30:70 along the line outdoor–room.
+  EXPECT_LE(std::abs(10 * mixed.d.raw - (3 * outdoor.d.raw + 7 * room.d.raw)), 10);
+  EXPECT_LE(std::abs(10 * mixed.I.raw - (3 * outdoor.I.raw + 7 * room.I.raw)), 10);
+  EXPECT_FALSE(doc_.calculated.states[2].beyondSaturation);
+  // Heated at d = const to 22 °C, then steam at t = const to 40 %: the room's moisture again.
+  EXPECT_EQ(heated.d, mixed.d);
+  EXPECT_EQ(Text(heated.t), "22");
+  EXPECT_EQ(supply.t, heated.t);
+  EXPECT_GE(supply.F.raw, F4("40").raw);
+  EXPECT_LE(std::abs(supply.d.raw - room.d.raw), 1);
+
+  const Table t = BuildTable(doc_.chain, doc_.calculated, ".");
+  EXPECT_EQ(TableText(t),
+            "Цепочка процессов: P = 101325 Па; G = 10000 кГ/ч\n"
+            "\n"
+            "Состояние    t, °С  d, г/кГ  I, кДж/кГ     F, %   tм, °С   tр, °С  Примечание\n"
+            "Н              -15   0.9757   -12.6621       80  -11.193  -7.2442\n"
+            "В               22   6.4795    38.5653       40   13.309   8.2691\n"
+            "С          10.9758   4.8284    23.1971  58.5128   6.9177   2.6405\n"
+            "К               22   4.8284    34.3722  29.8855  11.8115   5.9281\n"
+            "П               22   6.4796    38.5656  40.0005  13.3091   8.2693\n"
+            "\n"
+            "Процесс             Начало  Конец  Параметры                        Δt, °С  Δd, г/кГ  "
+            "ΔI, кДж/кГ       Q, Вт  Вода, кГ/ч\n"
+            "Смешение            Н + В   С      G₁ = 3000 кГ/ч; G₂ = 7000 кГ/ч  25.9758    3.8527  "
+            "   35.8592\n"
+            "Нагрев              С       К      t₂ = 22 °С                      11.0242         0  "
+            "   11.1751  31041.9444           0\n"
+            "Паровое увлажнение  К       П      F₂ = 40 %                             0    1.6512  "
+            "    4.1934  11648.3333      16.512\n");
+}
+
+// RFC 4180 fields back from CSV text with the field separator `sep`.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text, char sep) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    std::string& field = rows.back().back();
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+        field += text[++i];
+      else if (c == '"')
+        quoted = false;
+      else
+        field += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == sep) {
+      rows.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+      rows.emplace_back(1);
+    } else {
+      EXPECT_NE(c, '\n') << "a bare line feed at " << i;
+      field += c;
+    }
+  }
+  EXPECT_EQ(rows.back(), std::vector<std::string>(1)) << "the last line ends with CR LF";
+  rows.pop_back();
+  return rows;
+}
+
+struct CsvCase {
+  const char* name;
+  const char* separator;
+  char field;
+  const char* header;  // the states' header line as written
+  const char* mixing;  // the mixing row as written
+};
+void PrintTo(const CsvCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const CsvCase kCsv[] = {
+    {"PointLocale", ".", ',',
+     "Состояние,\"t, °С\",\"d, г/кГ\",\"I, кДж/кГ\",\"F, %\",\"tм, °С\",\"tр, °С\",Примечание",
+     "Смешение,\"\"\"Н\"\" + 1 + В\",С,G₁ = 3000 кГ/ч; G₂ = 7000 кГ/ч,25.9758,3.8527,35.8592,,"},
+    {"CommaLocale", ",", ';', "Состояние;t, °С;d, г/кГ;I, кДж/кГ;F, %;tм, °С;tр, °С;Примечание",
+     "Смешение;\"\"\"Н\"\" + 1 + В\";С;\"G₁ = 3000 кГ/ч; G₂ = 7000 "
+     "кГ/ч\";25,9758;3,8527;35,8592;;"},
+};
+
+class Csv : public WinterChain, public ::testing::WithParamInterface<CsvCase> {};
+
+TEST_P(Csv, SeparatesFieldsByTheLocaleAndReadsBackCellByCell) {
+  const CsvCase& c = GetParam();
+  ASSERT_FALSE(Rename(doc_, 0, "\"Н\" + 1"));  // a name with quotes and blanks
+  const Table t = BuildTable(doc_.chain, doc_.calculated, c.separator);
+  const std::string csv = TableCsv(t, c.separator);
+  const std::size_t header = csv.find("Состояние");
+  EXPECT_EQ(csv.substr(header, csv.find("\r\n", header) - header), c.header);
+  const std::size_t mixing = csv.find("Смешение");
+  EXPECT_EQ(csv.substr(mixing, csv.find("\r\n", mixing) - mixing), c.mixing);
+
+  std::vector<std::vector<std::string>> expected{{t.title}, {""}};
+  std::vector<std::string> titles;
+  for (const Column& col : t.stateColumns) titles.push_back(col.title);
+  expected.push_back(titles);
+  expected.insert(expected.end(), t.states.begin(), t.states.end());
+  expected.push_back({""});
+  titles.clear();
+  for (const Column& col : t.processColumns) titles.push_back(col.title);
+  expected.push_back(titles);
+  expected.insert(expected.end(), t.processes.begin(), t.processes.end());
+  EXPECT_EQ(ReadCsv(csv, c.field), expected);
+  // Numbers carry the locale's separator.
+  EXPECT_EQ(t.states[2][1], std::string("10") + c.separator + "9758");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, Csv, ::testing::ValuesIn(kCsv),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WinterChain, JsonHoldsEveryFigureAsAnExactNumber) {
+  const json::Value v = json::Parse(TableJson(doc_.chain, doc_.calculated));
+  EXPECT_EQ(v.find("format")->text, "idcalc-chain-table");
+  EXPECT_EQ(v.find("pressureFactor")->text, "1");
+  const auto& states = v.find("states")->items;
+  ASSERT_EQ(states.size(), 5u);
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const Reading& r = At(i);
+    EXPECT_EQ(states[i].find("name")->text, doc_.chain.states[i].name);
+    EXPECT_EQ(F4(states[i].find("t")->text), r.t);
+    EXPECT_EQ(F4(states[i].find("d")->text), r.d);
+    EXPECT_EQ(F4(states[i].find("I")->text), r.I);
+    EXPECT_EQ(F4(states[i].find("F")->text), r.F);
+    EXPECT_EQ(F4(states[i].find("dewPoint")->text), r.dewPoint);
+    EXPECT_EQ(states[i].find("beyondSaturation")->type, json::Value::Type::Bool);
+  }
+  EXPECT_EQ(states[2].find("process")->text, "mixing");
+  EXPECT_EQ(states[2].find("with")->text, "В");
+  const auto& processes = v.find("processes")->items;
+  ASSERT_EQ(processes.size(), 3u);
+  EXPECT_EQ(processes[0].find("label")->text, "Смешение");
+  EXPECT_EQ(processes[0].find("heat")->type, json::Value::Type::Null);
+  EXPECT_EQ(processes[1].find("heat")->text, "31041.9444");
+  EXPECT_EQ(processes[2].find("water")->text, "16.512");
+  EXPECT_EQ(processes[2].find("pair")->find("inputType")->text, "4");
+  EXPECT_EQ(processes[2].find("pair")->find("second")->text, "6.4796");
+}
+
+TEST_F(ChainTest, AnEmptyChainHasATitleAndHeaders) {
+  Document doc = NewDocument(F4("745"), F4("0"));
+  const Table t = BuildTable(doc.chain, doc.calculated, ",");
+  EXPECT_EQ(t.title, "Цепочка процессов: P = 745 мм рт. ст.; G = 0 кГ/ч");
+  EXPECT_EQ(TableText(t), t.title +
+                              "\n\nСостояние  t, °С  d, г/кГ  I, кДж/кГ  F, %  tм, °С  tр, °С  "
+                              "Примечание\n");
+}
+
+}  // namespace
+}  // namespace idcalc::process
