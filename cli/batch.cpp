@@ -1,4 +1,5 @@
-// Batch mode: stream lines from a descriptor, one case each, one result line each.
+// Batch mode: stream lines from a descriptor, one case each, one result line each, computing only
+// what is printed and carrying faults out of the core without exceptions.
 #include "cli/batch.h"
 
 #include <unistd.h>
@@ -6,12 +7,15 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "cli/json.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
+#include "core/calculation.h"
+#include "core/number_text.h"
 
 namespace idcalc::cli {
 namespace {
@@ -31,9 +35,58 @@ void AppendLineError(OutputBuffer& out, bool json, std::string_view message) {
   out.push_back('\n');
 }
 
-}  // namespace
+// Every case starts from a fresh state holding its input type.
+void FreshState(int inputType) {
+  airState = AirState{};
+  airState.inputType = inputType;
+}
 
-bool ProcessBatchLine(std::string_view line, bool json, OutputBuffer& out) {
+// The six results, t;d;I;F;wet bulb;dew point, and the line feed.
+void AppendPlainResult(OutputBuffer& out, const DecimalBytes& separator) {
+  const AirState& s = airState;
+  char* const start = out.tail(6 * kFixed4Room);
+  char* o = WriteFixed4(start, s.airTemp, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.moisture, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.enthalpy, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.humidity, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.wetBulb, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.dewPoint, separator);
+  *o++ = '\n';
+  out.commit(static_cast<std::size_t>(o - start));
+}
+
+void AppendFailure(OutputBuffer& out, bool json, const CalcFault& fault, std::string_view text) {
+  const MessageText message = ErrorBoxPieces(fault, text);
+  if (json) {
+    AppendFailureJson(out, message);
+  } else {
+    out.append("error: ");
+    for (const std::string_view piece : message.pieces) out.append(piece);
+  }
+  out.push_back('\n');
+}
+
+// The case after its three conversions: the request's stores, the mode routine, the output line.
+bool RunValues(int inputType, long double first, long double second, long double pressure,
+               bool json, const BatchFormat& format, OutputBuffer& out) {
+  CalcFault fault;
+  if (TryEnterValues(inputType, first, second, pressure, fault) && TryRunMode(inputType, fault)) {
+    if (json)
+      AppendResultJson(out, format.json), out.push_back('\n');
+    else
+      AppendPlainResult(out, format.plain);
+    return true;
+  }
+  AppendFailure(out, json, fault, {});
+  return false;
+}
+
+bool ProcessLine(std::string_view line, bool json, const BatchFormat& format, OutputBuffer& out) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty()) return true;
 
@@ -57,48 +110,98 @@ bool ProcessBatchLine(std::string_view line, bool json, OutputBuffer& out) {
     return false;
   }
 
-  static CalcResult result;
-  static std::string error;
-  const bool ok = RunCase(inputType, fields[1], fields[2], fields[3], result, error);
-  if (json)
-    AppendStateJson(out, ok ? &result : nullptr, error);
-  else if (ok)
-    AppendPlainResults(out);
-  else {
-    out.append("error: ");
-    out.append(error);
+  FreshState(inputType);
+  // The conversions in order; the first text that fails names the error, and the values
+  // converted before it stay stored, as the request leaves them.
+  const std::string_view separator = DecimalSeparator();
+  long double values[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!TryTextToValue(fields[i + 1], separator, values[i])) {
+      AppendFailure(out, json, {FaultKind::Conversion, {}}, fields[i + 1]);
+      return false;
+    }
+    if (i == 0) airState.firstValue = values[0];
+    if (i == 1) airState.secondValue = values[1];
   }
-  out.push_back('\n');
-  return ok;
+  return RunValues(inputType, values[0], values[1], values[2], json, format, out);
+}
+
+}  // namespace
+
+BatchFormat BatchFormat::Current() {
+  const std::string_view separator = DecimalSeparator();
+  // A separator that the line syntax uses itself is left to the full reading of each field.
+  const bool plainReading = separator != ";" && separator != "\n" && separator != "\r";
+  return {DecimalBytes::Of(separator), JsonSeparator(separator), plainReading};
+}
+
+bool ProcessBatchLine(std::string_view line, bool json, OutputBuffer& out) {
+  return ProcessLine(line, json, BatchFormat::Current(), out);
+}
+
+bool ProcessBatchBlock(std::string_view block, bool json, const BatchFormat& format,
+                       OutputBuffer& out) {
+  bool allOk = true;
+  const char* p = block.data();
+  const char* const end = p + block.size();
+  while (p != end) {
+    // The common line, read in one pass: a TYPE digit and three plain numbers.
+    const unsigned type = static_cast<unsigned char>(p[0]) - '1';
+    if (type < 5 && p[1] == ';' && format.plainReading) {
+      long double first = 0, second = 0, pressure = 0;
+      const char* q = ReadPlainNumber(p + 2, format.plain, first);
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, second) : nullptr;
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, pressure) : nullptr;
+      if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
+        FreshState(static_cast<int>(type) + 1);
+        allOk &= RunValues(static_cast<int>(type) + 1, first, second, pressure, json, format, out);
+        p = q + (*q == '\n' ? 1 : 2);
+        out.maybeFlush();
+        continue;
+      }
+    }
+    const char* const nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+    allOk &= ProcessLine({p, static_cast<std::size_t>(nl - p)}, json, format, out);
+    p = nl + 1;
+    out.maybeFlush();
+  }
+  return allOk;
 }
 
 bool RunBatch(int inFd, OutputBuffer& out, bool json) {
-  constexpr std::size_t kChunk = 1 << 16;
-  std::string pending;  // a line cut by the end of a read, carried into the next
-  char buffer[kChunk];
+  const BatchFormat format = BatchFormat::Current();
+  std::size_t capacity = 1 << 16;
+  std::unique_ptr<char[]> buffer(new char[capacity + 1]);  // + 1: the last line's line feed
+  std::size_t held = 0;  // bytes of a line cut by the end of a read, carried into the next
   bool allOk = true;
   for (;;) {
-    const ssize_t n = ::read(inFd, buffer, kChunk);
+    if (held == capacity) {  // a line longer than the buffer: make room for more of it
+      std::unique_ptr<char[]> wider(new char[2 * capacity + 1]);
+      std::memcpy(wider.get(), buffer.get(), held);
+      buffer = std::move(wider);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(inFd, buffer.get() + held, capacity - held);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error(std::string("read failed: ") + std::strerror(errno));
     }
     if (n == 0) break;
-    std::string_view chunk(buffer, static_cast<std::size_t>(n));
-    for (std::size_t nl; (nl = chunk.find('\n')) != std::string_view::npos;) {
-      if (pending.empty()) {
-        allOk &= ProcessBatchLine(chunk.substr(0, nl), json, out);
-      } else {
-        pending.append(chunk.substr(0, nl));
-        allOk &= ProcessBatchLine(pending, json, out);
-        pending.clear();
-      }
-      chunk.remove_prefix(nl + 1);
-      out.maybeFlush();
+    const std::size_t size = held + static_cast<std::size_t>(n);
+    const char* const last = static_cast<const char*>(::memrchr(buffer.get(), '\n', size));
+    if (last == nullptr) {
+      held = size;
+      continue;
     }
-    pending.append(chunk);
+    const std::size_t lines = static_cast<std::size_t>(last - buffer.get()) + 1;
+    allOk &= ProcessBatchBlock({buffer.get(), lines}, json, format, out);
+    held = size - lines;
+    std::memmove(buffer.get(), buffer.get() + lines, held);
   }
-  if (!pending.empty()) allOk &= ProcessBatchLine(pending, json, out);
+  if (held != 0) {  // the last line, without its line feed
+    buffer[held] = '\n';
+    allOk &= ProcessBatchBlock({buffer.get(), held + 1}, json, format, out);
+  }
   out.flush();
   return allOk;
 }

@@ -99,7 +99,10 @@ int RunSingle(const Options& options, OutputBuffer& out) {
   const bool ok = idcalc::cli::RunCase(inputType, options.positional[1], options.positional[2],
                                        options.positional[3], result, error);
   if (options.json) {
-    idcalc::cli::AppendStateJson(out, ok ? &result : nullptr, error);
+    if (ok)
+      idcalc::cli::AppendResultJson(out, idcalc::cli::JsonSeparator(idcalc::DecimalSeparator()));
+    else
+      idcalc::cli::AppendFailureJson(out, {{error}});
     out.push_back('\n');
   } else if (ok) {
     // The window shows the report's carriage returns as line breaks.

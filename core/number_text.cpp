@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/bulk_number_text.h"
 #include "core/errors.h"
 #include "core/pow10_table.h"
 
@@ -218,6 +219,10 @@ std::size_t Fixed4ToText(Fixed4 v, std::string_view sep, char* out) {
     p += low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1);
   }
   return static_cast<std::size_t>(p - out);
+}
+
+char* bulk::WriteLongDecimal(char* p, std::uint64_t n) {
+  return idcalc::WriteDecimal(p, n);
 }
 
 std::string Fixed4ToText(Fixed4 v) {
