@@ -72,8 +72,10 @@ void AppendFailure(OutputBuffer& out, bool json, const CalcFault& fault, std::st
 }
 
 // The case after its three conversions: the request's stores, the mode routine, the output line.
-bool RunValues(int inputType, long double first, long double second, long double pressure,
-               bool json, const BatchFormat& format, OutputBuffer& out) {
+inline __attribute__((always_inline)) bool RunValues(int inputType, long double first,
+                                                     long double second, long double pressure,
+                                                     bool json, const BatchFormat& format,
+                                                     OutputBuffer& out) {
   CalcFault fault;
   if (TryEnterValues(inputType, first, second, pressure, fault) && TryRunMode(inputType, fault)) {
     if (json)
@@ -149,10 +151,11 @@ bool ProcessBatchBlock(std::string_view block, bool json, const BatchFormat& for
     const unsigned type = static_cast<unsigned char>(p[0]) - '1';
     if (type < 5 && p[1] == ';' && format.plainReading) {
       long double first = 0, second = 0, pressure = 0;
-      const char* q = ReadPlainNumber(p + 2, format.plain, first);
-      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, second) : nullptr;
-      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, pressure) : nullptr;
-      if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
+      const char* q = ReadPlainNumber(p + 2, end, format.plain, first);
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, end, format.plain, second) : nullptr;
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, end, format.plain, pressure) : nullptr;
+      if (q != nullptr && q != end &&
+          (*q == '\n' || (*q == '\r' && q + 1 != end && q[1] == '\n'))) {
         FreshState(static_cast<int>(type) + 1);
         allOk &= RunValues(static_cast<int>(type) + 1, first, second, pressure, json, format, out);
         p = q + (*q == '\n' ? 1 : 2);

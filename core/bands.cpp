@@ -1,32 +1,11 @@
-// Pressure factor, saturation pressure and the banded wet-bulb and dew-point lines.
+// Pressure factor, saturation pressure and the banded wet-bulb and dew-point lines: the public
+// routines over the inline ones of band_routines.h.
 #include "core/bands.h"
 
-#include <cstddef>
-#include <string_view>
-
-#include "core/air_state.h"
-#include "core/constants.h"
-#include "core/extended.h"
+#include "core/band_routines.h"
 
 namespace idcalc {
 namespace {
-
-// The first row whose upper bound exceeds the key; the tables have no row past their last bound,
-// so a key at or past it is out of the diagram.
-template <typename Row, std::size_t N, typename AtOrAbove>
-const Row* FindRow(const Row (&rows)[N], AtOrAbove atOrAbove, std::string_view pastEnd) {
-  for (const Row& row : rows)
-    if (!atOrAbove(row)) return &row;
-  threadFault = {FaultKind::OutOfDiagram, pastEnd};
-  return nullptr;
-}
-
-// Enthalpy and wet-bulb bounds are compared as raw values: bound × 10000 formed in extended.
-const EnthalpyBand* FindBandByRaw(const EnthalpyBand (&rows)[3], Fixed4 key,
-                                  std::string_view pastEnd) {
-  return FindRow(
-      rows, [key](const EnthalpyBand& row) { return Ext(key) >= Ext(row.upper) * 10000; }, pastEnd);
-}
 
 void RaiseIfFaulted(bool ok) {
   if (!ok) RaiseFault(threadFault);
@@ -35,53 +14,19 @@ void RaiseIfFaulted(bool ok) {
 }  // namespace
 
 bool TryComputePressureFactor() {
-  AirState& s = airState;
-  // 1200 and more is taken as pascals, anything less as millimetres of mercury.
-  if (s.barInput.raw >= 12000000)
-    s.pressure = s.barInput;
-  else if (!TryStore(s.pressure, Ext(kPaPerMmHg) * s.barInput))
-    return false;
-  // k = (P - 75) / 101250: exactly 1 at 101325 Pa.
-  return TryStore(s.pressureFactor, (Ext(s.pressure) - 750000) / 1012500000 * 10000);
+  return steps::ComputePressureFactor();
 }
-
 bool TryComputeSatPressure() {
-  AirState& s = airState;
-  // With a factor of 0 the division yields the NaN of its fault: row 1 is taken and the store
-  // below fails with that fault, before any row is read past.
-  const Ext x = Ext(s.airTemp) / s.pressureFactor;
-  const SatPressureBand* row = FindRow(
-      SatPressureBands, [x](const SatPressureBand& r) { return x >= r.upper; },
-      kTempOutOfDiagramMessage);
-  if (row == nullptr) return false;
-  const Ext u = Ext(row->c) * s.airTemp / s.pressureFactor + row->b;
-  return TryStore(s.satPressure, (u * u + row->a) * 10000);
+  return steps::ComputeSatPressure();
 }
-
 bool TryComputeDewPointOnBand(const EnthalpyBand& row) {
-  AirState& s = airState;
-  return TryStore(
-      s.dewPointRed,
-      (Ext(row.e4) * s.moistureRed + Ext(row.e3) * 10000 - Ext(row.e1) * 10000) / row.e2);
+  return steps::ComputeDewPointOnBand(row);
 }
-
 bool TryComputeWetBulbDewPoint() {
-  AirState& s = airState;
-  const EnthalpyBand* row =
-      FindBandByRaw(EnthalpyBands, s.enthalpyRed, kEnthalpyOutOfDiagramMessage);
-  return row != nullptr &&
-         TryStore(s.wetBulbRed, (Ext(s.enthalpyRed) - Ext(row->e1) * 10000) / row->e2) &&
-         TryComputeDewPointOnBand(*row);
+  return steps::ComputeWetBulbDewPoint();
 }
-
 const EnthalpyBand* TryWetBulbBandLookup() {
-  AirState& s = airState;
-  const EnthalpyBand* row = FindBandByRaw(WetBulbBands, s.wetBulbRed, kWetBulbOutOfDiagramMessage);
-  // Enthalpy of saturated air at the wet-bulb temperature.
-  if (row == nullptr ||
-      !TryStore(s.enthalpyRed, Ext(s.wetBulbRed) * row->e2 + Ext(row->e1) * 10000))
-    return nullptr;
-  return row;
+  return steps::WetBulbBandLookup();
 }
 
 void ComputePressureFactor() {

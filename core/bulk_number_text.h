@@ -82,45 +82,107 @@ inline char* WriteFixed4(char* p, Fixed4 v, const DecimalBytes& separator) {
     *p++ = '-';
     magnitude = 0 - magnitude;
   }
-  p = bulk::WriteDecimal(p, magnitude / 10000);
-  const unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+  const std::uint64_t whole = magnitude / 10000;
+  const unsigned fraction = static_cast<unsigned>(magnitude - whole * 10000);
+  p = bulk::WriteDecimal(p, whole);
   if (fraction != 0) {
     std::memcpy(p, separator.bytes, sizeof separator.bytes);
     p += separator.size;
-    // All four digits, then only up to the last one that is not 0.
+    // All four digits, then only up to the last one that is not 0: the digits as bytes, last
+    // digit highest, so the zeros at the end are the zero bytes at the top.
     const unsigned high = fraction / 100, low = fraction % 100;
-    bulk::PutPair(p, high);
-    bulk::PutPair(p + 2, low);
-    p += low != 0 ? 2 + bulk::kPairDigits[low] : bulk::kPairDigits[high];
+    std::uint16_t pairs[2];
+    std::memcpy(&pairs[0], bulk::kDigitPairs + 2 * high, 2);
+    std::memcpy(&pairs[1], bulk::kDigitPairs + 2 * low, 2);
+    std::uint32_t digits;
+    std::memcpy(&digits, pairs, 4);
+    std::memcpy(p, &digits, 4);
+    p += 4 - (static_cast<unsigned>(__builtin_clz(digits - 0x30303030u)) >> 3);
   }
   return p;
 }
 
+namespace bulk {
+
+inline constexpr std::uint64_t kPowersOfTen[19] = {1,
+                                                   10,
+                                                   100,
+                                                   1000,
+                                                   10000,
+                                                   100000,
+                                                   1000000,
+                                                   10000000,
+                                                   100000000,
+                                                   1000000000,
+                                                   10000000000,
+                                                   100000000000,
+                                                   1000000000000,
+                                                   10000000000000,
+                                                   100000000000000,
+                                                   1000000000000000,
+                                                   10000000000000000,
+                                                   100000000000000000,
+                                                   1000000000000000000};
+
+// The digits at p, up to end: their count, and their value in m when there are at most 18. Eight
+// bytes are judged and converted at once while eight are left before end.
+inline std::size_t ReadDigits(const char* p, const char* end, std::uint64_t& m) {
+  const char* q = p;
+  m = 0;
+  if (end - p >= 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    // Each byte minus '0': a digit leaves 0 to 9, and only a non-digit gets its top bit set here
+    // or when 0x76 is added. Borrows and carries only reach bytes after the first non-digit.
+    const std::uint64_t d = x - 0x3030303030303030;
+    const std::uint64_t nonDigits = (d | (d + 0x7676767676767676)) & 0x8080808080808080;
+    const std::size_t n =
+        nonDigits != 0 ? static_cast<std::size_t>(__builtin_ctzll(nonDigits)) >> 3 : 8;
+    if (n == 0) return 0;
+    // The n digits to the top bytes, zeros below them, then pairs, fours and the eight combined.
+    std::uint64_t v = d << (64 - 8 * n);
+    v = v * 10 + (v >> 8);
+    v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+         ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+        32;
+    m = v;
+    if (n < 8) return n;
+    q += 8;
+  }
+  for (unsigned d; q != end && (d = static_cast<unsigned char>(*q) - '0') < 10; ++q) m = m * 10 + d;
+  return static_cast<std::size_t>(q - p);
+}
+
+}  // namespace bulk
+
 // The number form nearly every entry has: an optional "-", digits, and optionally the separator
 // (of `separator.size` bytes) and digits, at least one digit and at most 18 in all. Reads it at p
-// into value as TryTextToValue does and returns the byte after it, or returns nullptr when the
-// text there has another form (blanks, "+", an exponent, more digits, a lone separator), which
-// TryTextToValue must judge. The text must end in a byte that is neither a digit nor part of the
-// separator (a line feed).
-inline const char* ReadPlainNumber(const char* p, const DecimalBytes& separator,
+// (before end) into value as TryTextToValue does and returns the byte after it, or returns
+// nullptr when the text there has another form (blanks, "+", an exponent, more digits, a lone
+// separator), which TryTextToValue must then judge.
+inline const char* ReadPlainNumber(const char* p, const char* end, const DecimalBytes& separator,
                                    long double& value) {
+  if (p == end) return nullptr;
   const bool negative = *p == '-';
   p += negative;
-  std::uint64_t m = 0;
-  const char* const start = p;
-  for (unsigned d; (d = static_cast<unsigned char>(*p) - '0') < 10; ++p) m = m * 10 + d;
-  std::size_t digits = static_cast<std::size_t>(p - start);
+  std::uint64_t m;
+  std::size_t digits = bulk::ReadDigits(p, end, m);
+  p += digits;
   std::size_t fractionDigits = 0;
-  if (*p == separator.bytes[0]) {
+  if (p != end && *p == separator.bytes[0]) {
+    if (static_cast<std::size_t>(end - p) < separator.size) return nullptr;
     for (std::size_t i = 1; i < separator.size; ++i)
       if (p[i] != separator.bytes[i]) return nullptr;
     p += separator.size;
-    const char* const fraction = p;
-    for (unsigned d; (d = static_cast<unsigned char>(*p) - '0') < 10; ++p) m = m * 10 + d;
-    fractionDigits = static_cast<std::size_t>(p - fraction);
+    std::uint64_t fraction;
+    fractionDigits = bulk::ReadDigits(p, end, fraction);
+    p += fractionDigits;
     digits += fractionDigits;
+    if (digits - 1 >= 18) return nullptr;
+    m = m * bulk::kPowersOfTen[fractionDigits] + fraction;
+  } else if (digits - 1 >= 18) {
+    return nullptr;  // none, or more than 18
   }
-  if (digits - 1 >= 18) return nullptr;  // none, or more than 18
   // Below 10^18 M is exact, and the one scaling step is the division by 10^k rounded once.
   long double v = static_cast<long double>(static_cast<std::int64_t>(m));
   if (fractionDigits != 0) v = v / pow10::kUnits[fractionDigits];

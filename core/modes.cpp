@@ -5,7 +5,7 @@
 #include "core/modes.h"
 
 #include "core/air_state.h"
-#include "core/bands.h"
+#include "core/band_routines.h"
 #include "core/constants.h"
 #include "core/extended.h"
 
@@ -13,11 +13,11 @@ namespace idcalc {
 namespace {
 
 // [x] := R([x] / k × 10000): a quantity referred to the standard pressure.
-bool Reduce(Fixed4& dst, Fixed4 x) {
+[[gnu::always_inline]] inline bool Reduce(Fixed4& dst, Fixed4 x) {
   return TryStore(dst, Ext(x) / airState.pressureFactor * 10000);
 }
 // [x] := R([red] × k / 10000): back to the actual pressure.
-bool Restore(Fixed4& dst, Fixed4 reduced) {
+[[gnu::always_inline]] inline bool Restore(Fixed4& dst, Fixed4 reduced) {
   return TryStore(dst, Ext(reduced) * airState.pressureFactor / 10000);
 }
 
@@ -41,7 +41,7 @@ bool TryCompleteState() {
          TryStore(s.humidityRed, Ext(10132500) * s.moistureRed /
                                      ((Ext(s.moistureRed) + 6230000) * s.satPressure) *
                                      100000000) &&
-         TryComputeWetBulbDewPoint() && Restore(s.moisture, s.moistureRed) &&
+         steps::ComputeWetBulbDewPoint() && Restore(s.moisture, s.moistureRed) &&
          Restore(s.wetBulb, s.wetBulbRed) && Restore(s.dewPoint, s.dewPointRed) &&
          Restore(s.airTemp, s.airTempRed) && Restore(s.enthalpy, s.enthalpyRed) &&
          TryStore(s.humidity, Ext(s.humidityRed) * s.pressure / 101325 / 10000);
@@ -49,11 +49,11 @@ bool TryCompleteState() {
 
 bool TryCalcFromMoistureEnthalpy() {
   AirState& s = airState;
-  return TryComputePressureFactor() &&
+  return steps::ComputePressureFactor() &&
          // t = (I - 2.5·d) / (1.005 + 0.0018·d)
          TryStore(s.airTemp, (Ext(s.enthalpy) - Ext(kLatentHeat) * s.moisture) /
                                  (Ext(kVapourHeat) * s.moisture + 10050) * 10000) &&
-         TryComputeSatPressure() && TryCompleteState();
+         steps::ComputeSatPressure() && TryCompleteState();
 }
 
 bool TryCalcFromTempEnthalpy() {
@@ -61,20 +61,21 @@ bool TryCalcFromTempEnthalpy() {
   // d = (I - 1.005·t) / (2.5 + 0.0018·t)
   return TryStore(s.moisture, (Ext(s.enthalpy) - Ext(kDryAirHeat) * s.airTemp) /
                                   (Ext(kVapourHeat) * s.airTemp + 25000) * 10000) &&
-         TryComputePressureFactor() && TryComputeSatPressure() && TryCompleteState();
+         steps::ComputePressureFactor() && steps::ComputeSatPressure() && TryCompleteState();
 }
 
 bool TryCalcFromTempMoisture() {
   AirState& s = airState;
-  return TryStore(s.enthalpy, EnthalpyRaw(s.airTemp, s.moisture)) && TryComputePressureFactor() &&
-         TryComputeSatPressure() && TryCompleteState();
+  return TryStore(s.enthalpy, EnthalpyRaw(s.airTemp, s.moisture)) &&
+         steps::ComputePressureFactor() && steps::ComputeSatPressure() && TryCompleteState();
 }
 
 bool TryCalcFromTempHumidity() {
   AirState& s = airState;
   // airTemp holds the reduced temperature until it is restored below; the saturation pressure
   // divides it by the factor once more.
-  return TryComputePressureFactor() && Reduce(s.airTemp, s.airTemp) && TryComputeSatPressure() &&
+  return steps::ComputePressureFactor() && Reduce(s.airTemp, s.airTemp) &&
+         steps::ComputeSatPressure() &&
          TryStore(s.humidityRed, Ext(s.humidity) * 101325 / s.pressure * 10000) &&
          // d = 623 / (100 · 101325 / (F·ps) - 1)
          TryStore(s.moistureRed,
@@ -82,22 +83,22 @@ bool TryCalcFromTempHumidity() {
                       (Ext(10132500) / (Ext(s.humidityRed) * s.satPressure) * 100000000 - 1) *
                       10000) &&
          TryStore(s.enthalpyRed, EnthalpyRaw(s.airTemp, s.moistureRed)) &&
-         TryComputeWetBulbDewPoint() && Restore(s.moisture, s.moistureRed) &&
+         steps::ComputeWetBulbDewPoint() && Restore(s.moisture, s.moistureRed) &&
          Restore(s.airTemp, s.airTemp) && Restore(s.enthalpy, s.enthalpyRed) &&
          Restore(s.wetBulb, s.wetBulbRed) && Restore(s.dewPoint, s.dewPointRed);
 }
 
 bool TryCalcFromTempWetBulb() {
   AirState& s = airState;
-  if (!(TryComputePressureFactor() && Reduce(s.airTemp, s.airTemp) &&  // reduced until restored
-        Reduce(s.wetBulbRed, s.wetBulb) && TryComputeSatPressure()))
+  if (!(steps::ComputePressureFactor() && Reduce(s.airTemp, s.airTemp) &&  // reduced until restored
+        Reduce(s.wetBulbRed, s.wetBulb) && steps::ComputeSatPressure()))
     return false;
-  const EnthalpyBand* row = TryWetBulbBandLookup();
+  const EnthalpyBand* row = steps::WetBulbBandLookup();
   return row != nullptr &&
          // d = (I - 1.005·t) / (2.5 + 0.0018·t)
          TryStore(s.moistureRed, (Ext(s.enthalpyRed) * 10000 - Ext(10050) * s.airTemp) /
                                      (Ext(kVapourHeat) * s.airTemp + 25000)) &&
-         TryComputeDewPointOnBand(*row) &&
+         steps::ComputeDewPointOnBand(*row) &&
          TryStore(s.humidityRed, Ext(100) * s.moistureRed * 101325 /
                                      ((Ext(s.moistureRed) + 6230000) * s.satPressure) *
                                      100000000) &&
