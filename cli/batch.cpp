@@ -171,7 +171,8 @@ bool ProcessBatchBlock(std::string_view block, bool json, const BatchFormat& for
   return allOk;
 }
 
-bool RunBatch(int inFd, OutputBuffer& out, bool json) {
+bool RunBatch(int inFd, OutputBuffer& out, bool json, unsigned jobs) {
+  if (jobs > 1) return RunBatchJobs(inFd, out, json, jobs);
   const BatchFormat format = BatchFormat::Current();
   std::size_t capacity = 1 << 16;
   std::unique_ptr<char[]> buffer(new char[capacity + 1]);  // + 1: the last line's line feed

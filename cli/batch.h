@@ -27,7 +27,15 @@ bool ProcessBatchBlock(std::string_view block, bool json, const BatchFormat& for
                        OutputBuffer& out);
 
 // Reads lines from fd until end of input, writing results to out. Returns true when every case
-// succeeded.
-bool RunBatch(int inFd, OutputBuffer& out, bool json);
+// succeeded. With more than one job the lines are calculated on that many threads (RunBatchJobs).
+bool RunBatch(int inFd, OutputBuffer& out, bool json, unsigned jobs = 1);
+
+// The threaded batch: chunks of whole lines calculated on `jobs` threads, each with its own state
+// and floating-point setup, a bounded number of chunks in flight, the output written in input
+// order, byte for byte that of one job.
+bool RunBatchJobs(int inFd, OutputBuffer& out, bool json, unsigned jobs);
+
+// The number of cores this process may run on.
+unsigned EveryCore();
 
 }  // namespace idcalc::cli

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,7 @@ struct Options {
   bool batch = false;
   bool help = false;
   const char* separator = nullptr;
+  unsigned jobs = 1;
   std::vector<std::string_view> positional;
 };
 
@@ -71,6 +73,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.batch = true;
     } else if (arg == "--help") {
       options.help = true;
+    } else if (arg == "--jobs" && i + 1 < argc) {
+      char* end;
+      const unsigned long n = std::strtoul(argv[++i], &end, 10);
+      if (*argv[i] < '0' || *argv[i] > '9' || *end != '\0' || n > 1024) return false;
+      options.jobs = n == 0 ? idcalc::cli::EveryCore() : static_cast<unsigned>(n);
     } else if (arg == "--decimal-separator" && i + 1 < argc) {
       options.separator = argv[++i];
     } else if (arg.starts_with("--decimal-separator=")) {
@@ -135,7 +142,9 @@ int main(int argc, char** argv) {
   try {
     OutputBuffer out(STDOUT_FILENO);
     if (options.batch)
-      return idcalc::cli::RunBatch(STDIN_FILENO, out, options.json) ? 0 : kCalculationFailed;
+      return idcalc::cli::RunBatch(STDIN_FILENO, out, options.json, options.jobs)
+                 ? 0
+                 : kCalculationFailed;
     return RunSingle(options, out);
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "idcalc-cli: %s\n", e.what());

@@ -31,6 +31,10 @@ class OutputBuffer {
   }
   void commit(std::size_t written) { size_ += written; }
 
+  // Appends bytes written elsewhere (a batch chunk's output): with a descriptor and more bytes
+  // than the threshold, flushes and writes them straight through instead of copying them.
+  void write(std::string_view bytes);
+
   // Flushes when the buffer has grown past the threshold.
   void maybeFlush() {
     if (fd_ >= 0 && size_ >= threshold_) flush();
@@ -42,6 +46,7 @@ class OutputBuffer {
 
  private:
   void Grow(std::size_t more);
+  void WriteAll(const char* p, std::size_t size);
 
   int fd_;
   std::size_t threshold_;
