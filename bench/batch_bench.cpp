@@ -30,13 +30,14 @@ std::vector<std::string> Lines(bool withFailures) {
 void BM_ProcessBatchLine(benchmark::State& state) {
   const bool json = state.range(0) != 0;
   const std::vector<std::string> lines = Lines(state.range(1) != 0);
-  cli::OutputBuffer out;
+  cli::OutputBuffer out, err;
   std::size_t i = 0;
   for (auto _ : state) {
-    cli::ProcessBatchLine(lines[i], json, out);
+    cli::ProcessBatchLine(lines[i], i + 1, json, out, err);
     if (++i == lines.size()) {
       i = 0;
       out.clear();
+      err.clear();
     }
   }
   state.SetItemsProcessed(state.iterations());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -23,7 +24,23 @@ namespace {
 constexpr std::string_view kFieldCountError = "expected four fields: TYPE;FIRST;SECOND;PRESSURE";
 constexpr std::string_view kInputTypeError = "TYPE must be one of 1 to 5";
 
-void AppendLineError(OutputBuffer& out, bool json, std::string_view message) {
+// "line N: " and the message on standard error, so a user watching the terminal sees which input
+// line failed while standard output keeps one line per case.
+void ReportLine(OutputBuffer& err, std::uint64_t lineNumber, const MessageText& message) {
+  char* const start = err.tail(32);
+  char* o = start;
+  std::memcpy(o, "line ", 5);
+  o = bulk::WriteDecimal(o + 5, lineNumber);
+  *o++ = ':';
+  *o++ = ' ';
+  err.commit(static_cast<std::size_t>(o - start));
+  for (const std::string_view piece : message.pieces) err.append(piece);
+  err.push_back('\n');
+}
+
+void AppendLineError(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumber, bool json,
+                     std::string_view message) {
+  ReportLine(err, lineNumber, {{message}});
   if (json) {
     out.append("{\"error\":");
     AppendJsonString(out, message);
@@ -60,8 +77,10 @@ void AppendPlainResult(OutputBuffer& out, const DecimalBytes& separator) {
   out.commit(static_cast<std::size_t>(o - start));
 }
 
-void AppendFailure(OutputBuffer& out, bool json, const CalcFault& fault, std::string_view text) {
+void AppendFailure(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumber, bool json,
+                   const CalcFault& fault, std::string_view text) {
   const MessageText message = ErrorBoxPieces(fault, text);
+  ReportLine(err, lineNumber, message);
   if (json) {
     AppendFailureJson(out, message);
   } else {
@@ -72,10 +91,10 @@ void AppendFailure(OutputBuffer& out, bool json, const CalcFault& fault, std::st
 }
 
 // The case after its three conversions: the request's stores, the mode routine, the output line.
-inline __attribute__((always_inline)) bool RunValues(int inputType, long double first,
-                                                     long double second, long double pressure,
-                                                     bool json, const BatchFormat& format,
-                                                     OutputBuffer& out) {
+[[gnu::always_inline]] inline bool RunValues(int inputType, long double first, long double second,
+                                             long double pressure, std::uint64_t lineNumber,
+                                             bool json, const BatchFormat& format,
+                                             OutputBuffer& out, OutputBuffer& err) {
   CalcFault fault;
   if (TryEnterValues(inputType, first, second, pressure, fault) && TryRunMode(inputType, fault)) {
     if (json)
@@ -84,13 +103,17 @@ inline __attribute__((always_inline)) bool RunValues(int inputType, long double 
       AppendPlainResult(out, format.plain);
     return true;
   }
-  AppendFailure(out, json, fault, {});
+  AppendFailure(out, err, lineNumber, json, fault, {});
   return false;
 }
 
-bool ProcessLine(std::string_view line, bool json, const BatchFormat& format, OutputBuffer& out) {
+bool ProcessLine(std::string_view line, std::uint64_t lineNumber, bool json,
+                 const BatchFormat& format, OutputBuffer& out, OutputBuffer& err) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.empty()) return true;
+  if (line.empty()) {  // an empty line gives an empty line, so output lines match input lines
+    out.push_back('\n');
+    return true;
+  }
 
   std::array<std::string_view, 4> fields;
   std::size_t count = 0;
@@ -103,12 +126,12 @@ bool ProcessLine(std::string_view line, bool json, const BatchFormat& format, Ou
     start = semicolon + 1;
   }
   if (count + 1 != fields.size()) {
-    AppendLineError(out, json, kFieldCountError);
+    AppendLineError(out, err, lineNumber, json, kFieldCountError);
     return false;
   }
   const int inputType = ParseInputType(fields[0]);
   if (inputType == 0) {
-    AppendLineError(out, json, kInputTypeError);
+    AppendLineError(out, err, lineNumber, json, kInputTypeError);
     return false;
   }
 
@@ -119,13 +142,13 @@ bool ProcessLine(std::string_view line, bool json, const BatchFormat& format, Ou
   long double values[3];
   for (std::size_t i = 0; i < 3; ++i) {
     if (!TryTextToValue(fields[i + 1], separator, values[i])) {
-      AppendFailure(out, json, {FaultKind::Conversion, {}}, fields[i + 1]);
+      AppendFailure(out, err, lineNumber, json, {FaultKind::Conversion, {}}, fields[i + 1]);
       return false;
     }
     if (i == 0) airState.firstValue = values[0];
     if (i == 1) airState.secondValue = values[1];
   }
-  return RunValues(inputType, values[0], values[1], values[2], json, format, out);
+  return RunValues(inputType, values[0], values[1], values[2], lineNumber, json, format, out, err);
 }
 
 }  // namespace
@@ -137,12 +160,13 @@ BatchFormat BatchFormat::Current() {
   return {DecimalBytes::Of(separator), JsonSeparator(separator), plainReading};
 }
 
-bool ProcessBatchLine(std::string_view line, bool json, OutputBuffer& out) {
-  return ProcessLine(line, json, BatchFormat::Current(), out);
+bool ProcessBatchLine(std::string_view line, std::uint64_t lineNumber, bool json, OutputBuffer& out,
+                      OutputBuffer& err) {
+  return ProcessLine(line, lineNumber, json, BatchFormat::Current(), out, err);
 }
 
-bool ProcessBatchBlock(std::string_view block, bool json, const BatchFormat& format,
-                       OutputBuffer& out) {
+bool ProcessBatchBlock(std::string_view block, std::uint64_t& lineNumber, bool json,
+                       const BatchFormat& format, OutputBuffer& out, OutputBuffer& err) {
   bool allOk = true;
   const char* p = block.data();
   const char* const end = p + block.size();
@@ -157,22 +181,27 @@ bool ProcessBatchBlock(std::string_view block, bool json, const BatchFormat& for
       if (q != nullptr && q != end &&
           (*q == '\n' || (*q == '\r' && q + 1 != end && q[1] == '\n'))) {
         FreshState(static_cast<int>(type) + 1);
-        allOk &= RunValues(static_cast<int>(type) + 1, first, second, pressure, json, format, out);
+        allOk &= RunValues(static_cast<int>(type) + 1, first, second, pressure, lineNumber++, json,
+                           format, out, err);
         p = q + (*q == '\n' ? 1 : 2);
         out.maybeFlush();
+        err.maybeFlush();
         continue;
       }
     }
     const char* const nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-    allOk &= ProcessLine({p, static_cast<std::size_t>(nl - p)}, json, format, out);
+    allOk &=
+        ProcessLine({p, static_cast<std::size_t>(nl - p)}, lineNumber++, json, format, out, err);
     p = nl + 1;
     out.maybeFlush();
+    err.maybeFlush();
   }
   return allOk;
 }
 
-bool RunBatch(int inFd, OutputBuffer& out, bool json, unsigned jobs) {
-  if (jobs > 1) return RunBatchJobs(inFd, out, json, jobs);
+bool RunBatch(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs) {
+  if (jobs > 1) return RunBatchJobs(inFd, out, err, json, jobs);
+  std::uint64_t lineNumber = 1;
   const BatchFormat format = BatchFormat::Current();
   std::size_t capacity = 1 << 16;
   std::unique_ptr<char[]> buffer(new char[capacity + 1]);  // + 1: the last line's line feed
@@ -198,15 +227,19 @@ bool RunBatch(int inFd, OutputBuffer& out, bool json, unsigned jobs) {
       continue;
     }
     const std::size_t lines = static_cast<std::size_t>(last - buffer.get()) + 1;
-    allOk &= ProcessBatchBlock({buffer.get(), lines}, json, format, out);
+    allOk &= ProcessBatchBlock({buffer.get(), lines}, lineNumber, json, format, out, err);
+    // Before waiting for more input: what is done so far reaches the terminal.
+    out.flush();
+    err.flush();
     held = size - lines;
     std::memmove(buffer.get(), buffer.get() + lines, held);
   }
   if (held != 0) {  // the last line, without its line feed
     buffer[held] = '\n';
-    allOk &= ProcessBatchBlock({buffer.get(), held + 1}, json, format, out);
+    allOk &= ProcessBatchBlock({buffer.get(), held + 1}, lineNumber, json, format, out, err);
   }
   out.flush();
+  err.flush();
   return allOk;
 }
 

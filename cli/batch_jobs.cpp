@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,7 @@ struct Chunk {
   std::unique_ptr<char[]> input;
   std::size_t capacity = 0, size = 0;
   OutputBuffer out{-1}, err{-1};
+  std::uint64_t firstLine = 1;
   bool ok = true;
   bool done = false;
 
@@ -89,7 +91,8 @@ class Pool {
       Chunk& c = slot(n);
       c.out.clear();
       c.err.clear();
-      c.ok = ProcessBatchBlock({c.input.get(), c.size}, json_, format_, c.out);
+      std::uint64_t lineNumber = c.firstLine;
+      c.ok = ProcessBatchBlock({c.input.get(), c.size}, lineNumber, json_, format_, c.out, c.err);
       {
         std::lock_guard lock(mutex_);
         c.done = true;
@@ -153,21 +156,29 @@ unsigned EveryCore() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-bool RunBatchJobs(int inFd, OutputBuffer& out, bool json, unsigned jobs) {
+bool RunBatchJobs(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs) {
   Pool pool(jobs, json, BatchFormat::Current());
   std::string carried;
   bool atEnd = false, allOk = true;
   std::size_t read = 0, written = 0;
+  std::uint64_t nextLine = 1;
   for (;;) {
     // Keep every slot busy, then write out the oldest chunk once it is done.
-    while (!atEnd && read - written < pool.slots() && Fill(inFd, pool.slot(read), carried, atEnd))
+    while (!atEnd && read - written < pool.slots() && Fill(inFd, pool.slot(read), carried, atEnd)) {
+      Chunk& c = pool.slot(read);
+      c.firstLine = nextLine;
+      nextLine +=
+          static_cast<std::uint64_t>(std::count(c.input.get(), c.input.get() + c.size, '\n'));
       pool.Dispatch(read++);
+    }
     if (written == read) break;
     Chunk& c = pool.WaitFor(written++);
     out.write(c.out.view());
+    err.write(c.err.view());
     allOk &= c.ok;
   }
   out.flush();
+  err.flush();
   return allOk;
 }
 

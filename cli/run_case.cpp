@@ -20,6 +20,10 @@ bool RunCase(int inputType, std::string_view first, std::string_view second,
 }
 
 int ParseInputType(std::string_view text) {
+  // Blanks around it are skipped as around a number: spaces only.
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return 0;
+  text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
   return text.size() == 1 && text[0] >= '1' && text[0] <= '5' ? text[0] - '0' : 0;
 }
 
