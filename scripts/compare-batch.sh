@@ -4,8 +4,8 @@
 # Usage: scripts/compare-batch.sh OLD_CLI NEW_CLI [CASES] [NEW_ARGS...]
 #   CASES (default 2000000) mixed cases and as many valid ones, plain and JSON, with "." and ","
 #   as separator and with NEW_ARGS (say --jobs 4) given to the new build only. With
-#   --drop-empty-lines first, the new build's empty output lines are left out before comparing
-#   (for an old build that wrote none for empty input lines).
+#   --drop-empty-lines first, the new build's empty output lines are left out and standard error
+#   is not compared (for an old build that wrote nothing for empty lines nor on standard error).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 drop=0
@@ -29,15 +29,18 @@ run() {
     status=0
     "$cli" --batch "$@" <"$input" 2>"$work/err" || status=$?
     echo "$status" >"$work/status"
-  } | if [ "$filter" = 1 ]; then grep -v '^$' || true; else cat; fi | sha256sum | cut -c1-16)
-  printf '%s %s %s\n' "$out" "$(sha256sum <"$work/err" | cut -c1-16)" "$(cat "$work/status")"
+  } | if [ "$filter" = 1 ]; then grep -av '^$' || true; else cat; fi | sha256sum | cut -c1-16)
+  local err
+  err=$(sha256sum <"$work/err" | cut -c1-16)
+  [ "$filter" = 1 ] && err=-
+  printf '%s %s %s\n' "$out" "$err" "$(cat "$work/status")"
 }
 
 failed=0
 for input in mixed valid comma; do
   for form in "" --json; do
     for sep in . , $'\xd9\xab'; do
-      a=$(run "$old" "$work/$input.txt" 0 $form --decimal-separator "$sep")
+      a=$(run "$old" "$work/$input.txt" "$drop" $form --decimal-separator "$sep")
       b=$(run "$new" "$work/$input.txt" "$drop" $form --decimal-separator "$sep" "$@")
       if [ "$a" = "$b" ]; then
         echo "same: $input ${form:-plain} '$sep' ($cases cases)"
