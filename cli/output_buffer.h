@@ -17,6 +17,7 @@ class OutputBuffer {
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
   void append(std::string_view s) {
+    if (s.empty()) return;  // an empty view may hold no pointer, which memcpy must not get
     std::memcpy(tail(s.size()), s.data(), s.size());
     size_ += s.size();
   }
