@@ -175,11 +175,11 @@ bool ProcessBatchBlock(std::string_view block, std::uint64_t& lineNumber, bool j
     const unsigned type = static_cast<unsigned char>(p[0]) - '1';
     if (type < 5 && p[1] == ';' && format.plainReading) {
       long double first = 0, second = 0, pressure = 0;
-      const char* q = ReadPlainNumber(p + 2, end, format.plain, first);
-      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, end, format.plain, second) : nullptr;
-      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, end, format.plain, pressure) : nullptr;
-      if (q != nullptr && q != end &&
-          (*q == '\n' || (*q == '\r' && q + 1 != end && q[1] == '\n'))) {
+      const char* q = ReadPlainNumber(p + 2, format.plain, first);
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, second) : nullptr;
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, pressure) : nullptr;
+      // The block ends in a line feed, which no number takes, so q is inside it.
+      if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
         FreshState(static_cast<int>(type) + 1);
         allOk &= RunValues(static_cast<int>(type) + 1, first, second, pressure, lineNumber++, json,
                            format, out, err);
@@ -204,12 +204,13 @@ bool RunBatch(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigne
   std::uint64_t lineNumber = 1;
   const BatchFormat format = BatchFormat::Current();
   std::size_t capacity = 1 << 16;
-  std::unique_ptr<char[]> buffer(new char[capacity + 1]);  // + 1: the last line's line feed
+  // + 1: the last line's line feed; the padding that ProcessBatchBlock reads past the end.
+  std::unique_ptr<char[]> buffer(new char[capacity + 1 + kBlockPadding]);
   std::size_t held = 0;  // bytes of a line cut by the end of a read, carried into the next
   bool allOk = true;
   for (;;) {
     if (held == capacity) {  // a line longer than the buffer: make room for more of it
-      std::unique_ptr<char[]> wider(new char[2 * capacity + 1]);
+      std::unique_ptr<char[]> wider(new char[2 * capacity + 1 + kBlockPadding]);
       std::memcpy(wider.get(), buffer.get(), held);
       buffer = std::move(wider);
       capacity *= 2;

@@ -24,9 +24,13 @@ struct BatchFormat {
 bool ProcessBatchLine(std::string_view line, std::uint64_t lineNumber, bool json, OutputBuffer& out,
                       OutputBuffer& err);
 
-// Runs every line of `block`, which ends with a line feed, as ProcessBatchLine does, numbering
-// them from lineNumber on (which it leaves at the number after the last) and reading the common
-// form of line straight from the block. Returns true when every case succeeded.
+// Bytes that must be readable after a block: the common line is read eight bytes at a time.
+inline constexpr std::size_t kBlockPadding = kReadPadding;
+
+// Runs every line of `block`, which ends with a line feed and is followed by kBlockPadding
+// readable bytes, as ProcessBatchLine does, numbering them from lineNumber on (which it leaves at
+// the number after the last) and reading the common form of line straight from the block.
+// Returns true when every case succeeded.
 bool ProcessBatchBlock(std::string_view block, std::uint64_t& lineNumber, bool json,
                        const BatchFormat& format, OutputBuffer& out, OutputBuffer& err);
 

@@ -35,7 +35,8 @@ struct Chunk {
 
   void Reserve(std::size_t wanted) {
     if (wanted <= capacity) return;
-    std::unique_ptr<char[]> wider(new char[wanted + 1]);  // + 1: the last line's line feed
+    // + 1: the last line's line feed; the padding that ProcessBatchBlock reads past the end.
+    std::unique_ptr<char[]> wider(new char[wanted + 1 + kBlockPadding]);
     if (size != 0) std::memcpy(wider.get(), input.get(), size);
     input = std::move(wider);
     capacity = wanted;

@@ -124,58 +124,61 @@ inline constexpr std::uint64_t kPowersOfTen[19] = {1,
                                                    100000000000000000,
                                                    1000000000000000000};
 
-// The digits at p, up to end: their count, and their value in m when there are at most 18. Eight
-// bytes are judged and converted at once while eight are left before end.
-inline std::size_t ReadDigits(const char* p, const char* end, std::uint64_t& m) {
-  const char* q = p;
-  m = 0;
-  if (end - p >= 8) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-    // Each byte minus '0': a digit leaves 0 to 9, and only a non-digit gets its top bit set here
-    // or when 0x76 is added. Borrows and carries only reach bytes after the first non-digit.
-    const std::uint64_t d = x - 0x3030303030303030;
-    const std::uint64_t nonDigits = (d | (d + 0x7676767676767676)) & 0x8080808080808080;
-    const std::size_t n =
-        nonDigits != 0 ? static_cast<std::size_t>(__builtin_ctzll(nonDigits)) >> 3 : 8;
-    if (n == 0) return 0;
-    // The n digits to the top bytes, zeros below them, then pairs, fours and the eight combined.
-    std::uint64_t v = d << (64 - 8 * n);
-    v = v * 10 + (v >> 8);
-    v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
-         ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
-        32;
-    m = v;
-    if (n < 8) return n;
-    q += 8;
+// The digits at p: their count, and their value in m when there are at most 18. Eight bytes are
+// judged and converted at once; the text must be followed by kReadPadding readable bytes, and end
+// in a byte that is not a digit.
+inline std::size_t ReadDigits(const char* p, std::uint64_t& m) {
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+  // Each byte minus '0': a digit leaves 0 to 9, and only a non-digit gets its top bit set here or
+  // when 0x76 is added. Borrows and carries only reach bytes after the first non-digit.
+  const std::uint64_t d = x - 0x3030303030303030;
+  const std::uint64_t nonDigits = (d | (d + 0x7676767676767676)) & 0x8080808080808080;
+  if (nonDigits & 0x80) {  // no digit at all
+    m = 0;
+    return 0;
   }
-  for (unsigned d; q != end && (d = static_cast<unsigned char>(*q) - '0') < 10; ++q) m = m * 10 + d;
+  const std::size_t n =
+      nonDigits != 0 ? static_cast<std::size_t>(__builtin_ctzll(nonDigits)) >> 3 : 8;
+  // The n digits to the top bytes, zeros below them, then pairs, fours and the eight combined.
+  std::uint64_t v = d << (64 - 8 * n);
+  v = v * 10 + (v >> 8);
+  v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+       ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+      32;
+  m = v;
+  if (n < 8) return n;
+  const char* q = p + 8;
+  for (unsigned digit; (digit = static_cast<unsigned char>(*q) - '0') < 10; ++q) m = m * 10 + digit;
   return static_cast<std::size_t>(q - p);
 }
 
 }  // namespace bulk
 
+// Bytes that must be readable after the end of a text that ReadPlainNumber reads: it judges
+// eight bytes at once and only looks at those before the first that is not a digit.
+inline constexpr std::size_t kReadPadding = 8;
+
 // The number form nearly every entry has: an optional "-", digits, and optionally the separator
 // (of `separator.size` bytes) and digits, at least one digit and at most 18 in all. Reads it at p
-// (before end) into value as TryTextToValue does and returns the byte after it, or returns
-// nullptr when the text there has another form (blanks, "+", an exponent, more digits, a lone
-// separator), which TryTextToValue must then judge.
-inline const char* ReadPlainNumber(const char* p, const char* end, const DecimalBytes& separator,
+// into value as TryTextToValue does and returns the byte after it, or returns nullptr when the
+// text there has another form (blanks, "+", an exponent, more digits, a lone separator), which
+// TryTextToValue must then judge. The text must end in a byte that is neither a digit nor the
+// separator's first (a line feed), with kReadPadding readable bytes after that.
+inline const char* ReadPlainNumber(const char* p, const DecimalBytes& separator,
                                    long double& value) {
-  if (p == end) return nullptr;
   const bool negative = *p == '-';
   p += negative;
   std::uint64_t m;
-  std::size_t digits = bulk::ReadDigits(p, end, m);
+  std::size_t digits = bulk::ReadDigits(p, m);
   p += digits;
   std::size_t fractionDigits = 0;
-  if (p != end && *p == separator.bytes[0]) {
-    if (static_cast<std::size_t>(end - p) < separator.size) return nullptr;
+  if (*p == separator.bytes[0]) {
     for (std::size_t i = 1; i < separator.size; ++i)
       if (p[i] != separator.bytes[i]) return nullptr;
     p += separator.size;
     std::uint64_t fraction;
-    fractionDigits = bulk::ReadDigits(p, end, fraction);
+    fractionDigits = bulk::ReadDigits(p, fraction);
     p += fractionDigits;
     digits += fractionDigits;
     if (digits - 1 >= 18) return nullptr;

@@ -64,21 +64,17 @@ Reading Read(std::string_view t, std::string_view sep) {
   return r;
 }
 
-// The plain-number reader, run on the text followed by a line feed as in a batch line, and on the
-// text alone (then without eight bytes to judge at once near the end).
+// The plain-number reader, run on the text followed by a line feed and padding as in a batch.
 void CheckPlainReading(std::string_view text, std::string_view sep, bool accepted,
                        long double value) {
-  const DecimalBytes separator = DecimalBytes::Of(sep);
-  for (const bool withLineFeed : {true, false}) {
-    std::string line(text);
-    if (withLineFeed) line += '\n';
-    long double plain = 0;
-    const char* const end = line.data() + line.size();
-    const char* q = ReadPlainNumber(line.data(), end, separator, plain);
-    if (q != line.data() + text.size()) continue;  // not taken, or not whole
-    Check(accepted, "the plain-number reader took a text the grammar refuses", text);
-    Check(std::memcmp(&plain, &value, 10) == 0, "the plain-number reader gave another value", text);
-  }
+  std::string line(text);
+  line += '\n';
+  line.append(kReadPadding, '7');  // digits past the end must not be read as the number's
+  long double plain = 0;
+  const char* q = ReadPlainNumber(line.data(), DecimalBytes::Of(sep), plain);
+  if (q != line.data() + text.size()) return;  // not taken, or not whole
+  Check(accepted, "the plain-number reader took a text the grammar refuses", text);
+  Check(std::memcmp(&plain, &value, 10) == 0, "the plain-number reader gave another value", text);
 }
 
 void CheckText(std::string_view text, std::string_view sep) {
