@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Instructions per operation, counted by callgrind: each workload runs N and 2N times and the
 # difference divided by N is the cost of one run, free of start-up.
-#   - idcalc-count workloads: RunCalculation, the mode routines, the conversions, a raised fault;
+#   - idcalc-count workloads: RunCalculation, the mode routines, the conversions, a raised fault
+#     and the same fault carried out without an exception;
 #   - idcalc-cli --batch itself on files of N and 2N generated cases (scripts/gen-cases.py):
 #     everything a case costs, reading and writing included: ordinary cases plain (batch) and
 #     JSON (batch-json), and a batch where 15 % of the cases fail (batch-15%).
@@ -25,7 +26,7 @@ instructions() {
 }
 
 printf '%-10s %12s\n' workload instructions
-for workload in calc1 calc2 calc3 calc4 calc5 mode1 mode2 mode3 mode4 mode5 text fixed4 fault; do
+for workload in calc1 calc2 calc3 calc4 calc5 mode1 mode2 mode3 mode4 mode5 text fixed4 fault tryfault; do
   once=$(instructions "$count" "$workload" "$n")
   twice=$(instructions "$count" "$workload" "$((2 * n))")
   printf '%-10s %12s\n' "$workload" "$(((twice - once) / n))"
