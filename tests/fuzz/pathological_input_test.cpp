@@ -110,14 +110,14 @@ struct BatchRun {
   std::string err;
 };
 
-BatchRun RunBatchOn(const std::string& input, bool json) {
+BatchRun RunBatchOn(const std::string& input, bool json, unsigned jobs = 1) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
   std::fwrite(input.data(), 1, input.size(), file);
   std::fflush(file);
   ::lseek(fileno(file), 0, SEEK_SET);
   cli::OutputBuffer out, err;
-  BatchRun run{cli::RunBatch(fileno(file), out, err, json), {}, {}};
+  BatchRun run{cli::RunBatch(fileno(file), out, err, json, jobs), {}, {}};
   run.err = err.view();
   std::fclose(file);
   std::string_view rest = out.view();
@@ -180,6 +180,9 @@ TEST_F(Pathological, MalformedLinesFailAloneAndTheBatchGoesOn) {
     EXPECT_TRUE(plain.lines[i] == expected[i])
         << "output line " << i << " starts " << plain.lines[i].substr(0, 60);
   EXPECT_TRUE(plain.err == expectedErr) << plain.err.substr(0, 400);
+  // Three jobs, the megabyte lines longer than a chunk: the same lines and error lines.
+  const BatchRun threaded = RunBatchOn(input, false, 3);
+  EXPECT_TRUE(threaded.lines == plain.lines && threaded.err == plain.err && !threaded.allOk);
 
   const BatchRun json = RunBatchOn(input, true);
   ASSERT_EQ(json.lines.size(), expected.size());
