@@ -16,20 +16,48 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "core/bulk_number_text.h"
 #include "core/extended.h"
 
 namespace idcalc::cli {
 namespace {
 
-// Input bytes a chunk starts with: about 500 lines. Small enough that the chunks in flight stay
-// a few megabytes even as JSON, large enough that handing one over costs nothing in comparison.
-constexpr std::size_t kChunkInput = 1 << 13;
+// The size of a chunk: large enough that handing one over (a read, a wake-up) costs little
+// against calculating it, small enough that the chunks in flight stay a few megabytes. A JSON
+// line is twenty and more times its input line, so its chunks are smaller and hold at most 512
+// lines (0: no cap), however short the lines.
+struct ChunkLimits {
+  std::size_t bytes, lines;
+};
+constexpr ChunkLimits kPlainChunk = {1 << 16, 0}, kJsonChunk = {1 << 14, 512};
 
-struct Chunk {
+// A chunk's error lines, "line N: ..." with N counted within the chunk, written with the lines of
+// the chunks before it added.
+void WriteErrorLines(OutputBuffer& err, std::string_view lines, std::uint64_t before) {
+  constexpr std::string_view kPrefix = "line ";
+  while (!lines.empty()) {
+    const std::size_t nl = lines.find('\n');
+    const std::string_view line = lines.substr(0, nl + 1);
+    lines.remove_prefix(nl + 1);
+    std::uint64_t n = 0;
+    std::size_t i = kPrefix.size();
+    for (; line[i] >= '0' && line[i] <= '9'; ++i) n = n * 10 + static_cast<unsigned>(line[i] - '0');
+    char* const start = err.tail(32);
+    std::memcpy(start, kPrefix.data(), kPrefix.size());
+    char* const o = bulk::WriteDecimal(start + kPrefix.size(), before + n);
+    err.commit(static_cast<std::size_t>(o - start));
+    err.append(line.substr(i));
+    err.maybeFlush();
+  }
+}
+
+// Each chunk on cache lines of its own: its worker updates its output buffers line by line, which
+// must not slow down the workers of its neighbours.
+struct alignas(64) Chunk {
   std::unique_ptr<char[]> input;
   std::size_t capacity = 0, size = 0;
   OutputBuffer out{-1}, err{-1};
-  std::uint64_t firstLine = 1;
+  std::uint64_t lines = 0;  // counted by the worker
   bool ok = true;
   bool done = false;
 
@@ -73,6 +101,7 @@ class Pool {
 
   Chunk& WaitFor(std::size_t n) {
     std::unique_lock lock(mutex_);
+    awaited_ = n;
     done_.wait(lock, [&] { return slot(n).done; });
     return slot(n);
   }
@@ -92,13 +121,17 @@ class Pool {
       Chunk& c = slot(n);
       c.out.clear();
       c.err.clear();
-      std::uint64_t lineNumber = c.firstLine;
+      // Lines are numbered from 1 within the chunk; the writer adds the lines before it.
+      std::uint64_t lineNumber = 1;
       c.ok = ProcessBatchBlock({c.input.get(), c.size}, lineNumber, json_, format_, c.out, c.err);
+      c.lines = lineNumber - 1;
+      bool awaited;
       {
         std::lock_guard lock(mutex_);
         c.done = true;
+        awaited = n == awaited_;
       }
-      done_.notify_all();
+      if (awaited) done_.notify_one();  // only the chunk the writer waits for wakes it
     }
   }
 
@@ -107,22 +140,24 @@ class Pool {
   const BatchFormat format_;
   std::mutex mutex_;
   std::condition_variable work_, done_;
-  std::size_t dispatched_ = 0, taken_ = 0;
+  std::size_t dispatched_ = 0, taken_ = 0, awaited_ = SIZE_MAX;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };
 
-// Fills c with whole lines from fd: the bytes carried from the last chunk, then reads until a line
-// feed arrives; the bytes after the last line feed are carried on. At the end of input the last
-// line gets its line feed. Returns false when there was nothing left.
-bool Fill(int fd, Chunk& c, std::string& carried, bool& atEnd) {
+// Fills c with whole lines from fd: the bytes carried from the last chunk, then, unless they hold
+// a line already, reads until a line feed arrives. At most `limits.lines` lines go into the chunk;
+// the bytes after them are carried on. At the end of input the last line gets its line feed.
+// Returns false when there was nothing left.
+bool Fill(int fd, Chunk& c, std::string& carried, bool& atEnd, const ChunkLimits& limits) {
   c.size = 0;
-  c.Reserve(std::max(kChunkInput, 2 * carried.size()));
+  c.Reserve(std::max(limits.bytes, 2 * carried.size()));
   std::memcpy(c.input.get(), carried.data(), carried.size());
   c.size = carried.size();
   carried.clear();
   std::size_t searched = 0;  // the bytes before this hold no line feed
-  for (;;) {
+  while (std::memchr(c.input.get() + searched, '\n', c.size - searched) == nullptr) {
+    searched = c.size;
     if (c.size == c.capacity) c.Reserve(2 * c.capacity);
     const ssize_t n = ::read(fd, c.input.get() + c.size, c.capacity - c.size);
     if (n < 0) {
@@ -133,20 +168,25 @@ bool Fill(int fd, Chunk& c, std::string& carried, bool& atEnd) {
       atEnd = true;
       if (c.size == 0) return false;
       if (c.input[c.size - 1] != '\n') c.input[c.size++] = '\n';
-      return true;
+      break;
     }
     c.size += static_cast<std::size_t>(n);
-    const void* last = ::memrchr(c.input.get() + searched, '\n', c.size - searched);
-    if (last == nullptr) {
-      searched = c.size;
-      continue;
-    }
-    const std::size_t lines =
-        static_cast<std::size_t>(static_cast<const char*>(last) - c.input.get()) + 1;
-    carried.assign(c.input.get() + lines, c.size - lines);
-    c.size = lines;
-    return true;
   }
+  // Whole lines, at most limits.lines of them when there is a cap; the rest is carried.
+  const char* const begin = c.input.get();
+  std::size_t end =
+      static_cast<std::size_t>(static_cast<const char*>(::memrchr(begin, '\n', c.size)) - begin) +
+      1;
+  if (limits.lines != 0 &&
+      static_cast<std::size_t>(std::count(begin, begin + end, '\n')) > limits.lines) {
+    const char* p = begin;
+    for (std::size_t i = 0; i < limits.lines; ++i)
+      p = static_cast<const char*>(std::memchr(p, '\n', begin + c.size - p)) + 1;
+    end = static_cast<std::size_t>(p - begin);
+  }
+  carried.assign(begin + end, c.size - end);
+  c.size = end;
+  return true;
 }
 
 }  // namespace
@@ -159,23 +199,22 @@ unsigned EveryCore() {
 
 bool RunBatchJobs(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs) {
   Pool pool(jobs, json, BatchFormat::Current());
+  const ChunkLimits& limits = json ? kJsonChunk : kPlainChunk;
   std::string carried;
   bool atEnd = false, allOk = true;
   std::size_t read = 0, written = 0;
-  std::uint64_t nextLine = 1;
+  std::uint64_t linesWritten = 0;
   for (;;) {
     // Keep every slot busy, then write out the oldest chunk once it is done.
-    while (!atEnd && read - written < pool.slots() && Fill(inFd, pool.slot(read), carried, atEnd)) {
-      Chunk& c = pool.slot(read);
-      c.firstLine = nextLine;
-      nextLine +=
-          static_cast<std::uint64_t>(std::count(c.input.get(), c.input.get() + c.size, '\n'));
+    while ((!atEnd || !carried.empty()) && read - written < pool.slots() &&
+           Fill(inFd, pool.slot(read), carried, atEnd, limits)) {
       pool.Dispatch(read++);
     }
     if (written == read) break;
     Chunk& c = pool.WaitFor(written++);
     out.write(c.out.view());
-    err.write(c.err.view());
+    WriteErrorLines(err, c.err.view(), linesWritten);
+    linesWritten += c.lines;
     allOk &= c.ok;
   }
   out.flush();
