@@ -1,5 +1,6 @@
 // The threaded batch: the input cut into chunks of whole lines, calculated on worker threads, and
 // the chunks' output written in input order, so it is byte for byte that of one job.
+#include <emmintrin.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -30,6 +31,25 @@ struct ChunkLimits {
   std::size_t bytes, lines;
 };
 constexpr ChunkLimits kPlainChunk = {1 << 16, 0}, kJsonChunk = {1 << 14, 512};
+
+// The line feeds in n bytes at p, sixteen bytes at a time (SSE2 is part of x86-64): each lane
+// counts up to 255 matches before the lanes are summed.
+std::size_t CountLineFeeds(const char* p, std::size_t n) {
+  std::size_t count = 0;
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  while (n >= 16) {
+    const std::size_t blocks = std::min<std::size_t>(n / 16, 255);
+    __m128i lanes = _mm_setzero_si128();
+    for (std::size_t i = 0; i < blocks; ++i, p += 16)
+      lanes = _mm_sub_epi8(
+          lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lineFeed));
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    n -= 16 * blocks;
+  }
+  for (; n != 0; --n) count += *p++ == '\n';
+  return count;
+}
 
 // A chunk's error lines, "line N: ..." with N counted within the chunk, written with the lines of
 // the chunks before it added.
@@ -177,12 +197,18 @@ bool Fill(int fd, Chunk& c, std::string& carried, bool& atEnd, const ChunkLimits
   std::size_t end =
       static_cast<std::size_t>(static_cast<const char*>(::memrchr(begin, '\n', c.size)) - begin) +
       1;
-  if (limits.lines != 0 &&
-      static_cast<std::size_t>(std::count(begin, begin + end, '\n')) > limits.lines) {
-    const char* p = begin;
-    for (std::size_t i = 0; i < limits.lines; ++i)
-      p = static_cast<const char*>(std::memchr(p, '\n', begin + c.size - p)) + 1;
-    end = static_cast<std::size_t>(p - begin);
+  if (limits.lines != 0) {
+    // Counted a stretch at a time, up to the stretch that holds the last line allowed.
+    constexpr std::size_t kStretch = 1024;
+    std::size_t seen = 0, at = 0;
+    for (std::size_t n; at < end; at += n) {
+      n = std::min(kStretch, end - at);
+      const std::size_t k = CountLineFeeds(begin + at, n);
+      if (seen + k >= limits.lines) break;
+      seen += k;
+    }
+    while (seen < limits.lines && at < end) seen += begin[at++] == '\n';
+    end = at;
   }
   carried.assign(begin + end, c.size - end);
   c.size = end;
