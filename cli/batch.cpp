@@ -97,10 +97,12 @@ void AppendFailure(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumbe
                                              OutputBuffer& out, OutputBuffer& err) {
   CalcFault fault;
   if (TryEnterValues(inputType, first, second, pressure, fault) && TryRunMode(inputType, fault)) {
-    if (json)
-      AppendResultJson(out, format.json), out.push_back('\n');
-    else
+    if (json) {
+      AppendResultJson(out, format.json);
+      out.push_back('\n');
+    } else {
       AppendPlainResult(out, format.plain);
+    }
     return true;
   }
   AppendFailure(out, err, lineNumber, json, fault, {});
