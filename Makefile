@@ -34,7 +34,7 @@ clean:
 # Robustness and speed (see README, "Benchmarks" and "Robustness").
 FUZZ_SECONDS ?= 60
 
-.PHONY: sanitize fuzz bench bench-diagram callgrind
+.PHONY: sanitize fuzz tsan bench bench-diagram callgrind
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer (clang, build-asan).
 sanitize: deps
@@ -48,6 +48,12 @@ fuzz: deps
 	cmake --build --preset asan -j $(JOBS) --target fuzz_number_text fuzz_calculation fuzz_batch \
 	  fuzz_chain_file
 	scripts/fuzz.sh build-asan $(FUZZ_SECONDS)
+
+# The threaded batch and the tool's tests under ThreadSanitizer (clang, build-tsan).
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 # The benchmarks and the million-case batch throughput (build-bench).
 bench: deps

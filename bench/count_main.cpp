@@ -1,11 +1,13 @@
 // idcalc-count WORKLOAD N: runs one workload N times, for counting instructions under callgrind.
 // Workloads: calc1..calc5 (RunCalculation), mode1..mode5 (the mode routine alone), fault (a
-// calculation that raises), text (one number text converted), fixed4 (one value written).
+// calculation that raises), tryfault (the same fault carried out without an exception), text
+// (one number text converted), fixed4 (one value written).
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "bench/cases.h"
+#include "core/air_state.h"
 #include "core/calculation.h"
 #include "core/errors.h"
 #include "core/modes.h"
@@ -44,6 +46,14 @@ bool Run(std::string_view workload, long n) {
         sink = static_cast<std::size_t>(e.kind());
       }
     }
+  } else if (workload == "tryfault") {
+    // Relative humidity 0 in type 3: the division by zero of the mode routine.
+    CalcFault fault;
+    for (long i = 0; i < n; ++i) {
+      airState = AirState{};
+      if (!TryEnterValues(kTempHumidity, 20, 0, 101325, fault) || !TryRunMode(kTempHumidity, fault))
+        sink = static_cast<std::size_t>(fault.kind);
+    }
   } else if (workload == "text") {
     for (long i = 0; i < n; ++i) sink = static_cast<std::size_t>(TextToValue("12.5821"));
   } else if (workload == "fixed4") {
@@ -61,7 +71,8 @@ int main(int argc, char** argv) {
   InitFloatingPoint();
   SetDecimalSeparator(".");
   if (argc != 3 || !Run(argv[1], std::atol(argv[2]))) {
-    std::fprintf(stderr, "usage: idcalc-count calc1..calc5|mode1..mode5|fault|text|fixed4 N\n");
+    std::fprintf(stderr,
+                 "usage: idcalc-count calc1..calc5|mode1..mode5|fault|tryfault|text|fixed4 N\n");
     return 2;
   }
   return 0;

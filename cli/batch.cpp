@@ -1,17 +1,22 @@
-// Batch mode: stream lines from a descriptor, one case each, one result line each.
+// Batch mode: stream lines from a descriptor, one case each, one result line each, computing only
+// what is printed and carrying faults out of the core without exceptions.
 #include "cli/batch.h"
 
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "cli/json.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
+#include "core/calculation.h"
+#include "core/number_text.h"
 
 namespace idcalc::cli {
 namespace {
@@ -19,7 +24,23 @@ namespace {
 constexpr std::string_view kFieldCountError = "expected four fields: TYPE;FIRST;SECOND;PRESSURE";
 constexpr std::string_view kInputTypeError = "TYPE must be one of 1 to 5";
 
-void AppendLineError(OutputBuffer& out, bool json, std::string_view message) {
+// "line N: " and the message on standard error, so a user watching the terminal sees which input
+// line failed while standard output keeps one line per case.
+void ReportLine(OutputBuffer& err, std::uint64_t lineNumber, const MessageText& message) {
+  char* const start = err.tail(32);
+  char* o = start;
+  std::memcpy(o, "line ", 5);
+  o = bulk::WriteDecimal(o + 5, lineNumber);
+  *o++ = ':';
+  *o++ = ' ';
+  err.commit(static_cast<std::size_t>(o - start));
+  for (const std::string_view piece : message.pieces) err.append(piece);
+  err.push_back('\n');
+}
+
+void AppendLineError(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumber, bool json,
+                     std::string_view message) {
+  ReportLine(err, lineNumber, {{message}});
   if (json) {
     out.append("{\"error\":");
     AppendJsonString(out, message);
@@ -31,11 +52,70 @@ void AppendLineError(OutputBuffer& out, bool json, std::string_view message) {
   out.push_back('\n');
 }
 
-}  // namespace
+// Every case starts from a fresh state holding its input type.
+void FreshState(int inputType) {
+  airState = AirState{};
+  airState.inputType = inputType;
+}
 
-bool ProcessBatchLine(std::string_view line, bool json, OutputBuffer& out) {
+// The six results, t;d;I;F;wet bulb;dew point, and the line feed.
+void AppendPlainResult(OutputBuffer& out, const DecimalBytes& separator) {
+  const AirState& s = airState;
+  char* const start = out.tail(6 * kFixed4Room);
+  char* o = WriteFixed4(start, s.airTemp, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.moisture, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.enthalpy, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.humidity, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.wetBulb, separator);
+  *o++ = ';';
+  o = WriteFixed4(o, s.dewPoint, separator);
+  *o++ = '\n';
+  out.commit(static_cast<std::size_t>(o - start));
+}
+
+void AppendFailure(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumber, bool json,
+                   const CalcFault& fault, std::string_view text) {
+  const MessageText message = ErrorBoxPieces(fault, text);
+  ReportLine(err, lineNumber, message);
+  if (json) {
+    AppendFailureJson(out, message);
+  } else {
+    out.append("error: ");
+    for (const std::string_view piece : message.pieces) out.append(piece);
+  }
+  out.push_back('\n');
+}
+
+// The case after its three conversions: the request's stores, the mode routine, the output line.
+[[gnu::always_inline]] inline bool RunValues(int inputType, long double first, long double second,
+                                             long double pressure, std::uint64_t lineNumber,
+                                             bool json, const BatchFormat& format,
+                                             OutputBuffer& out, OutputBuffer& err) {
+  CalcFault fault;
+  if (TryEnterValues(inputType, first, second, pressure, fault) && TryRunMode(inputType, fault)) {
+    if (json) {
+      AppendResultJson(out, format.json);
+      out.push_back('\n');
+    } else {
+      AppendPlainResult(out, format.plain);
+    }
+    return true;
+  }
+  AppendFailure(out, err, lineNumber, json, fault, {});
+  return false;
+}
+
+bool ProcessLine(std::string_view line, std::uint64_t lineNumber, bool json,
+                 const BatchFormat& format, OutputBuffer& out, OutputBuffer& err) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.empty()) return true;
+  if (line.empty()) {  // an empty line gives an empty line, so output lines match input lines
+    out.push_back('\n');
+    return true;
+  }
 
   std::array<std::string_view, 4> fields;
   std::size_t count = 0;
@@ -48,58 +128,121 @@ bool ProcessBatchLine(std::string_view line, bool json, OutputBuffer& out) {
     start = semicolon + 1;
   }
   if (count + 1 != fields.size()) {
-    AppendLineError(out, json, kFieldCountError);
+    AppendLineError(out, err, lineNumber, json, kFieldCountError);
     return false;
   }
   const int inputType = ParseInputType(fields[0]);
   if (inputType == 0) {
-    AppendLineError(out, json, kInputTypeError);
+    AppendLineError(out, err, lineNumber, json, kInputTypeError);
     return false;
   }
 
-  static CalcResult result;
-  static std::string error;
-  const bool ok = RunCase(inputType, fields[1], fields[2], fields[3], result, error);
-  if (json)
-    AppendStateJson(out, ok ? &result : nullptr, error);
-  else if (ok)
-    AppendPlainResults(out);
-  else {
-    out.append("error: ");
-    out.append(error);
+  FreshState(inputType);
+  // The conversions in order; the first text that fails names the error, and the values
+  // converted before it stay stored, as the request leaves them.
+  const std::string_view separator = DecimalSeparator();
+  long double values[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!TryTextToValue(fields[i + 1], separator, values[i])) {
+      AppendFailure(out, err, lineNumber, json, {FaultKind::Conversion, {}}, fields[i + 1]);
+      return false;
+    }
+    if (i == 0) airState.firstValue = values[0];
+    if (i == 1) airState.secondValue = values[1];
   }
-  out.push_back('\n');
-  return ok;
+  return RunValues(inputType, values[0], values[1], values[2], lineNumber, json, format, out, err);
 }
 
-bool RunBatch(int inFd, OutputBuffer& out, bool json) {
-  constexpr std::size_t kChunk = 1 << 16;
-  std::string pending;  // a line cut by the end of a read, carried into the next
-  char buffer[kChunk];
+}  // namespace
+
+BatchFormat BatchFormat::Current() {
+  const std::string_view separator = DecimalSeparator();
+  // A separator that the line syntax uses itself is left to the full reading of each field.
+  const bool plainReading = separator != ";" && separator != "\n" && separator != "\r";
+  return {DecimalBytes::Of(separator), JsonSeparator(separator), plainReading};
+}
+
+bool ProcessBatchLine(std::string_view line, std::uint64_t lineNumber, bool json, OutputBuffer& out,
+                      OutputBuffer& err) {
+  return ProcessLine(line, lineNumber, json, BatchFormat::Current(), out, err);
+}
+
+bool ProcessBatchBlock(std::string_view block, std::uint64_t& lineNumber, bool json,
+                       const BatchFormat& format, OutputBuffer& out, OutputBuffer& err) {
+  bool allOk = true;
+  const char* p = block.data();
+  const char* const end = p + block.size();
+  while (p != end) {
+    // The common line, read in one pass: a TYPE digit and three plain numbers.
+    const unsigned type = static_cast<unsigned char>(p[0]) - '1';
+    if (type < 5 && p[1] == ';' && format.plainReading) {
+      long double first = 0, second = 0, pressure = 0;
+      const char* q = ReadPlainNumber(p + 2, format.plain, first);
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, second) : nullptr;
+      q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, pressure) : nullptr;
+      // The block ends in a line feed, which no number takes, so q is inside it.
+      if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
+        FreshState(static_cast<int>(type) + 1);
+        allOk &= RunValues(static_cast<int>(type) + 1, first, second, pressure, lineNumber++, json,
+                           format, out, err);
+        p = q + (*q == '\n' ? 1 : 2);
+        out.maybeFlush();
+        err.maybeFlush();
+        continue;
+      }
+    }
+    const char* const nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+    allOk &=
+        ProcessLine({p, static_cast<std::size_t>(nl - p)}, lineNumber++, json, format, out, err);
+    p = nl + 1;
+    out.maybeFlush();
+    err.maybeFlush();
+  }
+  return allOk;
+}
+
+bool RunBatch(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs) {
+  if (jobs > 1) return RunBatchJobs(inFd, out, err, json, jobs);
+  std::uint64_t lineNumber = 1;
+  const BatchFormat format = BatchFormat::Current();
+  std::size_t capacity = 1 << 16;
+  // + 1: the last line's line feed; the padding that ProcessBatchBlock reads past the end.
+  std::unique_ptr<char[]> buffer(new char[capacity + 1 + kBlockPadding]);
+  std::size_t held = 0;  // bytes of a line cut by the end of a read, carried into the next
   bool allOk = true;
   for (;;) {
-    const ssize_t n = ::read(inFd, buffer, kChunk);
+    if (held == capacity) {  // a line longer than the buffer: make room for more of it
+      std::unique_ptr<char[]> wider(new char[2 * capacity + 1 + kBlockPadding]);
+      std::memcpy(wider.get(), buffer.get(), held);
+      buffer = std::move(wider);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(inFd, buffer.get() + held, capacity - held);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error(std::string("read failed: ") + std::strerror(errno));
     }
     if (n == 0) break;
-    std::string_view chunk(buffer, static_cast<std::size_t>(n));
-    for (std::size_t nl; (nl = chunk.find('\n')) != std::string_view::npos;) {
-      if (pending.empty()) {
-        allOk &= ProcessBatchLine(chunk.substr(0, nl), json, out);
-      } else {
-        pending.append(chunk.substr(0, nl));
-        allOk &= ProcessBatchLine(pending, json, out);
-        pending.clear();
-      }
-      chunk.remove_prefix(nl + 1);
-      out.maybeFlush();
+    const std::size_t size = held + static_cast<std::size_t>(n);
+    const char* const last = static_cast<const char*>(::memrchr(buffer.get(), '\n', size));
+    if (last == nullptr) {
+      held = size;
+      continue;
     }
-    pending.append(chunk);
+    const std::size_t lines = static_cast<std::size_t>(last - buffer.get()) + 1;
+    allOk &= ProcessBatchBlock({buffer.get(), lines}, lineNumber, json, format, out, err);
+    // Before waiting for more input: what is done so far reaches the terminal.
+    out.flush();
+    err.flush();
+    held = size - lines;
+    std::memmove(buffer.get(), buffer.get() + lines, held);
   }
-  if (!pending.empty()) allOk &= ProcessBatchLine(pending, json, out);
+  if (held != 0) {  // the last line, without its line feed
+    buffer[held] = '\n';
+    allOk &= ProcessBatchBlock({buffer.get(), held + 1}, lineNumber, json, format, out, err);
+  }
   out.flush();
+  err.flush();
   return allOk;
 }
 

@@ -1,19 +1,50 @@
 // Batch mode: one case a line, TYPE;FIRST;SECOND;PRESSURE, one result line each.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "cli/output_buffer.h"
+#include "core/bulk_number_text.h"
 
 namespace idcalc::cli {
 
-// Runs one batch line (without its line feed; a trailing carriage return is dropped here) from a
-// fresh airState and appends exactly one output line. An empty line appends nothing and counts as
-// success. Returns false when the case failed.
-bool ProcessBatchLine(std::string_view line, bool json, OutputBuffer& out);
+// What a batch writes its numbers with, taken from the decimal separator when it starts.
+struct BatchFormat {
+  DecimalBytes plain;  // the separator in plain result lines
+  DecimalBytes json;   // the separator in the JSON report and lines, escaped
+  bool plainReading;   // whether lines may be read by the plain number form
+  static BatchFormat Current();
+};
 
-// Reads lines from fd until end of input, writing results to out. Returns true when every case
-// succeeded.
-bool RunBatch(int inFd, OutputBuffer& out, bool json);
+// Runs input line number `lineNumber` (without its line feed; a trailing carriage return is
+// dropped here) from a fresh airState and appends exactly one output line to out: the results, or
+// the error, or an empty line for an empty input line (which counts as success). A failing case
+// also appends "line N: <message>" to err. Returns false when the case failed.
+bool ProcessBatchLine(std::string_view line, std::uint64_t lineNumber, bool json, OutputBuffer& out,
+                      OutputBuffer& err);
+
+// Bytes that must be readable after a block: the common line is read eight bytes at a time.
+inline constexpr std::size_t kBlockPadding = kReadPadding;
+
+// Runs every line of `block`, which ends with a line feed and is followed by kBlockPadding
+// readable bytes, as ProcessBatchLine does, numbering them from lineNumber on (which it leaves at
+// the number after the last) and reading the common form of line straight from the block.
+// Returns true when every case succeeded.
+bool ProcessBatchBlock(std::string_view block, std::uint64_t& lineNumber, bool json,
+                       const BatchFormat& format, OutputBuffer& out, OutputBuffer& err);
+
+// Reads lines from fd until end of input, writing results to out and the failing lines' numbers
+// and messages to err. Returns true when every case succeeded. With more than one job the lines
+// are calculated on that many threads (RunBatchJobs).
+bool RunBatch(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs = 1);
+
+// The threaded batch: chunks of whole lines calculated on `jobs` threads, each with its own state
+// and floating-point setup, a bounded number of chunks in flight, the output and error output
+// written in input order, byte for byte those of one job.
+bool RunBatchJobs(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs);
+
+// The number of cores this process may run on.
+unsigned EveryCore();
 
 }  // namespace idcalc::cli

@@ -138,37 +138,11 @@ char* WriteEscape(char* o, unsigned char c) {
   return o + 5;
 }
 
-// ,"name":number, written in place.
-void AppendField(OutputBuffer& out, std::string_view name, Fixed4 v) {
-  char* const start = out.tail(name.size() + 4 + kMaxFixed4Text);
-  char* p = start;
-  *p++ = ',';
-  *p++ = '"';
-  std::memcpy(p, name.data(), name.size());
-  p += name.size();
-  *p++ = '"';
-  *p++ = ':';
-  p += Fixed4ToText(v, ".", p);
-  out.commit(static_cast<std::size_t>(p - start));
-}
-
-void AppendStringField(OutputBuffer& out, std::string_view name, std::string_view value) {
-  out.append(",\"");
-  out.append(name);
-  out.append("\":");
-  AppendJsonString(out, value);
-}
-
 }  // namespace
 
-void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
+char* WriteJsonStringBody(char* o, std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
-  // Written in place: at most six bytes out for one in (\u00XX), the quotes, and the slack of a
-  // 16-byte block.
-  char* const start = out.tail(6 * bytes.size() + 18);
-  char* o = start;
-  *o++ = '"';
   while (p != end) {
     CopyPlain(p, end, o);
     if (p == end) break;
@@ -192,50 +166,21 @@ void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
       p += sequence.length;
     }
   }
-  *o++ = '"';
-  out.commit(static_cast<std::size_t>(o - start));
+  return o;
 }
 
-void AppendStateJson(OutputBuffer& out, const CalcResult* result, std::string_view error) {
-  const AirState& s = airState;
-  char type[16];
-  int n = 0;
-  std::uint32_t t = s.inputType < 0 ? 0u - static_cast<std::uint32_t>(s.inputType)
-                                    : static_cast<std::uint32_t>(s.inputType);
-  do {
-    type[n++] = static_cast<char>('0' + t % 10);
-    t /= 10;
-  } while (t != 0);
-  out.append("{\"inputType\":");
-  if (s.inputType < 0) out.push_back('-');
-  while (n != 0) out.push_back(type[--n]);
+void AppendJsonStringBody(OutputBuffer& out, std::string_view bytes) {
+  char* const start = out.tail(JsonStringRoom(bytes.size()));
+  out.commit(static_cast<std::size_t>(WriteJsonStringBody(start, bytes) - start));
+}
 
-  AppendField(out, "barInput", s.barInput);
-  AppendField(out, "pressure", s.pressure);
-  AppendField(out, "pressureFactor", s.pressureFactor);
-  AppendField(out, "airTemp", s.airTemp);
-  AppendField(out, "moisture", s.moisture);
-  AppendField(out, "enthalpy", s.enthalpy);
-  AppendField(out, "humidity", s.humidity);
-  AppendField(out, "wetBulb", s.wetBulb);
-  AppendField(out, "dewPoint", s.dewPoint);
-  AppendField(out, "satPressure", s.satPressure);
-  AppendField(out, "airTempRed", s.airTempRed);
-  AppendField(out, "moistureRed", s.moistureRed);
-  AppendField(out, "enthalpyRed", s.enthalpyRed);
-  AppendField(out, "humidityRed", s.humidityRed);
-  AppendField(out, "wetBulbRed", s.wetBulbRed);
-  AppendField(out, "dewPointRed", s.dewPointRed);
-  AppendStringField(out, "report", s.reportText.view());
-  if (result != nullptr) {
-    AppendStringField(out, "wetBulbLine", result->wetBulb.text.view());
-    AppendStringField(out, "wetBulbColor", ColourName(result->wetBulb.colour));
-    AppendStringField(out, "dewPointLine", result->dewPoint.text.view());
-    AppendStringField(out, "dewPointColor", ColourName(result->dewPoint.colour));
-  } else {
-    AppendStringField(out, "error", error);
-  }
-  out.push_back('}');
+void AppendJsonString(OutputBuffer& out, std::string_view bytes) {
+  char* const start = out.tail(JsonStringRoom(bytes.size()) + 2);
+  char* o = start;
+  *o++ = '"';
+  o = WriteJsonStringBody(o, bytes);
+  *o++ = '"';
+  out.commit(static_cast<std::size_t>(o - start));
 }
 
 }  // namespace idcalc::cli

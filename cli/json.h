@@ -1,19 +1,47 @@
-// JSON output of a calculation: strings kept valid UTF-8 whatever bytes arrive.
+// JSON output of a calculation: strings kept valid UTF-8 whatever bytes arrive, and the objects
+// of the calculation state with their fixed parts written as precomputed bytes.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "cli/output_buffer.h"
-#include "core/calculation.h"
+#include "core/bulk_number_text.h"
+#include "core/errors.h"
 
 namespace idcalc::cli {
+
+// Room the escaped form of `size` bytes may need: six bytes out for one in (\u00XX) and the slack
+// of a 16-byte block.
+constexpr std::size_t JsonStringRoom(std::size_t size) {
+  return 6 * size + 16;
+}
 
 // Appends a JSON string literal of `bytes`: quotes, backslashes and control characters escaped;
 // each ill-formed UTF-8 sequence becomes U+FFFD (one per maximal subpart, as Unicode recommends).
 void AppendJsonString(OutputBuffer& out, std::string_view bytes);
+// The same without the quotes. Pieces cut at ASCII bytes escape as their whole would.
+void AppendJsonStringBody(OutputBuffer& out, std::string_view bytes);
+// Writes the escaped bytes at o (JsonStringRoom of room); returns the end.
+char* WriteJsonStringBody(char* o, std::string_view bytes);
 
-// One JSON object for the current airState: "inputType", every Fixed4 field, "report" and, when
-// result is given, the two lines with their colours; when error is given, "error" with it.
-void AppendStateJson(OutputBuffer& out, const CalcResult* result, std::string_view error);
+// A message in up to three pieces (the conversion message holds the user's text between two
+// fixed ones), so that it is written without being assembled first.
+struct MessageText {
+  std::string_view pieces[3];
+};
+// The error-box text of a fault; `text` is the text that did not convert (Conversion only).
+MessageText ErrorBoxPieces(const CalcFault& fault, std::string_view text);
+
+// The decimal separator of the report's numbers as escaped JSON string bytes.
+DecimalBytes JsonSeparator(std::string_view separator);
+
+// One JSON object for airState after a successful calculation: "inputType", every Fixed4 field,
+// "report" and the two lines with their colours, the texts built from the state with the
+// separator `reportSeparator` (from JsonSeparator).
+void AppendResultJson(OutputBuffer& out, const DecimalBytes& reportSeparator);
+// The same after a failed calculation: every field as the calculation left it, "report" as the
+// state holds it, and "error" with the message.
+void AppendFailureJson(OutputBuffer& out, const MessageText& error);
 
 }  // namespace idcalc::cli

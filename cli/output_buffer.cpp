@@ -33,21 +33,33 @@ OutputBuffer::~OutputBuffer() {
   }
 }
 
+void OutputBuffer::write(std::string_view bytes) {
+  if (fd_ < 0 || bytes.size() < threshold_) {
+    append(bytes);
+    maybeFlush();
+    return;
+  }
+  flush();
+  WriteAll(bytes.data(), bytes.size());
+}
+
 void OutputBuffer::flush() {
   if (fd_ < 0) return;
-  const char* p = data_.get();
-  std::size_t left = size_;
+  const std::size_t size = size_;
+  size_ = 0;
+  WriteAll(data_.get(), size);
+}
+
+void OutputBuffer::WriteAll(const char* p, std::size_t left) {
   while (left != 0) {
     const ssize_t n = ::write(fd_, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      size_ = 0;
       throw std::runtime_error(std::string("write failed: ") + std::strerror(errno));
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  size_ = 0;
 }
 
 }  // namespace idcalc::cli

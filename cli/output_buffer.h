@@ -17,6 +17,7 @@ class OutputBuffer {
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
   void append(std::string_view s) {
+    if (s.empty()) return;  // an empty view may hold no pointer, which memcpy must not get
     std::memcpy(tail(s.size()), s.data(), s.size());
     size_ += s.size();
   }
@@ -31,6 +32,10 @@ class OutputBuffer {
   }
   void commit(std::size_t written) { size_ += written; }
 
+  // Appends bytes written elsewhere (a batch chunk's output): with a descriptor and more bytes
+  // than the threshold, flushes and writes them straight through instead of copying them.
+  void write(std::string_view bytes);
+
   // Flushes when the buffer has grown past the threshold.
   void maybeFlush() {
     if (fd_ >= 0 && size_ >= threshold_) flush();
@@ -42,6 +47,7 @@ class OutputBuffer {
 
  private:
   void Grow(std::size_t more);
+  void WriteAll(const char* p, std::size_t size);
 
   int fd_;
   std::size_t threshold_;

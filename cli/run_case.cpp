@@ -1,9 +1,8 @@
-// Running one case from a fresh state and writing its results as plain text.
+// Running one case from a fresh state, and reading TYPE.
 #include "cli/run_case.h"
 
 #include "core/air_state.h"
 #include "core/errors.h"
-#include "core/number_text.h"
 
 namespace idcalc::cli {
 
@@ -20,20 +19,11 @@ bool RunCase(int inputType, std::string_view first, std::string_view second,
   }
 }
 
-void AppendPlainResults(OutputBuffer& out) {
-  const Fixed4 values[] = {airState.airTemp,  airState.moisture, airState.enthalpy,
-                           airState.humidity, airState.wetBulb,  airState.dewPoint};
-  const std::string_view separator = DecimalSeparator();
-  char* const start = out.tail(std::size(values) * (kMaxFixed4Text + 1));
-  char* p = start;
-  for (const Fixed4 v : values) {
-    if (p != start) *p++ = ';';
-    p += Fixed4ToText(v, separator, p);
-  }
-  out.commit(static_cast<std::size_t>(p - start));
-}
-
 int ParseInputType(std::string_view text) {
+  // Blanks around it are skipped as around a number: spaces only.
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return 0;
+  text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
   return text.size() == 1 && text[0] >= '1' && text[0] <= '5' ? text[0] - '0' : 0;
 }
 

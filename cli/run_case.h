@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/output_buffer.h"
 #include "core/calculation.h"
 
 namespace idcalc::cli {
@@ -14,10 +13,8 @@ namespace idcalc::cli {
 bool RunCase(int inputType, std::string_view first, std::string_view second,
              std::string_view pressure, CalcResult& result, std::string& error);
 
-// The six results, t;d;I;F;wet bulb;dew point, with the current decimal separator.
-void AppendPlainResults(OutputBuffer& out);
-
-// The input type of a TYPE text, or 0 when it is not one of "1" to "5".
+// The input type of a TYPE text, or 0 when it is not one of "1" to "5" with blanks (spaces) around
+// it or not.
 int ParseInputType(std::string_view text);
 
 }  // namespace idcalc::cli

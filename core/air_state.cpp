@@ -3,6 +3,6 @@
 
 namespace idcalc {
 
-AirState airState;
+constinit thread_local AirState airState;
 
 }  // namespace idcalc

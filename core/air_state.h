@@ -41,6 +41,9 @@ struct AirState {
 };
 
 // Lives for the whole run and is never reset: a calculation overwrites only what its mode writes.
-extern AirState airState;
+// One per thread: the GUI thread, the only one that calculates in the program, sees exactly one
+// state for the whole run, as ever; each thread of a threaded batch calculates on its own.
+// Constant-initialised, so reaching it costs no initialisation check.
+extern constinit thread_local AirState airState;
 
 }  // namespace idcalc

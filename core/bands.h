@@ -50,4 +50,13 @@ const EnthalpyBand& WetBulbBandLookup();
 // [dewPointRed] from moistureRed on the line of `row`.
 void ComputeDewPointOnBand(const EnthalpyBand& row);
 
+// The same routines without exceptions: a fault stops the routine at the faulting operation and
+// it returns false (nullptr), with the fault in threadFault (core/extended.h). The routines above
+// raise that fault.
+bool TryComputePressureFactor();
+bool TryComputeSatPressure();
+bool TryComputeWetBulbDewPoint();
+const EnthalpyBand* TryWetBulbBandLookup();
+bool TryComputeDewPointOnBand(const EnthalpyBand& row);
+
 }  // namespace idcalc

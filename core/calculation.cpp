@@ -9,16 +9,6 @@
 namespace idcalc {
 namespace {
 
-// "°C" in the result texts is written with the Latin letter C.
-constexpr std::string_view kTempLine = "ТЕМПЕРАТУРА ВОЗДУХА, °C,            t= ";
-constexpr std::string_view kMoistureLine = "ВЛАГОСОДЕРЖАНИЕ , г/кГ,              d= ";
-constexpr std::string_view kEnthalpyLine = "ЭНТАЛЬПИЯ, кДж/кГ,                       I=  ";
-constexpr std::string_view kHumidityLine = "ОТНОСИТЕЛЬНАЯ ВЛАЖНОСТЬ,%,      F= ";
-constexpr std::string_view kWetBulbLine = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,          t=  ";
-constexpr std::string_view kWetBulbNegative = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!";
-constexpr std::string_view kDewPointLine = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ";
-constexpr std::string_view kDewPointNegative = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!";
-
 template <typename Text>
 void AppendNumber(Text& text, Fixed4 v) {
   const std::string_view separator = DecimalSeparator();
@@ -45,9 +35,15 @@ void ResultLineFor(ResultLine& line, Fixed4 v, std::string_view label, std::stri
   }
 }
 
-// [dst] := R(value × 10000)
-void StoreEntry(Fixed4& dst, long double value) {
-  Store(dst, ScaleEntry(value));
+// Where each entry goes, by input type: the first value, then the second.
+constexpr Fixed4 AirState::*kFirst[] = {&AirState::moisture, &AirState::airTemp, &AirState::airTemp,
+                                        &AirState::airTemp, &AirState::airTemp};
+constexpr Fixed4 AirState::*kSecond[] = {&AirState::enthalpy, &AirState::enthalpy,
+                                         &AirState::humidity, &AirState::moisture,
+                                         &AirState::wetBulb};
+
+bool HasMode(int inputType) {
+  return inputType >= kMoistureEnthalpy && inputType <= kTempWetBulb;
 }
 
 }  // namespace
@@ -55,10 +51,32 @@ void StoreEntry(Fixed4& dst, long double value) {
 void BuildReport() {
   const AirState& s = airState;
   airState.reportText.clear();
-  ReportLine(kTempLine, s.airTemp);
-  ReportLine(kMoistureLine, s.moisture);
-  ReportLine(kEnthalpyLine, s.enthalpy);
-  ReportLine(kHumidityLine, s.humidity);
+  ReportLine(kTempLabel, s.airTemp);
+  ReportLine(kMoistureLabel, s.moisture);
+  ReportLine(kEnthalpyLabel, s.enthalpy);
+  ReportLine(kHumidityLabel, s.humidity);
+}
+
+bool TryEnterValues(int inputType, long double first, long double second, long double pressure,
+                    CalcFault& fault) {
+  AirState& s = airState;
+  divisionFaultPending = false;
+  s.firstValue = first;
+  s.secondValue = second;
+  const bool ok =
+      TryStoreEntry(s.barInput, pressure) &&
+      (!HasMode(inputType) || (TryStoreEntry(s.*kFirst[inputType - 1], s.firstValue) &&
+                               TryStoreEntry(s.*kSecond[inputType - 1], s.secondValue)));
+  if (!ok) fault = threadFault;
+  return ok;
+}
+
+bool TryRunMode(int inputType, CalcFault& fault) {
+  divisionFaultPending = false;
+  const TryModeRoutine routine = TryModeRoutineFor(inputType);
+  if (routine == nullptr || routine()) return true;
+  fault = threadFault;
+  return false;
 }
 
 CalcResult RunCalculation(int inputType, std::string_view first, std::string_view second,
@@ -66,26 +84,17 @@ CalcResult RunCalculation(int inputType, std::string_view first, std::string_vie
   AirState& s = airState;
   s.firstValue = TextToValue(first);
   s.secondValue = TextToValue(second);
-  StoreEntry(s.barInput, TextToValue(pressure));
-
-  if (const ModeRoutine routine = ModeRoutineFor(inputType)) {
-    // Where each entry goes: the first value, then the second.
-    static constexpr Fixed4 AirState::*kFirst[] = {&AirState::moisture, &AirState::airTemp,
-                                                   &AirState::airTemp, &AirState::airTemp,
-                                                   &AirState::airTemp};
-    static constexpr Fixed4 AirState::*kSecond[] = {&AirState::enthalpy, &AirState::enthalpy,
-                                                    &AirState::humidity, &AirState::moisture,
-                                                    &AirState::wetBulb};
-    StoreEntry(s.*kFirst[inputType - 1], s.firstValue);
-    StoreEntry(s.*kSecond[inputType - 1], s.secondValue);
-    routine();
-  }
+  const long double pressureValue = TextToValue(pressure);
+  CalcFault fault;
+  if (!TryEnterValues(inputType, s.firstValue, s.secondValue, pressureValue, fault) ||
+      !TryRunMode(inputType, fault))
+    RaiseFault(fault);
   BuildReport();
 
   CalcResult result;
   result.report = s.reportText;
-  ResultLineFor(result.wetBulb, s.wetBulb, kWetBulbLine, kWetBulbNegative);
-  ResultLineFor(result.dewPoint, s.dewPoint, kDewPointLine, kDewPointNegative);
+  ResultLineFor(result.wetBulb, s.wetBulb, kWetBulbLabel, kWetBulbNegative);
+  ResultLineFor(result.dewPoint, s.dewPoint, kDewPointLabel, kDewPointNegative);
   return result;
 }
 

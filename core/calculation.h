@@ -1,9 +1,11 @@
-// RunCalculation, the one entry into the core: three texts in, the report and result lines out.
+// RunCalculation, the one entry into the core: three texts in, the report and result lines out;
+// and its steps without exceptions, for callers that run many calculations.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/short_text.h"
 
 namespace idcalc {
@@ -21,6 +23,17 @@ constexpr Rgb ToRgb(LineColour c) {
 constexpr std::string_view ColourName(LineColour c) {
   return c == LineColour::Navy ? "navy" : "maroon";
 }
+
+// The fixed parts of the result texts; "°C" in them is written with the Latin letter C.
+inline constexpr std::string_view kTempLabel = "ТЕМПЕРАТУРА ВОЗДУХА, °C,            t= ";
+inline constexpr std::string_view kMoistureLabel = "ВЛАГОСОДЕРЖАНИЕ , г/кГ,              d= ";
+inline constexpr std::string_view kEnthalpyLabel = "ЭНТАЛЬПИЯ, кДж/кГ,                       I=  ";
+inline constexpr std::string_view kHumidityLabel = "ОТНОСИТЕЛЬНАЯ ВЛАЖНОСТЬ,%,      F= ";
+inline constexpr std::string_view kWetBulbLabel =
+    "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,          t=  ";
+inline constexpr std::string_view kWetBulbNegative = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!";
+inline constexpr std::string_view kDewPointLabel = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ";
+inline constexpr std::string_view kDewPointNegative = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!";
 
 struct ResultLine {
   LineText text;
@@ -40,5 +53,19 @@ CalcResult RunCalculation(int inputType, std::string_view first, std::string_vie
 
 // Writes airState.reportText from airTemp, moisture, enthalpy and humidity.
 void BuildReport();
+
+// The request's stores after its three conversions, without exceptions: firstValue and
+// secondValue, [barInput] := R(pressure × 10000), then the pair into the fields of inputType
+// (none for a type outside 1 to 5). Returns false at the first store that faults, with the fault
+// (Overflow or Invalid) in `fault`; nothing after it is stored.
+bool TryEnterValues(int inputType, long double first, long double second, long double pressure,
+                    CalcFault& fault);
+
+// Runs the mode routine of inputType on airState as it stands (its entries already stored),
+// without exceptions. Returns false when the routine faults, with the fault's kind and fixed
+// message in `fault`; the routine then stored nothing after the faulting operation, exactly as
+// the raising routine would have. Any other input type runs nothing and returns true. Each
+// thread calculates on its own airState.
+bool TryRunMode(int inputType, CalcFault& fault);
 
 }  // namespace idcalc

@@ -4,14 +4,11 @@
 namespace idcalc {
 
 void RaiseFault(FaultKind kind) {
-  switch (kind) {
-    case FaultKind::DivideByZero:
-      throw CalcError(kind, std::string(kDivideByZeroMessage));
-    case FaultKind::Overflow:
-      throw CalcError(kind, std::string(kOverflowMessage));
-    default:
-      throw CalcError(FaultKind::Invalid, std::string(kInvalidMessage));
-  }
+  RaiseFault(FaultOf(kind));
+}
+
+void RaiseFault(const CalcFault& fault) {
+  throw CalcError(fault.kind, std::string(fault.message));
 }
 
 void RaiseConversionError(std::string_view text) {

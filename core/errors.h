@@ -38,8 +38,29 @@ class CalcError : public std::runtime_error {
   std::string message_;
 };
 
+// A fault as data, for the paths that carry it out without an exception: its kind and its
+// message, one of the fixed messages above (static storage) unless the path says otherwise.
+struct CalcFault {
+  FaultKind kind = FaultKind::Invalid;
+  std::string_view message = kInvalidMessage;
+};
+
+// The fault of that kind with its fixed message (any kind but Conversion and OutOfDiagram).
+constexpr CalcFault FaultOf(FaultKind kind) {
+  switch (kind) {
+    case FaultKind::DivideByZero:
+      return {kind, kDivideByZeroMessage};
+    case FaultKind::Overflow:
+      return {kind, kOverflowMessage};
+    default:
+      return {FaultKind::Invalid, kInvalidMessage};
+  }
+}
+
 // Raises the arithmetic fault of that kind with its fixed message.
 [[noreturn]] void RaiseFault(FaultKind kind);
+// Raises the fault as the CalcError of its kind and message.
+[[noreturn]] void RaiseFault(const CalcFault& fault);
 
 // "'<text>' is not a valid floating point value", the text exactly as typed.
 [[noreturn]] void RaiseConversionError(std::string_view text);

@@ -16,4 +16,16 @@ void CalcFromTempWetBulb();       // input type 5
 using ModeRoutine = void (*)();
 ModeRoutine ModeRoutineFor(int inputType);
 
+// The same routines without exceptions: each stops at the operation that faults and returns
+// false, with the fault in threadFault (core/extended.h); the routines above raise that fault.
+bool TryCompleteState();
+bool TryCalcFromMoistureEnthalpy();
+bool TryCalcFromTempEnthalpy();
+bool TryCalcFromTempHumidity();
+bool TryCalcFromTempMoisture();
+bool TryCalcFromTempWetBulb();
+
+using TryModeRoutine = bool (*)();
+TryModeRoutine TryModeRoutineFor(int inputType);
+
 }  // namespace idcalc

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/bulk_number_text.h"
 #include "core/errors.h"
 #include "core/pow10_table.h"
 
@@ -109,6 +110,32 @@ void SetDecimalSeparator(std::string_view character) {
 
 std::string_view DecimalSeparator() {
   return separator.view();
+}
+
+std::string_view DecimalSeparatorProblem(std::string_view character) {
+  constexpr std::string_view kNotOne = "not one UTF-8 character";
+  if (character.empty()) return kNotOne;
+  const auto* b = reinterpret_cast<const unsigned char*>(character.data());
+  const std::size_t n = Utf8Length(b[0]);
+  if (n != character.size() || (n == 1 && b[0] >= 0x80)) return kNotOne;
+  // The code point, with each continuation byte and the bounds of its lead checked.
+  char32_t c = n == 1 ? b[0] : b[0] & (0x7F >> n);
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((b[i] & 0xC0) != 0x80) return kNotOne;
+    c = (c << 6) | (b[i] & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kNotOne;
+
+  if (c >= '0' && c <= '9') return "a digit";
+  if (c == '+' || c == '-') return "a sign";
+  if (c == 'e' || c == 'E') return "the exponent letter";
+  if (c == ';') return "the batch field separator";
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return "a control character";
+  if (c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+      c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000)
+    return "a blank";
+  return {};
 }
 
 namespace {
@@ -218,6 +245,10 @@ std::size_t Fixed4ToText(Fixed4 v, std::string_view sep, char* out) {
     p += low != 0 ? (low % 10 != 0 ? 4 : 3) : (high % 10 != 0 ? 2 : 1);
   }
   return static_cast<std::size_t>(p - out);
+}
+
+char* bulk::WriteLongDecimal(char* p, std::uint64_t n) {
+  return idcalc::WriteDecimal(p, n);
 }
 
 std::string Fixed4ToText(Fixed4 v) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace idcalc {
 
@@ -14,8 +15,11 @@ template <std::size_t Capacity>
 class ShortText {
  public:
   // Only the bytes up to size() are ever read, so the rest is neither cleared nor copied: a fresh
-  // state and a copied result cost their text's length, not the capacity.
-  ShortText() {}
+  // state and a copied result cost their text's length, not the capacity. Constant-initialised
+  // objects (the state) are cleared, as a constant must be whole.
+  constexpr ShortText() {
+    if (std::is_constant_evaluated()) data_ = {};
+  }
   ShortText(const ShortText& other) : size_(other.size_) {
     std::memcpy(data_.data(), other.data_.data(), size_);
   }

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes a reproducible batch file of mixed cases for idcalc-cli --batch throughput runs.
 
-Usage: scripts/gen-cases.py [--valid] [COUNT] [SEED] > cases.txt   (1000000 cases, seed 4)
+Usage: scripts/gen-cases.py [--valid | --failing PERCENT] [COUNT] [SEED] > cases.txt
+       (1000000 cases, seed 4)
 
 The mix is what a real batch looks like plus the failures a user produces: about 80 % ordinary
 cases over all five input types (pressures in Pa and mmHg, 0 to 4 decimals), 8 % beyond the band
 tables, 4 % texts that are not numbers, 3 % divisions by zero, 2 % exponent and blank forms and
 3 % malformed lines (wrong field count or type). With --valid, only the ordinary cases, which all
-succeed.
+succeed. With --failing P, P % of the cases fail (beyond the tables, not numbers, divisions by
+zero and malformed lines in the proportions above, no empty lines) and the rest are ordinary.
 """
 
 import random
@@ -74,10 +76,15 @@ def other_forms(rng):
     return f"{kind};{first};+{second};{rng.randint(950, 1050)}E2"
 
 
+MALFORMED = ["6;20;50;101325", "0;20;50;101325", "3;20;50", "3;20;50;101325;1", "x;1;2;3", ";;;"]
+
+
 def malformed(rng):
-    return rng.choice(
-        ["", "6;20;50;101325", "0;20;50;101325", "3;20;50", "3;20;50;101325;1", "x;1;2;3", ";;;"]
-    )
+    return rng.choice([""] + MALFORMED)
+
+
+def malformed_failing(rng):
+    return rng.choice(MALFORMED)
 
 
 MIX = [
@@ -90,17 +97,29 @@ MIX = [
 ]
 
 
+FAILING = [(8, beyond_tables), (4, not_a_number), (3, division_by_zero), (3, malformed_failing)]
+
+
 def main():
     args = sys.argv[1:]
+    failing = None
     valid = bool(args) and args[0] == "--valid"
     if valid:
         args = args[1:]
+    elif args and args[0] == "--failing":
+        failing = float(args[1]) / 100
+        args = args[2:]
     count = int(args[0]) if args else 1_000_000
     rng = random.Random(int(args[1]) if len(args) > 1 else 4)
     makers = [ordinary] if valid else [maker for weight, maker in MIX for _ in range(weight)]
+    failers = [maker for weight, maker in FAILING for _ in range(weight)]
     out = sys.stdout
     for _ in range(count):
-        out.write(rng.choice(makers)(rng))
+        if failing is not None:
+            maker = rng.choice(failers) if rng.random() < failing else ordinary
+        else:
+            maker = rng.choice(makers)
+        out.write(maker(rng))
         out.write("\n")
 
 

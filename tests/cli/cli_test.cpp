@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,22 +96,87 @@ TEST(Cli, CalculationErrorExitsOneWithTheErrorBoxText) {
   EXPECT_EQ(o.out.find("wetBulbLine"), std::string::npos);
 }
 
-TEST(Cli, BadUsageExitsTwo) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{},
-                                             {"3", "25", "60"},
-                                             {"6", "25", "60", "99000"},
-                                             {"--frobnicate", "3", "25", "60", "99000"},
-                                             {"--batch", "3"},
-                                             {"--decimal-separator"}}) {
-    const Outcome o = RunCli(args);
-    EXPECT_EQ(o.status, 2) << args.size();
-    EXPECT_NE(o.err.find("Usage:"), std::string::npos);
+struct Usage {
+  std::vector<std::string> args;
+  std::string problem;  // the first line of standard error, naming what is wrong
+};
+
+class BadUsage : public ::testing::TestWithParam<Usage> {};
+
+TEST_P(BadUsage, ExitsTwoNamingTheProblemBeforeTheUsage) {
+  const Outcome o = RunCli(GetParam().args);
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err.substr(0, o.err.find('\n')), "idcalc-cli: " + GetParam().problem);
+  EXPECT_NE(o.err.find("\nUsage: idcalc-cli"), std::string::npos);
+  EXPECT_EQ(o.out, "");
+}
+
+const Usage kBadUsages[] = {
+    {{}, "TYPE missing"},
+    {{"3"}, "FIRST missing"},
+    {{"3", "25", "60"}, "PRESSURE missing"},
+    {{"3", "25", "60", "99000", "1"}, "unexpected argument '1'"},
+    {{"6", "25", "60", "99000"}, "TYPE must be one of 1 to 5"},
+    {{"--bogus", "3", "25", "60", "99000"}, "unknown option --bogus"},
+    {{"--batch", "3"}, "--batch reads its cases from standard input, not from '3'"},
+    {{"--decimal-separator"}, "--decimal-separator needs a character"},
+    {{"--decimal-separator="}, "--decimal-separator needs a character"},
+    {{"--jobs", "x", "--batch"},
+     "--jobs needs a number of threads from 0 (every core) to 1024, not 'x'"},
+    {{"--jobs"}, "--jobs needs a number of threads (0: every core)"},
+    // A separator that is part of a number or of the batch syntax is refused, named.
+    {{"--decimal-separator", "5", "--batch"}, "--decimal-separator cannot be '5': a digit"},
+    {{"--decimal-separator", "-", "--batch"}, "--decimal-separator cannot be '-': a sign"},
+    {{"--decimal-separator", "+", "--batch"}, "--decimal-separator cannot be '+': a sign"},
+    {{"--decimal-separator", "e", "--batch"},
+     "--decimal-separator cannot be 'e': the exponent letter"},
+    {{"--decimal-separator", "E", "--batch"},
+     "--decimal-separator cannot be 'E': the exponent letter"},
+    {{"--decimal-separator", ";", "--batch"},
+     "--decimal-separator cannot be ';': the batch field separator"},
+    {{"--decimal-separator", " ", "--batch"}, "--decimal-separator cannot be ' ': a blank"},
+    {{"--decimal-separator", "\u00a0", "--batch"}, "--decimal-separator cannot be U+00A0: a blank"},
+    {{"--decimal-separator", "\t", "--batch"},
+     "--decimal-separator cannot be U+0009: a control character"},
+    {{"--decimal-separator", ",,", "--batch"},
+     "--decimal-separator cannot be ',,': not one UTF-8 character"},
+    {{"--decimal-separator", "\xff", "--batch"},
+     "--decimal-separator cannot be '\xff': not one UTF-8 character"},
+};
+
+// Named after the problem, its words run together: "TYPE missing" gives TYPEMissing_0.
+std::string UsageName(const ::testing::TestParamInfo<Usage>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char c : info.param.problem) {
+    const bool alnum = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (alnum && name.size() < 48)
+      name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = !alnum;
   }
-  const Outcome help = RunCli({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("5   air temperature t, °C       wet-bulb temperature"),
-            std::string::npos);
+  return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadUsage, ::testing::ValuesIn(kBadUsages), UsageName);
+
+TEST(Cli, HelpAndVersion) {
+  for (const char* help : {"--help", "-h"}) {
+    const Outcome o = RunCli({help});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("5   air temperature t, °C       wet-bulb temperature"),
+              std::string::npos);
+    EXPECT_EQ(o.err, "");
+  }
+  const Outcome v = RunCli({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out, "idcalc-cli " IDCALC_VERSION "\n");
+}
+
+TEST(Cli, TypeWithBlanksAroundIsReadAsNumbersAre) {
+  const Outcome o = RunCli({" 3 ", "25", "60", "99000"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("d= 12.5821\n"), std::string::npos);
+  EXPECT_EQ(RunCli({"\t3", "25", "60", "99000"}).status, 2);  // a tab is no blank
 }
 
 TEST(Cli, SeparatorFromTheOptionOrTheLocale) {
@@ -127,25 +194,43 @@ TEST(Cli, SeparatorFromTheOptionOrTheLocale) {
   }
 }
 
-TEST(Cli, BatchRunsEveryLineAndReportsFailuresInPlace) {
-  const Outcome o = RunCli({"--batch", "--decimal-separator", "."},
-                           "3;25;60;99000\r\n"
-                           "\n"
-                           "3;20;0;101325\n"
-                           "3;25;60\n"
-                           "3;25;60;99000;1\n"
-                           "9;1;1;1\n"
-                           " 3;1;1;1\n"
-                           "1;7.3;40;101325");  // no final line feed
-  EXPECT_EQ(o.status, 1);
-  EXPECT_EQ(o.out,
-            "25;12.5821;57.1598;60;19.8158;18.084\n"
-            "error: Floating point division by zero.\n"
-            "error: expected four fields: TYPE;FIRST;SECOND;PRESSURE\n"
-            "error: expected four fields: TYPE;FIRST;SECOND;PRESSURE\n"
-            "error: TYPE must be one of 1 to 5\n"
-            "error: TYPE must be one of 1 to 5\n"
-            "21.3625;7.3;40;46.6465;13.8214;9.4325\n");
+TEST(Cli, BatchGivesOneLinePerLineAndNamesFailingLinesOnStandardError) {
+  const std::string input =
+      "3;25;60;99000\r\n"
+      "\n"
+      "3;20;0;101325\n"
+      "3;25;60\n"
+      "3;25;60;99000;1\n"
+      "9;1;1;1\n"
+      " 3 ;25;60;99000\n"
+      "\r\n"
+      "1;7.3;40;101325";  // no final line feed
+  const std::string results =
+      "25;12.5821;57.1598;60;19.8158;18.084\n"
+      "\n"
+      "error: Floating point division by zero.\n"
+      "error: expected four fields: TYPE;FIRST;SECOND;PRESSURE\n"
+      "error: expected four fields: TYPE;FIRST;SECOND;PRESSURE\n"
+      "error: TYPE must be one of 1 to 5\n"
+      "25;12.5821;57.1598;60;19.8158;18.084\n"
+      "\n"
+      "21.3625;7.3;40;46.6465;13.8214;9.4325\n";
+  const std::string named =
+      "line 3: Floating point division by zero.\n"
+      "line 4: expected four fields: TYPE;FIRST;SECOND;PRESSURE\n"
+      "line 5: expected four fields: TYPE;FIRST;SECOND;PRESSURE\n"
+      "line 6: TYPE must be one of 1 to 5\n";
+  for (const char* jobs : {"1", "3"}) {
+    const Outcome o = RunCli({"--batch", "--decimal-separator", ".", "--jobs", jobs}, input);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, results) << jobs;
+    EXPECT_EQ(o.err, named) << jobs;
+  }
+  const Outcome json = RunCli({"--batch", "--json", "--decimal-separator", "."}, input);
+  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 9);
+  EXPECT_NE(json.out.find("}\n\n{"), std::string::npos);  // the empty line stays empty
+  EXPECT_EQ(json.err, named);
+  EXPECT_EQ(RunCli({"--batch"}, "\n\n").out, "\n\n");
 }
 
 TEST(Cli, BatchCasesStartFromAFreshState) {

@@ -120,6 +120,44 @@ TEST_F(NumberText, SeparatorMayBeAnyCharacter) {
   EXPECT_EQ(DecimalSeparator(), ".");
 }
 
+// What a user or a locale may give as the separator: one character that no number text or batch
+// line uses otherwise.
+TEST(DecimalSeparator, OnlyACharacterOutsideTheNumberAndBatchSyntaxServes) {
+  const struct {
+    const char* character;
+    std::string_view problem;
+  } cases[] = {
+      {".", ""},
+      {",", ""},
+      {"\u066b", ""},      // Arabic decimal separator
+      {"'", ""},           // no part of a number either
+      {"\u2396", ""},      // three bytes
+      {"\U0001D15E", ""},  // four bytes
+      {"7", "a digit"},
+      {"+", "a sign"},
+      {"-", "a sign"},
+      {"e", "the exponent letter"},
+      {"E", "the exponent letter"},
+      {";", "the batch field separator"},
+      {" ", "a blank"},
+      {"\u00a0", "a blank"},  // the no-break space some locales group digits with
+      {"\u202f", "a blank"},
+      {"\u3000", "a blank"},
+      {"\t", "a control character"},
+      {"\n", "a control character"},
+      {"\x7f", "a control character"},
+      {"\u0085", "a control character"},
+      {"", "not one UTF-8 character"},
+      {"..", "not one UTF-8 character"},
+      {"\xd9", "not one UTF-8 character"},          // a lead byte alone
+      {"\xc0\xae", "not one UTF-8 character"},      // an overlong "."
+      {"\xed\xa0\x80", "not one UTF-8 character"},  // a surrogate
+      {"\xff", "not one UTF-8 character"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DecimalSeparatorProblem(c.character), c.problem) << '"' << c.character << '"';
+}
+
 TEST_F(NumberText, ConversionErrorNamesTheWholeText) {
   try {
     TextToValue("  1,5 ");

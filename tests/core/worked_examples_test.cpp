@@ -67,11 +67,13 @@ TEST_P(RestoredEntry, CanDriftInTheLastDecimalAboveFactorOne) {
   EXPECT_EQ(Text(airState.airTemp), d.restored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RestoredEntry,
-                         ::testing::Values(Drift{3, "2.11", "50", "2.1101"},
-                                           Drift{3, "7.71", "50", "7.7099"},
-                                           Drift{2, "1.42", "10", "1.4201"},
-                                           Drift{5, "11.24", "8", "11.2401"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoredEntry,
+    ::testing::Values(Drift{3, "2.11", "50", "2.1101"}, Drift{3, "7.71", "50", "7.7099"},
+                      Drift{2, "1.42", "10", "1.4201"}, Drift{5, "11.24", "8", "11.2401"}),
+    [](const ::testing::TestParamInfo<Drift>& info) {
+      return "Type" + std::to_string(info.param.type) + "_" + std::to_string(info.index);
+    });
 
 using TypicalCalculation = FreshState;
 

@@ -1,12 +1,14 @@
 // Fuzz target: idcalc-cli --batch input, line by line through ProcessBatchLine in plain and JSON,
-// and as a whole stream through RunBatch.
+// and as a whole stream through RunBatch with one job and with three.
 //
-// Properties: each non-empty line gives exactly one output line in each form and the two agree
-// on success or failure; a line without exactly four fields or with a bad TYPE gives its fixed
+// Properties: each line gives exactly one output line in each form, an empty line (or a lone
+// carriage return) an empty one, and the two forms agree on success or failure; a failing line
+// and only a failing line is named on standard error as "line N: " with the plain line's message;
+// a line without exactly four fields or with a bad TYPE (blanks around it allowed) gives its fixed
 // error; any other failure is one of the defined messages as the error box shows it; a success
 // gives six numbers in the exact Fixed4 form; every JSON line is valid UTF-8 and one JSON object
 // with every field of the state, whose numbers and error are those of the plain line; the stream
-// gives the lines' outputs in order.
+// gives the lines' outputs and error lines in order, the same with three jobs as with one.
 #include <unistd.h>
 
 #include <cstdint>
@@ -72,25 +74,46 @@ bool IsCalculationError(std::string_view shown, const std::vector<std::string_vi
   return false;
 }
 
-// Checks one line; returns what the plain form printed, for the stream check.
-std::string CheckLine(std::string_view line) {
-  cli::OutputBuffer plainOut(-1, 0), jsonOut(-1, 0);  // small: nothing is flushed
-  const bool okPlain = cli::ProcessBatchLine(line, false, plainOut);
-  const bool okJson = cli::ProcessBatchLine(line, true, jsonOut);
-  const std::string plain(plainOut.view()), json(jsonOut.view());
+// TYPE as the batch reads it: one digit from 1 to 5, blanks (spaces) around it skipped.
+std::string_view TypeDigit(std::string_view t) {
+  while (t.starts_with(' ')) t.remove_prefix(1);
+  while (t.ends_with(' ')) t.remove_suffix(1);
+  return t;
+}
+bool IsInputType(std::string_view t) {
+  t = TypeDigit(t);
+  return t.size() == 1 && t[0] >= '1' && t[0] <= '5';
+}
+
+struct LineOutput {
+  std::string out, err;
+};
+
+// Checks line number n; returns what the plain form printed, for the stream check.
+LineOutput CheckLine(std::string_view line, std::uint64_t n) {
+  cli::OutputBuffer plainOut(-1, 0), jsonOut(-1, 0), plainErr(-1, 0), jsonErr(-1, 0);
+  const bool okPlain = cli::ProcessBatchLine(line, n, false, plainOut, plainErr);
+  const bool okJson = cli::ProcessBatchLine(line, n, true, jsonOut, jsonErr);
+  const std::string plain(plainOut.view()), json(jsonOut.view()), err(plainErr.view());
   Check(okPlain == okJson, "plain and JSON disagree on success");
+  Check(jsonErr.view() == err, "plain and JSON name a failing line differently", err);
+  if (okPlain) Check(err.empty(), "a line that succeeded is named on standard error", err);
 
   std::string_view body = line;
   if (body.ends_with('\r')) body.remove_suffix(1);
   if (body.empty()) {
-    Check(okPlain && plain.empty() && json.empty(), "an empty line gave output or failed");
-    return plain;
+    Check(okPlain && plain == "\n" && json == "\n", "an empty line did not give an empty line");
+    return {plain, err};
   }
   Check(plain.ends_with('\n') && plain.find('\n') == plain.size() - 1,
         "a line did not give exactly one plain line", plain);
   Check(json.ends_with('\n') && json.find('\n') == json.size() - 1,
         "a line did not give exactly one JSON line", json);
   const std::string_view plainLine(plain.data(), plain.size() - 1);
+  if (!okPlain)
+    Check(plainLine.starts_with("error: ") &&
+              err == "line " + std::to_string(n) + ": " + std::string(plainLine.substr(7)) + "\n",
+          "a failing line is not named on standard error with its message", err);
   const std::string_view jsonLine(json.data(), json.size() - 1);
   Check(IsValidUtf8(jsonLine), "a JSON line is not valid UTF-8", jsonLine);
   const std::optional<JsonObject> object = ParseFlatJsonObject(jsonLine);
@@ -100,16 +123,16 @@ std::string CheckLine(std::string_view line) {
   std::string_view lineError;
   if (fields.size() != 4)
     lineError = kFieldCountError;
-  else if (fields[0].size() != 1 || fields[0][0] < '1' || fields[0][0] > '5')
+  else if (!IsInputType(fields[0]))
     lineError = kInputTypeError;
   if (!lineError.empty()) {
     Check(!okPlain && plainLine == "error: " + std::string(lineError), "wrong line error", plain);
     Check(object->size() == 1 && object->contains("error") && object->at("error").text == lineError,
           "wrong JSON line error", jsonLine);
-    return plain;
+    return {plain, err};
   }
 
-  Check(object->contains("inputType") && object->at("inputType").text == fields[0],
+  Check(object->contains("inputType") && object->at("inputType").text == TypeDigit(fields[0]),
         "JSON inputType is not the line's TYPE", jsonLine);
   for (const std::string_view name : kNumberFields) {
     const auto it = object->find(name);
@@ -124,7 +147,7 @@ std::string CheckLine(std::string_view line) {
     Check(object->size() == 19 && object->contains("error"), "wrong JSON error object", jsonLine);
     if (IsValidUtf8(shown))
       Check(object->at("error").text == shown, "JSON and plain errors differ", jsonLine);
-    return plain;
+    return {plain, err};
   }
   const std::vector<std::string_view> numbers = Split(plainLine, ';');
   Check(numbers.size() == 6, "a result line without six numbers", plainLine);
@@ -139,20 +162,22 @@ std::string CheckLine(std::string_view line) {
     Check(it != object->end() && (it->second.text == "navy" || it->second.text == "maroon"),
           "a line colour is not navy or maroon", jsonLine);
   }
-  return plain;
+  return {plain, err};
 }
 
 // The stream through a pipe, when it fits in the pipe at once.
-void CheckStream(std::string_view data, const std::string& expected) {
+void CheckStream(std::string_view data, const LineOutput& expected, unsigned jobs) {
   int fds[2];
   if (data.size() > 60000 || ::pipe(fds) != 0) return;
   const bool written =
       ::write(fds[1], data.data(), data.size()) == static_cast<ssize_t>(data.size());
   ::close(fds[1]);
   if (written) {
-    cli::OutputBuffer out;
-    cli::RunBatch(fds[0], out, false);
-    Check(out.view() == expected, "the stream's output is not the lines' outputs in order");
+    cli::OutputBuffer out, err;
+    const bool ok = cli::RunBatch(fds[0], out, err, false, jobs);
+    Check(out.view() == expected.out, "the stream's output is not the lines' outputs in order");
+    Check(err.view() == expected.err, "the stream's error output is not the lines' in order");
+    Check(ok == expected.err.empty(), "the stream's success is not that of its lines");
   }
   ::close(fds[0]);
 }
@@ -166,9 +191,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InitFloatingPoint();
   SetDecimalSeparator(".");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  std::string expected;
   std::vector<std::string_view> lines = Split(input, '\n');
-  for (const std::string_view line : lines) expected += CheckLine(line);
-  CheckStream(input, expected);
+  if (lines.back().empty()) lines.pop_back();  // after the last line feed: no line
+  LineOutput expected;
+  std::uint64_t n = 0;
+  for (const std::string_view line : lines) {
+    const LineOutput one = CheckLine(line, ++n);
+    expected.out += one.out;
+    expected.err += one.err;
+  }
+  CheckStream(input, expected, 1);
+  CheckStream(input, expected, 3);
   return 0;
 }

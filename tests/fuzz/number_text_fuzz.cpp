@@ -5,7 +5,9 @@
 // Properties: a text is accepted exactly when it follows the grammar (save texts beyond the
 // extended range); a rejected text leaves the value untouched and raises the conversion message
 // naming it; short texts convert correctly rounded (as strtold), long ones within a few units in
-// the last place; every Fixed4 text has the exact form and reads back to its raw value.
+// the last place; every Fixed4 text has the exact form and reads back to its raw value. The bulk
+// forms the batch uses agree: a text the plain-number reader takes whole converts to the same
+// value, and WriteFixed4 writes Fixed4ToText's text.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bulk_number_text.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
@@ -61,11 +64,25 @@ Reading Read(std::string_view t, std::string_view sep) {
   return r;
 }
 
+// The plain-number reader, run on the text followed by a line feed and padding as in a batch.
+void CheckPlainReading(std::string_view text, std::string_view sep, bool accepted,
+                       long double value) {
+  std::string line(text);
+  line += '\n';
+  line.append(kReadPadding, '7');  // digits past the end must not be read as the number's
+  long double plain = 0;
+  const char* q = ReadPlainNumber(line.data(), DecimalBytes::Of(sep), plain);
+  if (q != line.data() + text.size()) return;  // not taken, or not whole
+  Check(accepted, "the plain-number reader took a text the grammar refuses", text);
+  Check(std::memcmp(&plain, &value, 10) == 0, "the plain-number reader gave another value", text);
+}
+
 void CheckText(std::string_view text, std::string_view sep) {
   const Reading r = Read(text, sep);
   const long double untouched = 7.25L;
   long double value = untouched;
   const bool accepted = TryTextToValue(text, sep, value);
+  CheckPlainReading(text, sep, accepted, value);
   if (!accepted) {
     Check(std::memcmp(&value, &untouched, 10) == 0, "a rejected text changed the value");
     try {
@@ -142,6 +159,10 @@ void CheckFixed4(std::int64_t raw, std::string_view sep) {
   }
   Check(text == std::string_view(expected, static_cast<std::size_t>(p - expected)),
         "Fixed4 text is not the exact form", text);
+  char bulk[kFixed4Room];
+  const char* const bulkEnd = WriteFixed4(bulk, Fixed4{raw}, DecimalBytes::Of(sep));
+  Check(std::string_view(bulk, static_cast<std::size_t>(bulkEnd - bulk)) == text,
+        "WriteFixed4 wrote another text than Fixed4ToText", text);
 
   long double value;
   Check(TryTextToValue(text, sep, value), "a Fixed4 text does not read back", text);

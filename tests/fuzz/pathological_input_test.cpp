@@ -107,16 +107,18 @@ TEST_F(Pathological, EveryByteValue) {
 struct BatchRun {
   bool allOk;
   std::vector<std::string> lines;
+  std::string err;
 };
 
-BatchRun RunBatchOn(const std::string& input, bool json) {
+BatchRun RunBatchOn(const std::string& input, bool json, unsigned jobs = 1) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
   std::fwrite(input.data(), 1, input.size(), file);
   std::fflush(file);
   ::lseek(fileno(file), 0, SEEK_SET);
-  cli::OutputBuffer out;
-  BatchRun run{cli::RunBatch(fileno(file), out, json), {}};
+  cli::OutputBuffer out, err;
+  BatchRun run{cli::RunBatch(fileno(file), out, err, json, jobs), {}, {}};
+  run.err = err.view();
   std::fclose(file);
   std::string_view rest = out.view();
   while (!rest.empty()) {
@@ -136,10 +138,12 @@ constexpr std::string_view kType4 = "20;7.3;38.6128;50.2028;13.326;9.4325";
 TEST_F(Pathological, MalformedLinesFailAloneAndTheBatchGoesOn) {
   struct Line {
     std::string input;
-    std::string output;  // empty: the line gives no output
+    std::string output;  // empty for an empty line
   };
   const Line lines[] = {
       {"", ""},
+      {" 3 ;25;60;99000", std::string(kType3)},  // blanks around TYPE, as around numbers
+      {"\t3;25;60;99000", std::string(kBadType)},
       {"3;25;60;99000", std::string(kType3)},
       {"3 25 60 99000", std::string(kFieldCount)},
       {"3;25;60;99000;", std::string(kFieldCount)},
@@ -158,11 +162,14 @@ TEST_F(Pathological, MalformedLinesFailAloneAndTheBatchGoesOn) {
       {"3;25;0;99000", "error: Floating point division by zero."},
       {"4;20;7.3;101325", std::string(kType4)},
   };
-  std::string input;
+  std::string input, expectedErr;
   std::vector<std::string> expected;
   for (const Line& line : lines) {
     input += line.input + "\n";
-    if (!line.output.empty()) expected.push_back(line.output);
+    expected.push_back(line.output);
+    if (line.output.starts_with("error: "))
+      expectedErr +=
+          "line " + std::to_string(expected.size()) + ": " + line.output.substr(7) + "\n";
   }
   input.pop_back();  // the last line ends without a line feed
 
@@ -172,13 +179,21 @@ TEST_F(Pathological, MalformedLinesFailAloneAndTheBatchGoesOn) {
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_TRUE(plain.lines[i] == expected[i])
         << "output line " << i << " starts " << plain.lines[i].substr(0, 60);
+  EXPECT_TRUE(plain.err == expectedErr) << plain.err.substr(0, 400);
+  // Three jobs, the megabyte lines longer than a chunk: the same lines and error lines.
+  const BatchRun threaded = RunBatchOn(input, false, 3);
+  EXPECT_TRUE(threaded.lines == plain.lines && threaded.err == plain.err && !threaded.allOk);
 
   const BatchRun json = RunBatchOn(input, true);
   ASSERT_EQ(json.lines.size(), expected.size());
-  for (const std::string& line : json.lines) {
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::string& line = json.lines[i];
+    EXPECT_EQ(line.empty(), expected[i].empty()) << "JSON line " << i;
+    if (line.empty()) continue;
     EXPECT_TRUE(fuzz::IsValidUtf8(line));
     EXPECT_TRUE(fuzz::ParseFlatJsonObject(line).has_value()) << line.substr(0, 60);
   }
+  EXPECT_TRUE(json.err == expectedErr);
 }
 
 TEST_F(Pathological, InvalidUtf8BecomesReplacementCharactersInJson) {
@@ -211,12 +226,17 @@ TEST_F(Pathological, InvalidUtf8BecomesReplacementCharactersInJson) {
   }
 }
 
-TEST_F(Pathological, EmptyBatches) {
-  for (const std::string input : {"", "\n", "\n\n\r\n\r"}) {
+TEST_F(Pathological, EmptyLinesGiveEmptyLines) {
+  const struct {
+    std::string input;
+    std::size_t lines;
+  } cases[] = {{"", 0}, {"\n", 1}, {"\r", 1}, {"\n\n\r\n\r", 4}};
+  for (const auto& c : cases) {
     for (const bool json : {false, true}) {
-      const BatchRun run = RunBatchOn(input, json);
+      const BatchRun run = RunBatchOn(c.input, json);
       EXPECT_TRUE(run.allOk);
-      EXPECT_TRUE(run.lines.empty());
+      EXPECT_EQ(run.lines, std::vector<std::string>(c.lines)) << c.lines;
+      EXPECT_EQ(run.err, "");
     }
   }
 }

@@ -36,13 +36,14 @@ class Num(str):
 
 def parse_line(line):
     """The CLI contract: a trailing "\\r" dropped, exactly four ';'-separated
-    fields, TYPE one of the single characters 1..5.  None for a malformed line."""
+    fields, TYPE one of the single characters 1..5 with blanks (spaces) around it
+    or not.  None for a malformed line."""
     if line.endswith(b"\r"):
         line = line[:-1]
     fields = line.split(b";")
-    if len(fields) != 4 or fields[0] not in TYPES:
+    if len(fields) != 4 or fields[0].strip(b" ") not in TYPES:
         return None
-    return TYPES[fields[0]], fields[1], fields[2], fields[3]
+    return TYPES[fields[0].strip(b" ")], fields[1], fields[2], fields[3]
 
 
 def expected_for_line(line):
@@ -154,14 +155,24 @@ def main():
     if args.save_input:
         with open(args.save_input, "wb") as f:
             f.write(stdin)
-    cases = [l for l in lines if l != b""]
+    # Every input line gives one output line; an empty one (a lone "\r" too) an empty one.
+    empty = [l in (b"", b"\r") for l in lines]
+    cases = [l for l, e in zip(lines, empty) if not e]
 
     proc = subprocess.run([args.cli, "--batch", "--json", "--decimal-separator", "."],
                           input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=args.timeout)
-    out_lines = proc.stdout.split(b"\n")
-    if out_lines and out_lines[-1] == b"":
-        out_lines.pop()
+    all_out = proc.stdout.split(b"\n")
+    if all_out and all_out[-1] == b"":
+        all_out.pop()
+    if len(all_out) != len(lines):
+        print("CLI wrote %d output lines for %d input lines" % (len(all_out), len(lines)))
+        return 1
+    if any(e and o != b"" for e, o in zip(empty, all_out)):
+        print("an empty input line did not give an empty output line")
+        return 1
+    out_lines = [o for o, e in zip(all_out, empty) if not e]
+    numbers = [n + 1 for n, e in enumerate(empty) if not e]  # input line numbers of the cases
 
     expected = compute_expected(cases, args.jobs)
 
@@ -199,6 +210,38 @@ def main():
     if len(out_lines) > len(cases):
         print("CLI wrote %d extra output lines" % (len(out_lines) - len(cases)))
         failed += 1
+
+    # Standard error names each failing line, in order, with the message of its output line
+    # (compared where the message is valid UTF-8; the JSON line replaces what is not).
+    named = []
+    for i, out in enumerate(out_lines):
+        try:
+            got = parse_output_line(out)
+        except (ValueError, UnicodeDecodeError):
+            continue
+        if "error" in got:
+            named.append((numbers[i], got["error"]))
+    err_lines = proc.stderr.split(b"\n")
+    if err_lines and err_lines[-1] == b"":
+        err_lines.pop()
+    err_ok = len(err_lines) == len(named)
+    for got_line, (number, message) in zip(err_lines, named):
+        prefix = b"line %d: " % number
+        if not got_line.startswith(prefix):
+            err_ok = False
+            break
+        try:
+            if got_line[len(prefix):].decode("utf-8") != message:
+                err_ok = False
+                break
+        except UnicodeDecodeError:
+            pass
+    if err_ok:
+        passed += 1
+    else:
+        failed += 1
+        print("standard error does not name the %d failing lines (%d lines)"
+              % (len(named), len(err_lines)))
 
     any_error = any(e is None or "error" in e for e in expected)
     want_rc = 1 if any_error else 0

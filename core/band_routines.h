@@ -1,0 +1,82 @@
+// The band routines inline, so the mode routines run them without calls; bands.cpp gives them
+// their public names.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/air_state.h"
+#include "core/bands.h"
+#include "core/constants.h"
+#include "core/extended.h"
+
+namespace idcalc::steps {
+
+// The first row whose upper bound exceeds the key; the tables have no row past their last bound,
+// so a key at or past it is out of the diagram.
+template <typename Row, std::size_t N, typename AtOrAbove>
+inline const Row* FindRow(const Row (&rows)[N], AtOrAbove atOrAbove, std::string_view pastEnd) {
+  for (const Row& row : rows)
+    if (!atOrAbove(row)) return &row;
+  threadFault = {FaultKind::OutOfDiagram, pastEnd};
+  return nullptr;
+}
+
+// Enthalpy and wet-bulb bounds are compared as raw values: bound × 10000 formed in extended.
+inline const EnthalpyBand* FindBandByRaw(const EnthalpyBand (&rows)[3], Fixed4 key,
+                                         std::string_view pastEnd) {
+  return FindRow(
+      rows, [key](const EnthalpyBand& row) { return Ext(key) >= Ext(row.upper) * 10000; }, pastEnd);
+}
+
+inline bool ComputePressureFactor() {
+  AirState& s = airState;
+  // 1200 and more is taken as pascals, anything less as millimetres of mercury.
+  if (s.barInput.raw >= 12000000)
+    s.pressure = s.barInput;
+  else if (!TryStore(s.pressure, Ext(kPaPerMmHg) * s.barInput))
+    return false;
+  // k = (P - 75) / 101250: exactly 1 at 101325 Pa.
+  return TryStore(s.pressureFactor, (Ext(s.pressure) - 750000) / 1012500000 * 10000);
+}
+
+inline bool ComputeSatPressure() {
+  AirState& s = airState;
+  // With a factor of 0 the division yields the NaN of its fault: row 1 is taken and the store
+  // below fails with that fault, before any row is read past.
+  const Ext x = Ext(s.airTemp) / s.pressureFactor;
+  const SatPressureBand* row = FindRow(
+      SatPressureBands, [x](const SatPressureBand& r) { return x >= r.upper; },
+      kTempOutOfDiagramMessage);
+  if (row == nullptr) return false;
+  const Ext u = Ext(row->c) * s.airTemp / s.pressureFactor + row->b;
+  return TryStore(s.satPressure, (u * u + row->a) * 10000);
+}
+
+inline bool ComputeDewPointOnBand(const EnthalpyBand& row) {
+  AirState& s = airState;
+  return TryStore(
+      s.dewPointRed,
+      (Ext(row.e4) * s.moistureRed + Ext(row.e3) * 10000 - Ext(row.e1) * 10000) / row.e2);
+}
+
+inline bool ComputeWetBulbDewPoint() {
+  AirState& s = airState;
+  const EnthalpyBand* row =
+      FindBandByRaw(EnthalpyBands, s.enthalpyRed, kEnthalpyOutOfDiagramMessage);
+  return row != nullptr &&
+         TryStore(s.wetBulbRed, (Ext(s.enthalpyRed) - Ext(row->e1) * 10000) / row->e2) &&
+         steps::ComputeDewPointOnBand(*row);
+}
+
+inline const EnthalpyBand* WetBulbBandLookup() {
+  AirState& s = airState;
+  const EnthalpyBand* row = FindBandByRaw(WetBulbBands, s.wetBulbRed, kWetBulbOutOfDiagramMessage);
+  // Enthalpy of saturated air at the wet-bulb temperature.
+  if (row == nullptr ||
+      !TryStore(s.enthalpyRed, Ext(s.wetBulbRed) * row->e2 + Ext(row->e1) * 10000))
+    return nullptr;
+  return row;
+}
+
+}  // namespace idcalc::steps
