@@ -2,6 +2,8 @@
 #include "app/decimal_separator.h"
 
 #include <QLocale>
+#include <cstdio>
+#include <string>
 
 #include "core/number_text.h"
 
@@ -28,7 +30,17 @@ QString LocaleDecimalSeparator() {
 }
 
 void ApplyLocaleDecimalSeparator() {
-  SetDecimalSeparator(LocaleDecimalSeparator().toStdString());
+  // A separator that could be part of a number (a digit, a sign, an exponent letter, a blank) would
+  // make entries ambiguous: such a locale gets "." instead, with a warning.
+  const std::string separator = LocaleDecimalSeparator().toStdString();
+  if (const std::string_view problem = DecimalSeparatorProblem(separator); !problem.empty()) {
+    std::fprintf(stderr,
+                 "idcalc: the locale's decimal separator '%s' cannot be used (%.*s); using '.'\n",
+                 separator.c_str(), static_cast<int>(problem.size()), problem.data());
+    SetDecimalSeparator(".");
+    return;
+  }
+  SetDecimalSeparator(separator);
 }
 
 }  // namespace idcalc

@@ -32,7 +32,8 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  --size WxH             pixels of an SVG or PNG (default 1754x1240)\n"
     "  --decimal-separator C  the decimal separator for reading the values and for the labels\n"
-    "                         (default: the locale's)\n"
+    "                         (default: the locale's); not a digit, sign, e, E, ';', blank or\n"
+    "                         control character\n"
     "  --help                 show this text\n"
     "\n"
     "Exit status: 0 on success, 1 when the calculation or writing failed, 2 on bad usage.\n";
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc || *argv[i + 1] == '\0')
         return Usage("--decimal-separator needs a character");
       separator = argv[++i];
+      if (const std::string_view problem = idcalc::DecimalSeparatorProblem(separator);
+          !problem.empty())
+        return Usage("--decimal-separator cannot be '" + separator + "': " + std::string(problem));
       separatorGiven = true;
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
@@ -94,7 +98,17 @@ int main(int argc, char** argv) {
   if (!format) return Usage("FILE must end in .pdf, .svg, .png or .json");
 
   idcalc::InitFloatingPoint();
-  if (!separatorGiven) separator = idcalc::cli::LocaleDecimalSeparator();
+  if (!separatorGiven) {
+    separator = idcalc::cli::LocaleDecimalSeparator();
+    if (const std::string_view problem = idcalc::DecimalSeparatorProblem(separator);
+        !problem.empty()) {
+      std::fprintf(
+          stderr,
+          "idcalc-diagram: the locale's decimal separator '%s' cannot be used (%.*s); using '.'\n",
+          separator.c_str(), static_cast<int>(problem.size()), problem.data());
+      separator = ".";
+    }
+  }
   idcalc::SetDecimalSeparator(separator);
 
   // The calculation from a fresh state, as idcalc-cli runs it; or the pressure alone.

@@ -37,7 +37,7 @@ class Calculator {
   std::optional<Reading> FromTempMoisture(Fixed4 t, Fixed4 d) const;      // input type 4
 
  private:
-  std::optional<Reading> Run(void (*routine)()) const;
+  std::optional<Reading> Run(bool (*routine)()) const;
 
   AirState saved_;
   Fixed4 barInput_, pressure_, pressureFactor_;

@@ -19,7 +19,9 @@ with model.py, independently of the program:
     construction lines (dew point by type 4 with d, wet bulb by type 2 with I).
 
 It also writes one SVG, PDF and PNG and checks that the SVG parses as XML, the
-PDF has one page and the PNG has the size asked.  Exit status 1 on any mismatch.
+PDF has one page and the PNG has the size asked, and that bad usage exits with
+2 and a failing calculation with 1, writing nothing.  Exit status 1 on any
+mismatch.
 """
 
 import argparse
@@ -183,6 +185,24 @@ def check_pictures(tool, folder):
     return errors
 
 
+def check_usage(tool, folder):
+    """Bad usage exits with 2 and a failing calculation with 1, neither writing a file."""
+    errors = []
+    out = os.path.join(folder, "never.png")
+    for args, status in ((["--decimal-separator", "5", out, "745"], 2),
+                         (["--decimal-separator", ";", out, "745"], 2),
+                         (["--bogus", out, "745"], 2),
+                         ([out, "3", "25"], 2),
+                         ([os.path.join(folder, "never.txt"), "745"], 2),
+                         ([out, "7", "25", "60", "99000"], 2),
+                         ([out, "3", "20", "0", "101325"], 1),
+                         ([out, "abc"], 1)):
+        run = subprocess.run([tool] + args, capture_output=True)
+        if run.returncode != status or os.path.exists(out):
+            errors.append("%s: exit %d, expected %d" % (" ".join(args), run.returncode, status))
+    return errors
+
+
 def random_cases(n, seed):
     rng = random.Random(seed)
     cases = []
@@ -209,6 +229,7 @@ def main():
         with multiprocessing.Pool(max(1, min(a.jobs, len(work)))) as pool:
             results = pool.map(check_case, work)
         errors = [e for errs, _ in results for e in errs] + check_pictures(a.tool, folder)
+        errors += check_usage(a.tool, folder)
     points = sum(n for _, n in results)
     for e in errors[:40]:
         print(e)
