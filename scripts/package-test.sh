@@ -31,7 +31,7 @@ echo "package-test: $deb"
 # What the package holds: its files and its folders, as absolute paths.
 files=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { sub(/^\./, "", $6); print $6 }')
 folders=$(dpkg-deb -c "$deb" | awk '$1 ~ /^d/ { sub(/^\./, "", $6); sub(/\/$/, "", $6); print $6 }')
-for wanted in /usr/bin/idcalc /usr/bin/idcalc-cli /usr/share/applications/idcalc.desktop \
+for wanted in /usr/bin/idcalc /usr/bin/idcalc-cli /usr/bin/idcalc-diagram /usr/share/applications/idcalc.desktop \
   /usr/share/icons/hicolor/scalable/apps/idcalc.svg /usr/share/icons/hicolor/48x48/apps/idcalc.png \
   /usr/share/icons/hicolor/256x256/apps/idcalc.png /usr/share/man/man1/idcalc.1.gz \
   /usr/share/man/man1/idcalc-cli.1.gz; do
