@@ -59,9 +59,11 @@ void TableBlock::Measure(qreal font) {
 QSizeF TableBlock::SizeAt(bool sideBySide, qreal font, int states, int processes) const {
   // Widths measured at font_ scale with the font.
   const qreal k = font / font_;
-  const bool withProcesses = processes_.rows.size() > 1;
+  const bool withProcesses = processes_.rows.size() > 1 || reserved_ > 0;
   const int hidden =
       int(states_.rows.size() - 1) - states + int(processes_.rows.size() - 1) - processes;
+  states = std::max(states, reserved_);
+  processes = std::max(processes, reserved_);
   const qreal line = kLine * font;
   qreal width = std::max(titleWidth_ * k, states_.width * k);
   qreal height = kTitle * font + line * (1 + states) + (hidden > 0 ? line : 0);
@@ -75,10 +77,12 @@ QSizeF TableBlock::SizeAt(bool sideBySide, qreal font, int states, int processes
   return {width, height};
 }
 
-TableBlock::TableBlock(const process::Table& table, const QSizeF& room, qreal font)
+TableBlock::TableBlock(const process::Table& table, const QSizeF& room, qreal font,
+                       int reservedRows)
     : title_(QString::fromStdString(table.title)),
       states_(MakePart(table.stateColumns, table.states)),
-      processes_(MakePart(table.processColumns, table.processes)) {
+      processes_(MakePart(table.processColumns, table.processes)),
+      reserved_(std::max(0, reservedRows)) {
   Measure(font);
   const int states = int(table.states.size()), processes = int(table.processes.size());
   // The font that fits each arrangement, a few per cent spare as text does not scale exactly with
@@ -89,9 +93,11 @@ TableBlock::TableBlock(const process::Table& table, const QSizeF& room, qreal fo
     return std::min(
         {qreal(1), 0.97 * room.width() / at.width(), 0.97 * room.height() / at.height()});
   };
-  const qreal stacked = fits(false), side = processes > 0 ? fits(true) : 0;
+  const qreal stacked = fits(false), side = processes > 0 || reserved_ > 0 ? fits(true) : 0;
   sideBySide_ = side * 4 / 3 >= stacked;
   Measure(font * std::max(sideBySide_ ? side : stacked, kSmallest));
+  // The reserve gives way to the rows themselves.
+  while (reserved_ > 0 && SizeAt(sideBySide_, font_, 0, 0).height() > room.height()) --reserved_;
   // Rows that still do not fit go, the longer part's last rows first.
   shownStates_ = states;
   shownProcesses_ = processes;
@@ -137,7 +143,7 @@ void TableBlock::Paint(QPainter& p, const QPointF& at) const {
   const qreal line = kLine * font_;
   QPointF part(at.x(), at.y() + kTitle * font_);
   PaintPart(p, states_, part, shownStates_);
-  if (processes_.rows.size() > 1) {
+  if (processes_.rows.size() > 1 || reserved_ > 0) {
     if (sideBySide_)
       part = QPointF(at.x() + states_.width + kPartGap * font_, part.y());
     else

@@ -16,8 +16,10 @@ namespace idcalc::render {
 class TableBlock {
  public:
   // Fits `table` into `room` with a font of at most `font` pixels (and at least half of it);
-  // rows that do not fit even then are left out, and a last line says how many.
-  TableBlock(const process::Table& table, const QSizeF& room, qreal font);
+  // rows that do not fit even then are left out, and a last line says how many. Each part keeps
+  // room for at least `reservedRows` rows, where the room has it, so that a window's diagram
+  // stays put while states are added.
+  TableBlock(const process::Table& table, const QSizeF& room, qreal font, int reservedRows = 0);
 
   QSizeF size() const { return size_; }
   qreal fontSize() const { return font_; }
@@ -47,6 +49,7 @@ class TableBlock {
   qreal font_ = 0;  // the font the widths were measured at, and the table is drawn at
   bool sideBySide_ = false;
   int shownStates_ = 0, shownProcesses_ = 0, hiddenRows_ = 0;
+  int reserved_ = 0;
   QSizeF size_;
 };
 

@@ -22,17 +22,18 @@ QPointF DiagramLayout::Map(const diagram::Point& p) const {
 }
 
 DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& target)
-    : DiagramLayout(g, target, std::nullopt) {}
+    : DiagramLayout(g, target, std::nullopt, 0) {}
 
 DiagramLayout::DiagramLayout(const DiagramScene& scene, const QRectF& whole)
     : DiagramLayout(scene.geometry ? *scene.geometry : kNoLines, whole,
                     HasChain(scene)
                         ? std::optional(process::BuildTable(
                               scene.chain->chain, scene.chain->calculated, scene.separator))
-                        : std::nullopt) {}
+                        : std::nullopt,
+                    scene.tableRows) {}
 
 DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& whole,
-                             const std::optional<process::Table>& table) {
+                             const std::optional<process::Table>& table, int tableRows) {
   unit_ = std::clamp(std::min(whole.width(), whole.height() * 1.4) / 900, 0.05, 1e6);
   const qreal font = fontSize();
 
@@ -40,7 +41,7 @@ DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& whole,
   QRectF target = whole;
   if (table) {
     const QSizeF room(std::max(1.0, whole.width() - 3 * font), whole.height() * 0.34);
-    table_.emplace(*table, room, 0.95 * font);
+    table_.emplace(*table, room, 0.95 * font, tableRows);
     tableArea_ =
         QRectF(whole.left() + 1.5 * font, whole.bottom() - table_->size().height() - 0.8 * font,
                table_->size().width(), table_->size().height());

@@ -40,7 +40,7 @@ class DiagramLayout {
 
  private:
   DiagramLayout(const diagram::Geometry& g, const QRectF& target,
-                const std::optional<process::Table>& table);
+                const std::optional<process::Table>& table, int tableRows);
 
   qreal unit_;
   QRectF title_, plot_, legend_, tableArea_;

@@ -19,6 +19,9 @@ struct DiagramScene {
   // The chain drawn on the diagram with its table below it, calculated at the geometry's
   // barometric value; none when no chain is shown.
   const process::Document* chain = nullptr;
+  // Rows the table keeps room for in each of its parts at least: the window's diagram then stays
+  // put while states are added; a page's table is as long as its rows.
+  int tableRows = 0;
   // The barometric value of a calculation whose state is not drawn because the chain holds the
   // diagram at its own pressure; the legend says so.
   std::optional<Fixed4> hiddenStateBarInput = std::nullopt;
