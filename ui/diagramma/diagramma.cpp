@@ -73,6 +73,8 @@ TForm4::TForm4(QWidget* parent)
   panel->setText(QStringLiteral("&Панель цепочки"));
   ui.N6->addAction(panel);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
+  // Room for the editor's fields; narrower only where the screen is.
+  resizeDocks({ui.DockChain}, {340}, Qt::Horizontal);
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
