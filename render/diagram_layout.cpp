@@ -69,11 +69,15 @@ DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& whole,
   // Room for the I scale and its title on the left, the d scale below, F labels on the right.
   const QRectF area =
       target.adjusted(5.5 * font, title_.height() + 0.6 * font, -2.5 * font, -3.4 * font);
-  const bool wide = area.width() > area.height() * 1.25;
-  const QRectF room = wide ? area.adjusted(0, 0, -std::max(area.width() * 0.27, 22 * font), 0)
-                           : area.adjusted(0, 0, 0, -std::max(area.height() * 0.24, 12 * font));
-  const double s =
-      std::max(1e-6, std::min(room.width() / (kSkew * dFrame_), room.height() / (yHigh - yLow)));
+  // The legend beside the frame or below it, whichever leaves the larger frame; beside on a tie.
+  const QRectF besideRoom = area.adjusted(0, 0, -std::max(area.width() * 0.27, 22 * font), 0);
+  const QRectF belowRoom = area.adjusted(0, 0, 0, -std::max(area.height() * 0.24, 12 * font));
+  const auto scale = [&](const QRectF& r) {
+    return std::max(1e-6, std::min(r.width() / (kSkew * dFrame_), r.height() / (yHigh - yLow)));
+  };
+  const bool wide = scale(besideRoom) >= scale(belowRoom);
+  const QRectF room = wide ? besideRoom : belowRoom;
+  const double s = scale(room);
   const QSizeF size(kSkew * dFrame_ * s, (yHigh - yLow) * s);
   plot_ = QRectF(room.left(), room.top(), size.width(), size.height());
   if (wide) {
