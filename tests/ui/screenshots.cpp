@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   auto files = std::make_unique<test::FixedChainFiles>();
   files->open = QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter-chain.json");
   Form4->SetChainFiles(std::move(files));
-    Form4->ui.N8->trigger();
+  Form4->ui.N8->trigger();
   if (Form4->Chain().chain.states.size() != 5) qFatal("the winter chain did not open");
   Form4->ui.ListChain->setCurrentRow(3);
   QTest::mouseMove(Form4->ui.Diagram, Form4->ui.Diagram->Layout().Map(5, 30).toPoint());
