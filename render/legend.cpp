@@ -69,17 +69,20 @@ void ChainEntries(Column& c, const DiagramLayout& layout, const DiagramScene& sc
   if (const QStringList outside = StatesOutside(layout, scene); !outside.isEmpty())
     c.Entry(nullptr, QStringLiteral("Вне диаграммы, только в таблице: ") +
                          outside.join(QStringLiteral(", ")));
-  if (scene.hiddenStateBarInput) {
-    const auto pressure = [&](Fixed4 bar) {
-      return QString::fromStdString(process::PressureText(bar, scene.separator));
-    };
-    c.Entry(nullptr,
-            QStringLiteral("Точка расчета (") + pressure(*scene.hiddenStateBarInput) +
-                QStringLiteral(") не показана: пока открыта цепочка, диаграмма строится при ее "
-                               "давлении, ") +
-                pressure(chain.barInput),
-            true);
-  }
+}
+
+// Why the calculation's point is missing: the chain holds the diagram at another pressure.
+void HiddenStateEntry(Column& c, const DiagramScene& scene) {
+  const auto pressure = [&](Fixed4 bar) {
+    return QString::fromStdString(process::PressureText(bar, scene.separator));
+  };
+  c.Gap(0.6);
+  c.Entry(nullptr,
+          QStringLiteral("Точка расчета (") + pressure(*scene.hiddenStateBarInput) +
+              QStringLiteral(") не показана: пока открыта цепочка, диаграмма строится при ее "
+                             "давлении, ") +
+              pressure(scene.geometry->barInput),
+          true);
 }
 
 }  // namespace
@@ -103,6 +106,7 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
                                 "диапазона энтальпии и на этих линиях меняется скачком"));
   c.Entry(&border, QStringLiteral("Край диаграммы: здесь кончаются таблицы расчета"));
   if (HasChain(scene)) ChainEntries(c, layout, scene);
+  if (scene.hiddenStateBarInput && scene.geometry) HiddenStateEntry(c, scene);
 
   if (!scene.state) return;
   const diagram::StatePoint& s = *scene.state;
