@@ -96,6 +96,12 @@ TableBlock::TableBlock(const process::Table& table, const QSizeF& room, qreal fo
   const qreal stacked = fits(false), side = processes > 0 || reserved_ > 0 ? fits(true) : 0;
   sideBySide_ = side * 4 / 3 >= stacked;
   Measure(font * std::max(sideBySide_ ? side : stacked, kSmallest));
+  // Fonts come in whole pixels, so text may still be a little wider than the scale promised.
+  for (int i = 0; i < 4 && font_ > kSmallest * font; ++i) {
+    const qreal over = SizeAt(sideBySide_, font_, states, processes).width() / room.width();
+    if (over <= 1) break;
+    Measure(std::max(kSmallest * font, font_ / over - 0.5));
+  }
   // The reserve gives way to the rows themselves.
   while (reserved_ > 0 && SizeAt(sideBySide_, font_, 0, 0).height() > room.height()) --reserved_;
   // Rows that still do not fit go, the longer part's last rows first.

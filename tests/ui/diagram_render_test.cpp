@@ -175,15 +175,18 @@ class DiagramRenderTest : public QObject {
   void chainStatesSitAtTheMappedPixels_data() {
     QTest::addColumn<bool>("winter");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("winter, A4 at 150 dpi") << true << QSize(1754, 1240);
-    QTest::newRow("summer, a window") << false << QSize(1000, 650);
-    QTest::newRow("winter, tall") << true << QSize(700, 1000);
+    QTest::addColumn<int>("reservedRows");
+    QTest::newRow("winter, A4 at 150 dpi") << true << QSize(1754, 1240) << 0;
+    QTest::newRow("summer, a window") << false << QSize(1000, 650) << 6;
+    QTest::newRow("winter, a window beside the panel") << true << QSize(958, 700) << 6;
+    QTest::newRow("winter, tall") << true << QSize(700, 1000) << 0;
   }
   void chainStatesSitAtTheMappedPixels() {
     QFETCH(bool, winter);
     QFETCH(QSize, size);
+    QFETCH(int, reservedRows);
     const auto drawn = WithChain(winter ? Winter() : Summer());
-    const render::DiagramScene scene{&drawn->geometry, nullptr, ".", &drawn->doc};
+    const render::DiagramScene scene{&drawn->geometry, nullptr, ".", &drawn->doc, reservedRows};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     render::PaintDiagram(painter, QRectF(QPointF(0, 0), size), scene);

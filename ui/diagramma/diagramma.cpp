@@ -211,7 +211,9 @@ void TForm4::N7Click() {
 
 void TForm4::N8Click() {
   if (!MayCloseChain()) return;
-  const QString path = chainFiles_->Open(Proposed(chainPath_, QStringLiteral(".json")), this);
+  // The file opened or saved last, or the home folder.
+  const QString path =
+      chainFiles_->Open(chainPath_.isEmpty() ? QDir::homePath() : chainPath_, this);
   if (path.isEmpty()) return;
   process::Document opened = chain_;
   if (const auto error = process::OpenChainFile(LocalPath(path), opened))
