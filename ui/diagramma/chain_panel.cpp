@@ -4,8 +4,6 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
-#include "core/number_text.h"
-#include "process/texts.h"
 #include "ui/colours.h"
 #include "ui/diagramma/chain_texts.h"
 #include "ui/diagramma/diagramma.h"

@@ -1,6 +1,8 @@
 // Reading the panel's entries and writing the chain's rows.
 #include "ui/diagramma/chain_texts.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
