@@ -1,4 +1,5 @@
-// idcalc-diagram: the I-d diagram with a calculated state, written to PDF, SVG, PNG or JSON.
+// idcalc-diagram: the I-d diagram with a calculated state or a process chain, written to PDF,
+// SVG, PNG or JSON.
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/number_text.h"
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
+#include "process/chain_file.h"
 #include "render/diagram_export.h"
 
 namespace {
@@ -23,20 +25,26 @@ constexpr int kBadUsage = 2;
 constexpr std::string_view kUsage =
     "Usage: idcalc-diagram [options] FILE TYPE FIRST SECOND PRESSURE\n"
     "       idcalc-diagram [options] FILE PRESSURE\n"
+    "       idcalc-diagram [options] --chain CHAIN.json FILE\n"
     "\n"
     "Draws the I-d diagram at the barometric pressure (Pa; values below 1200 are taken as mmHg)\n"
     "with the state calculated from TYPE, FIRST and SECOND (as idcalc-cli takes them), or without\n"
-    "a state. FILE's extension gives the format: .pdf (one landscape A4 page, vectors), .svg,\n"
-    ".png, or .json (the diagram's data: every line and point as exact decimal numbers).\n"
+    "a state; with --chain, the process chain of that file at its own pressure, with its table,\n"
+    "as the diagram window draws it. FILE's extension gives the format: .pdf (one landscape A4\n"
+    "page, vectors), .svg, .png, or .json (the diagram's data: every line and point as exact\n"
+    "decimal numbers; with a chain, its table as the member \"chain\").\n"
     "\n"
     "Options:\n"
+    "  --chain CHAIN.json     draw the process chain of that file, at its pressure, with its "
+    "table\n"
     "  --size WxH             pixels of an SVG or PNG (default 1754x1240)\n"
     "  --decimal-separator C  the decimal separator for reading the values and for the labels\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';', blank or\n"
     "                         control character\n"
     "  --help                 show this text\n"
     "\n"
-    "Exit status: 0 on success, 1 when the calculation or writing failed, 2 on bad usage.\n";
+    "Exit status: 0 on success, 1 when the calculation, the chain file or writing failed, 2 on\n"
+    "bad usage.\n";
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "idcalc-diagram: %s\n%.*s", problem.c_str(), static_cast<int>(kUsage.size()),
@@ -68,6 +76,8 @@ int main(int argc, char** argv) {
   QSize size = idcalc::render::kDefaultImageSize;
   std::string separator;
   bool separatorGiven = false;
+  std::string chainPath;
+  bool withChain = false;
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -85,13 +95,18 @@ int main(int argc, char** argv) {
           !problem.empty())
         return Usage("--decimal-separator cannot be '" + separator + "': " + std::string(problem));
       separatorGiven = true;
+    } else if (arg == "--chain") {
+      if (i + 1 >= argc || *argv[i + 1] == '\0') return Usage("--chain needs a chain file");
+      chainPath = argv[++i];
+      withChain = true;
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else {
       args.push_back(arg);
     }
   }
-  if (args.size() != 2 && args.size() != 5)
+  if (withChain && args.size() != 1) return Usage("--chain CHAIN.json takes FILE alone");
+  if (!withChain && args.size() != 2 && args.size() != 5)
     return Usage("FILE and PRESSURE, or FILE, TYPE, FIRST, SECOND and PRESSURE");
   const QString path = QString::fromLocal8Bit(args[0].data(), static_cast<int>(args[0].size()));
   const auto format = idcalc::render::FormatForPath(path);
@@ -111,10 +126,18 @@ int main(int argc, char** argv) {
   }
   idcalc::SetDecimalSeparator(separator);
 
-  // The calculation from a fresh state, as idcalc-cli runs it; or the pressure alone.
+  // The chain at its own pressure; the calculation from a fresh state, as idcalc-cli runs it; or
+  // the pressure alone.
   idcalc::AirState calculated;
+  idcalc::process::Document chain;
   bool withState = args.size() == 5;
-  if (withState) {
+  if (withChain) {
+    if (const auto error = idcalc::process::OpenChainFile(chainPath, chain)) {
+      std::fprintf(stderr, "idcalc-diagram: %s\n", error->c_str());
+      return kFailed;
+    }
+    calculated.barInput = chain.chain.barInput;
+  } else if (withState) {
     const int inputType = idcalc::cli::ParseInputType(args[1]);
     if (inputType == 0) return Usage("TYPE must be one of 1 to 5");
     idcalc::CalcResult result;
@@ -136,7 +159,8 @@ int main(int argc, char** argv) {
   const idcalc::diagram::Geometry geometry = idcalc::diagram::BuildGeometry(calculated.barInput);
   idcalc::diagram::StatePoint state;
   if (withState) state = idcalc::diagram::BuildStatePoint(geometry, calculated);
-  const idcalc::render::DiagramScene scene{&geometry, withState ? &state : nullptr, separator};
+  idcalc::render::DiagramScene scene{&geometry, withState ? &state : nullptr, separator};
+  if (withChain) scene.chain = &chain;
 
   // Drawing needs fonts from a GUI application, but never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

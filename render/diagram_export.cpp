@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 
 #include "diagram/json_export.h"
+#include "process/table.h"
 #include "render/diagram_painter.h"
 
 namespace idcalc::render {
@@ -57,8 +58,14 @@ bool WritePng(QSaveFile& file, const DiagramScene& scene, QSize size) {
 
 bool WriteJson(QSaveFile& file, const DiagramScene& scene) {
   static const diagram::Geometry kEmpty{};
-  const std::string json =
-      diagram::DiagramJson(scene.geometry ? *scene.geometry : kEmpty, scene.state);
+  std::string json = diagram::DiagramJson(scene.geometry ? *scene.geometry : kEmpty, scene.state);
+  if (scene.chain) {
+    // The chain's table as one more member of the diagram's object.
+    std::string table = process::TableJson(scene.chain->chain, scene.chain->calculated);
+    while (!table.empty() && table.back() == '\n') table.pop_back();
+    json.erase(json.rfind('}'));
+    json += ",\"chain\":" + table + "}\n";
+  }
   return file.write(json.data(), static_cast<qint64>(json.size())) ==
          static_cast<qint64>(json.size());
 }

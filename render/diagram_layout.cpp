@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kSkew = 2.5;  // kJ/kg of I per g/kg of d along the horizontal
 
+const diagram::Geometry kNoLines{};
+
 double Y(double d, double I) {
   return I - kSkew * d;
 }
@@ -19,9 +21,32 @@ QPointF DiagramLayout::Map(const diagram::Point& p) const {
   return Map(Value(p.d), Value(p.I));
 }
 
-DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& target) {
-  unit_ = std::clamp(std::min(target.width(), target.height() * 1.4) / 900, 0.05, 1e6);
+DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& target)
+    : DiagramLayout(g, target, std::nullopt, 0) {}
+
+DiagramLayout::DiagramLayout(const DiagramScene& scene, const QRectF& whole)
+    : DiagramLayout(scene.geometry ? *scene.geometry : kNoLines, whole,
+                    HasChain(scene)
+                        ? std::optional(process::BuildTable(
+                              scene.chain->chain, scene.chain->calculated, scene.separator))
+                        : std::nullopt,
+                    scene.tableRows) {}
+
+DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& whole,
+                             const std::optional<process::Table>& table, int tableRows) {
+  unit_ = std::clamp(std::min(whole.width(), whole.height() * 1.4) / 900, 0.05, 1e6);
   const qreal font = fontSize();
+
+  // The table first, at most about a third of the height; the diagram gets the rest.
+  QRectF target = whole;
+  if (table) {
+    const QSizeF room(std::max(1.0, whole.width() - 3 * font), whole.height() * 0.34);
+    table_.emplace(*table, room, 0.95 * font, tableRows);
+    tableArea_ =
+        QRectF(whole.left() + 1.5 * font, whole.bottom() - table_->size().height() - 0.8 * font,
+               table_->size().width(), table_->size().height());
+    target.setBottom(tableArea_.top() - 0.6 * font);
+  }
 
   // The range of y = I - 2.5·d over every point, and d up to the next whole g/kg (or tenth).
   double yLow = 0, yHigh = 1, dHigh = 0;
@@ -44,11 +69,15 @@ DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& target) {
   // Room for the I scale and its title on the left, the d scale below, F labels on the right.
   const QRectF area =
       target.adjusted(5.5 * font, title_.height() + 0.6 * font, -2.5 * font, -3.4 * font);
-  const bool wide = area.width() > area.height() * 1.25;
-  const QRectF room = wide ? area.adjusted(0, 0, -std::max(area.width() * 0.27, 22 * font), 0)
-                           : area.adjusted(0, 0, 0, -std::max(area.height() * 0.24, 12 * font));
-  const double s =
-      std::max(1e-6, std::min(room.width() / (kSkew * dFrame_), room.height() / (yHigh - yLow)));
+  // The legend beside the frame or below it, whichever leaves the larger frame; beside on a tie.
+  const QRectF besideRoom = area.adjusted(0, 0, -std::max(area.width() * 0.27, 22 * font), 0);
+  const QRectF belowRoom = area.adjusted(0, 0, 0, -std::max(area.height() * 0.24, 12 * font));
+  const auto scale = [&](const QRectF& r) {
+    return std::max(1e-6, std::min(r.width() / (kSkew * dFrame_), r.height() / (yHigh - yLow)));
+  };
+  const bool wide = scale(besideRoom) >= scale(belowRoom);
+  const QRectF room = wide ? besideRoom : belowRoom;
+  const double s = scale(room);
   const QSizeF size(kSkew * dFrame_ * s, (yHigh - yLow) * s);
   plot_ = QRectF(room.left(), room.top(), size.width(), size.height());
   if (wide) {

@@ -1,27 +1,35 @@
-// Where the diagram goes on a page or a window: the plot frame, the legend, and the one mapping
-// between the (d, I) plane and device coordinates.
+// Where the diagram goes on a page or a window: the plot frame, the legend, the chain's table,
+// and the one mapping between the (d, I) plane and device coordinates.
 #pragma once
 
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
+#include <optional>
 
 #include "diagram/geometry.h"
+#include "render/chain_table.h"
+#include "render/diagram_scene.h"
 
 namespace idcalc::render {
 
 // The frame spans d from 0 to a whole number of g/kg and y = I - 2.5·d over the lines' range. A
 // g/kg is 2.5 times as wide as a kJ/kg is high: isenthalps fall at 45° and the 0 °С isotherm,
-// I = 2.5·d, is horizontal.
+// I = 2.5·d, is horizontal. With a chain, its table takes a strip along the bottom.
 class DiagramLayout {
  public:
   DiagramLayout(const diagram::Geometry& g, const QRectF& target);
+  // The scene's layout: with its chain's table when it draws a chain.
+  DiagramLayout(const DiagramScene& scene, const QRectF& target);
 
   qreal unit() const { return unit_; }  // a tenth of the base font size, in device pixels
   qreal fontSize() const { return 10 * unit_; }
   QRectF title() const { return title_; }
   QRectF plot() const { return plot_; }      // the frame of the diagram
   QRectF legend() const { return legend_; }  // beside the frame, or below it on a tall target
+  // The chain's table along the bottom, under the scales and the legend; none without a chain.
+  const std::optional<TableBlock>& table() const { return table_; }
+  QRectF tableArea() const { return tableArea_; }
   double dFrame() const { return dFrame_; }  // d at the frame's right edge, g/kg
 
   // (d, I) → device, and back.
@@ -31,8 +39,12 @@ class DiagramLayout {
   QPointF Map(const diagram::Point& p) const;
 
  private:
+  DiagramLayout(const diagram::Geometry& g, const QRectF& target,
+                const std::optional<process::Table>& table, int tableRows);
+
   qreal unit_;
-  QRectF title_, plot_, legend_;
+  QRectF title_, plot_, legend_, tableArea_;
+  std::optional<TableBlock> table_;
   double dFrame_ = 1;
   QTransform transform_, inverse_;
 };

@@ -5,8 +5,10 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
+#include "render/chain_drawing.h"
 #include "render/diagram_layout.h"
 #include "render/legend.h"
 #include "render/state_marker.h"
@@ -77,9 +79,10 @@ QPen LinePen(const Line& line, qreal u) {
   return {};
 }
 
-// Text centred on `at` after turning by `degrees`, optionally on a white ground.
-void Label(QPainter& p, const QPointF& at, const QString& text, Qt::Alignment align,
-           qreal degrees = 0, bool ground = false) {
+// Text placed at `at` by `align` after turning by `degrees`, optionally on a white ground;
+// returns the box it takes before turning.
+QRectF Label(QPainter& p, const QPointF& at, const QString& text, Qt::Alignment align,
+             qreal degrees = 0, bool ground = false) {
   const QFontMetricsF metrics(p.font());
   QRectF box = metrics.boundingRect(text);
   box.moveTopLeft(QPointF(0, 0));
@@ -95,6 +98,7 @@ void Label(QPainter& p, const QPointF& at, const QString& text, Qt::Alignment al
   if (ground) p.fillRect(box.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 225));
   p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
   p.restore();
+  return box.translated(at);
 }
 
 void DrawLines(QPainter& p, const DiagramLayout& layout, const diagram::Geometry& g) {
@@ -166,7 +170,11 @@ void DrawScales(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
   p.restore();
 }
 
-void DrawLabels(QPainter& p, const DiagramLayout& layout, const DiagramScene& scene) {
+// The isotherm and relative humidity labels; returns where they are, for the chain's labels to
+// keep clear of.
+std::vector<QRectF> DrawLabels(QPainter& p, const DiagramLayout& layout,
+                               const DiagramScene& scene) {
+  std::vector<QRectF> taken;
   const diagram::Geometry& g = *scene.geometry;
   const qreal font = layout.fontSize();
   p.setFont(style::Font(0.9 * font));
@@ -174,16 +182,17 @@ void DrawLabels(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
     if (!line.major) continue;
     if (line.family == Family::Isotherm) {
       p.setPen(style::kIsotherm.darker(120));
-      Label(p, layout.Map(line.points.front()) + QPointF(0.45 * font, -0.12 * font),
-            Number(line.value, scene) + QStringLiteral(" °С"), Qt::AlignLeft | Qt::AlignBottom, 0,
-            true);
+      taken.push_back(Label(p, layout.Map(line.points.front()) + QPointF(0.45 * font, -0.12 * font),
+                            Number(line.value, scene) + QStringLiteral(" °С"),
+                            Qt::AlignLeft | Qt::AlignBottom, 0, true));
     } else if (line.family == Family::RelativeHumidity) {
       p.setPen(style::kSaturation);
-      Label(p, layout.Map(line.points.back()) + QPointF(0.25 * font, -0.2 * font),
-            Number(line.value, scene) + QStringLiteral(" %"), Qt::AlignLeft | Qt::AlignBottom, 0,
-            true);
+      taken.push_back(Label(p, layout.Map(line.points.back()) + QPointF(0.25 * font, -0.2 * font),
+                            Number(line.value, scene) + QStringLiteral(" %"),
+                            Qt::AlignLeft | Qt::AlignBottom, 0, true));
     }
   }
+  return taken;
 }
 
 }  // namespace
@@ -195,7 +204,7 @@ void PaintDiagram(QPainter& p, const QRectF& target, const DiagramScene& scene) 
   p.fillRect(target, Qt::white);
   static const diagram::Geometry kEmpty{};
   const diagram::Geometry& g = scene.geometry ? *scene.geometry : kEmpty;
-  const DiagramLayout layout(g, target);
+  const DiagramLayout layout(scene, target);
   const qreal font = layout.fontSize();
 
   p.setPen(style::kText);
@@ -230,9 +239,11 @@ void PaintDiagram(QPainter& p, const QRectF& target, const DiagramScene& scene) 
   p.restore();
 
   DrawScales(p, layout, scene);
-  DrawLabels(p, layout, scene);
+  const std::vector<QRectF> labels = DrawLabels(p, layout, scene);
   if (scene.state) DrawStateMarker(p, layout, scene);
+  if (HasChain(scene)) DrawChain(p, layout, scene, labels);
   DrawLegend(p, layout, scene);
+  if (layout.table()) layout.table()->Paint(p, layout.tableArea().topLeft());
   p.restore();
 }
 

@@ -1,11 +1,14 @@
-// What one drawing of the diagram shows: the lines, the state point, the decimal separator.
+// What one drawing of the diagram shows: the lines, the state point, the open chain, the decimal
+// separator.
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
+#include "process/document.h"
 
 namespace idcalc::render {
 
@@ -13,9 +16,23 @@ struct DiagramScene {
   const diagram::Geometry* geometry = nullptr;
   const diagram::StatePoint* state = nullptr;  // none before the first calculation
   std::string separator = ".";                 // the locale's, for every number shown
+  // The chain drawn on the diagram with its table below it, calculated at the geometry's
+  // barometric value; none when no chain is shown.
+  const process::Document* chain = nullptr;
+  // Rows the table keeps room for in each of its parts at least: the window's diagram then stays
+  // put while states are added; a page's table is as long as its rows.
+  int tableRows = 0;
+  // The barometric value of a calculation whose state is not drawn because the chain holds the
+  // diagram at its own pressure; the legend says so.
+  std::optional<Fixed4> hiddenStateBarInput = std::nullopt;
 };
 
 // A Fixed4 as the program writes it, with the scene's separator.
 QString Number(Fixed4 v, const DiagramScene& scene);
+
+// Whether the scene draws a chain: one with at least one state.
+inline bool HasChain(const DiagramScene& scene) {
+  return scene.chain != nullptr && !scene.chain->chain.states.empty();
+}
 
 }  // namespace idcalc::render

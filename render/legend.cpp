@@ -2,6 +2,8 @@
 #include "render/legend.h"
 
 #include "diagram/calculator.h"
+#include "process/texts.h"
+#include "render/chain_drawing.h"
 #include "render/style.h"
 
 namespace idcalc::render {
@@ -37,6 +39,52 @@ class Column {
   qreal font_, y_;
 };
 
+bool HasKind(const process::Chain& chain, process::Kind kind) {
+  for (const process::ChainState& s : chain.states)
+    if (const process::Process* p = s.process(); p && process::KindOf(p->parameters) == kind)
+      return true;
+  return false;
+}
+
+// The chain's entries: how its states and processes are drawn, and what the drawing leaves out.
+void ChainEntries(Column& c, const DiagramLayout& layout, const DiagramScene& scene) {
+  const qreal u = layout.unit();
+  const process::Chain& chain = scene.chain->chain;
+  c.Gap(0.6);
+  const QPen arrow = style::Pen(style::kChain, 2.0 * u);
+  c.Entry(&arrow,
+          QStringLiteral("Цепочка процессов: состояния — точки с именами, процессы — стрелки "
+                         "от начального состояния к конечному"),
+          true);
+  if (HasKind(chain, process::Kind::Mixing)) {
+    const QPen mixing = style::Pen(style::kChain, 1.5 * u);
+    c.Entry(&mixing, QStringLiteral("Смешение: прямая между смешиваемыми состояниями, смесь "
+                                    "лежит на ней"));
+  }
+  if (HasKind(chain, process::Kind::Coil)) {
+    const QPen adp = style::Pen(style::kChain, 1.4 * u, Qt::DashLine);
+    c.Entry(&adp, QStringLiteral("Охлаждение с осушением: луч от начала через выход к точке "
+                                 "ADP (кольцо) на линии насыщения"));
+  }
+  if (const QStringList outside = StatesOutside(layout, scene); !outside.isEmpty())
+    c.Entry(nullptr, QStringLiteral("Вне диаграммы, только в таблице: ") +
+                         outside.join(QStringLiteral(", ")));
+}
+
+// Why the calculation's point is missing: the chain holds the diagram at another pressure.
+void HiddenStateEntry(Column& c, const DiagramScene& scene) {
+  const auto pressure = [&](Fixed4 bar) {
+    return QString::fromStdString(process::PressureText(bar, scene.separator));
+  };
+  c.Gap(0.6);
+  c.Entry(nullptr,
+          QStringLiteral("Точка расчета (") + pressure(*scene.hiddenStateBarInput) +
+              QStringLiteral(") не показана: пока открыта цепочка, диаграмма строится при ее "
+                             "давлении, ") +
+              pressure(scene.geometry->barInput),
+          true);
+}
+
 }  // namespace
 
 void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& scene) {
@@ -57,6 +105,8 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
   c.Entry(&band, QStringLiteral("Границы диапазонов энтальпии: точка росы зависит от d и от "
                                 "диапазона энтальпии и на этих линиях меняется скачком"));
   c.Entry(&border, QStringLiteral("Край диаграммы: здесь кончаются таблицы расчета"));
+  if (HasChain(scene)) ChainEntries(c, layout, scene);
+  if (scene.hiddenStateBarInput && scene.geometry) HiddenStateEntry(c, scene);
 
   if (!scene.state) return;
   const diagram::StatePoint& s = *scene.state;

@@ -16,6 +16,9 @@ inline const QColor kBorder{40, 40, 40};
 inline const QColor kState{198, 40, 40};
 inline const QColor kOutside{236, 240, 245};
 inline const QColor kText{30, 30, 30};
+inline const QColor kChain{81, 45, 168};          // the chain's states, processes and labels
+inline const QColor kSelected{255, 143, 0};       // the window's ring around the selected state
+inline const QColor kTableStripe{243, 241, 248};  // every other row of the chain's table
 
 inline QPen Pen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine) {
   QPen pen(colour, width, style, Qt::FlatCap, Qt::RoundJoin);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the real windows: starts them on a virtual X display, drives a
-# typical calculation, and saves each window and the printed page into docs/.
+# typical calculation, opens the shipped winter chain, and saves each window and the printed
+# pages into docs/.
 #
 # Needs (Debian packages; this script installs nothing): xvfb, poppler-utils (pdftoppm), and a
 # build with the window tests, which builds the tool it runs. openbox, when installed, draws the
@@ -54,9 +55,11 @@ mkdir -p "$docs"
 env -u LC_ALL -u LC_NUMERIC LANG=ru_RU.UTF-8 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
   "$tool" "$docs"
 
-# The printed page as a picture at the window's 96 pixels per inch, the diagram's page at 110.
+# The printed page as a picture at the window's 96 pixels per inch, the diagram's pages at 110.
 pdftoppm -png -r 96 -singlefile "$docs/printed-page.pdf" "$docs/printed-page"
 pdftoppm -png -r 110 -singlefile "$docs/diagram-page.pdf" "$docs/diagram-page"
-rm -f "$docs/printed-page.pdf" "$docs/diagram-page.pdf"
+pdftoppm -png -r 110 -singlefile "$docs/winter-chain-page.pdf" "$docs/winter-chain-page"
+rm -f "$docs/printed-page.pdf" "$docs/diagram-page.pdf" "$docs/winter-chain-page.pdf"
 echo "$docs/printed-page.png"
 echo "$docs/diagram-page.png"
+echo "$docs/winter-chain-page.png"

@@ -7,6 +7,8 @@
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "diagram/state_point.h"
+#include "process/document.h"
+#include "render/chain_drawing.h"
 #include "render/diagram_layout.h"
 #include "render/diagram_painter.h"
 #include "render/state_marker.h"
@@ -39,10 +41,62 @@ QImage Render(const Drawn& drawn, QSize size) {
   return image;
 }
 
+bool IsColour(QColor c, QColor of) {
+  return std::abs(c.red() - of.red()) < 40 && std::abs(c.green() - of.green()) < 40 &&
+         std::abs(c.blue() - of.blue()) < 40;
+}
+
+// The pixel that holds a device point.
+QPoint PixelAt(const QPointF& p) {
+  return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
 bool IsStateColour(QColor c) {
-  return std::abs(c.red() - render::style::kState.red()) < 40 &&
-         std::abs(c.green() - render::style::kState.green()) < 40 &&
-         std::abs(c.blue() - render::style::kState.blue()) < 40;
+  return IsColour(c, render::style::kState);
+}
+
+// A chain as the window holds it, and its diagram.
+struct DrawnChain {
+  process::Document doc = process::NewDocument();
+  diagram::Geometry geometry;
+};
+
+std::unique_ptr<DrawnChain> WithChain(process::Chain chain) {
+  auto drawn = std::make_unique<DrawnChain>();
+  if (const auto error = process::Commit(drawn->doc, std::move(chain))) qFatal("%s", error->what());
+  drawn->geometry = diagram::BuildGeometry(drawn->doc.chain.barInput);
+  return drawn;
+}
+
+Fixed4 F4(double v) {
+  return Fixed4{std::llround(v * 10000)};
+}
+
+process::ChainState Given(const char* name, double t, double F) {
+  return {name, process::Given{3, F4(t), F4(F)}};
+}
+
+process::ChainState Made(const char* name, std::size_t from, process::Parameters p) {
+  return {name, process::Process{from, std::move(p)}};
+}
+
+// Outdoor air mixed with room air, heated, steam-humidified: two states coincide.
+process::Chain Winter() {
+  process::Chain c;
+  c.states = {Given("Н", -15, 80), Given("В", 22, 40),
+              Made("С", 0, process::Mixing{1, F4(3000), F4(7000)}),
+              Made("К", 2, process::Heating{F4(22)}),
+              Made("П", 3, process::Steam{process::Steam::Until::Humidity, F4(40)})};
+  return c;
+}
+
+// Summer air through a coil towards its ADP, reheated, then along a ray, at 99000 Pa.
+process::Chain Summer() {
+  process::Chain c;
+  c.barInput = F4(99000);
+  c.states = {Given("Н", 32, 45), Made("О", 0, process::Coil{F4(9), F4(0.15)}),
+              Made("П", 1, process::Heating{F4(17)}), Made("В", 2, process::Ray{F4(9000), F4(24)})};
+  return c;
 }
 
 }  // namespace
@@ -116,6 +170,67 @@ class DiagramRenderTest : public QObject {
     // Its construction lines end at the dew point and the wet-bulb temperature.
     QVERIFY(IsStateColour(image.pixelColor(layout.Map(*drawn.state.dewPointEnd).toPoint())));
     QVERIFY(IsStateColour(image.pixelColor(layout.Map(*drawn.state.wetBulbEnd).toPoint())));
+  }
+
+  void chainStatesSitAtTheMappedPixels_data() {
+    QTest::addColumn<bool>("winter");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("reservedRows");
+    QTest::newRow("winter, A4 at 150 dpi") << true << QSize(1754, 1240) << 0;
+    QTest::newRow("summer, a window") << false << QSize(1000, 650) << 6;
+    QTest::newRow("winter, a window beside the panel") << true << QSize(958, 700) << 6;
+    QTest::newRow("winter, tall") << true << QSize(700, 1000) << 0;
+  }
+  void chainStatesSitAtTheMappedPixels() {
+    QFETCH(bool, winter);
+    QFETCH(QSize, size);
+    QFETCH(int, reservedRows);
+    const auto drawn = WithChain(winter ? Winter() : Summer());
+    const render::DiagramScene scene{&drawn->geometry, nullptr, ".", &drawn->doc, reservedRows};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    render::PaintDiagram(painter, QRectF(QPointF(0, 0), size), scene);
+    painter.end();
+    const render::DiagramLayout layout(scene, QRectF(QPointF(0, 0), size));
+    const qreal dot = 0.42 * layout.fontSize();
+    for (std::size_t i = 0; i < drawn->doc.chain.states.size(); ++i) {
+      const QPointF at = render::StatePosition(layout, scene, i);
+      QVERIFY(layout.plot().contains(at));
+      for (const QPointF off : {QPointF(0, 0), QPointF(0.45 * dot, 0), QPointF(0, -0.45 * dot)})
+        QVERIFY2(IsColour(image.pixelColor(PixelAt(at + off)), render::style::kChain),
+                 drawn->doc.chain.states[i].name.c_str());
+    }
+    // The coil's ADP: a ring, white inside.
+    for (const process::CalculatedState& s : drawn->doc.calculated.states) {
+      if (!s.process || !s.process->adp) continue;
+      const QPointF adp =
+          layout.Map(render::Value(s.process->adp->d), render::Value(s.process->adp->I));
+      QVERIFY(IsColour(image.pixelColor(PixelAt(adp)), Qt::white));
+      QVERIFY(
+          IsColour(image.pixelColor(PixelAt(adp - QPointF(0, 0.9 * dot))), render::style::kChain));
+    }
+    // The table below the diagram and its scale, inside the target, all its rows shown.
+    QVERIFY(layout.table());
+    QCOMPARE(layout.table()->hiddenRows(), 0);
+    QVERIFY(layout.tableArea().top() > layout.plot().bottom() + 2 * layout.fontSize());
+    QVERIFY(QRectF(QPointF(0, 0), size).contains(layout.tableArea()));
+    QVERIFY(!layout.tableArea().intersects(layout.legend()));
+  }
+
+  void aLongChainsTableShrinksThenLeavesRowsOut() {
+    process::Chain chain;
+    chain.states.push_back(Given("S", 20, 50));
+    for (std::size_t i = 1; i < 60; ++i)
+      chain.states.push_back(Made("S", i - 1, process::Heating{F4(20 + double(i % 2))}));
+    for (std::size_t i = 0; i < chain.states.size(); ++i) chain.states[i].name += std::to_string(i);
+    const auto drawn = WithChain(std::move(chain));
+    const render::DiagramScene scene{&drawn->geometry, nullptr, ".", &drawn->doc};
+    const QRectF page(0, 0, 1754, 1240);
+    const render::DiagramLayout layout(scene, page);
+    QVERIFY(layout.table()->fontSize() < 0.95 * layout.fontSize());
+    QVERIFY(layout.table()->hiddenRows() > 0);
+    QVERIFY(layout.tableArea().height() <= 0.34 * page.height());
+    QVERIFY(layout.plot().height() > 0.5 * page.height());
   }
 
   void aStateOutsideGetsAnArrowAtTheBorder() {

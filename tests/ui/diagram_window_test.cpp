@@ -19,16 +19,6 @@ namespace idcalc::test {
 
 namespace {
 
-// Saves into one fixed file, or cancels, instead of asking the file dialog.
-class FixedSaveChooser : public SaveChooser {
- public:
-  explicit FixedSaveChooser(QString path) : path_(std::move(path)) {}
-  QString Choose(QWidget*) override { return path_; }
-
- private:
-  QString path_;
-};
-
 // A calculation in the calculation window, its entries typed afresh.
 void Recalculate(int inputType, const QString& first, const QString& second,
                  const QString& pressure) {

@@ -62,8 +62,8 @@ class ScreenTest : public QObject {
     QTest::newRow("chooser") << "chooser" << QPoint(259, 129);
     QTest::newRow("calculation window") << "calculation" << QPoint(215, 111);
     QTest::newRow("About window") << "about" << QPoint(215, 225);
-    // Designed 1040 × 740, centred in the area.
-    QTest::newRow("diagram window") << "diagram" << QPoint(119, 141);
+    // Designed 1300 × 800 with its chain panel, 1177 wide on this screen, centred in the area.
+    QTest::newRow("diagram window") << "diagram" << QPoint(50, 111);
   }
   void windowsOpenInsideTheScreen() {
     QFETCH(QString, window);

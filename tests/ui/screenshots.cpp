@@ -1,6 +1,6 @@
 // Puts the real windows on the display, drives a typical calculation through them and saves a
-// picture of each window, plus the printed page and the diagram's page as PDF files
-// (scripts/screenshots.sh runs it).
+// picture of each window, plus the printed page and the diagram's page as PDF files, then the
+// diagram window with the shipped winter chain and its page (scripts/screenshots.sh runs it).
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -73,16 +73,29 @@ int main(int argc, char** argv) {
   Form1->ui.N5->trigger();
 
   // The diagram of the same calculation, and its page as "Сохранить…" writes it to PDF.
-  Form4->setGeometry(40, 60, 1180, 800);
+  Form4->setGeometry(10, 40, 1260, 860);
   Form1->ui.N6->trigger();
   if (!QTest::qWaitForWindowExposed(Form4)) qFatal("the diagram was never shown");
   QTest::mouseMove(Form4->ui.Diagram, Form4->ui.Diagram->Layout().Map(10, 50).toPoint());
   Save(Form4, "diagram");
   const QString page = QDir(g_folder).filePath("diagram-page.pdf");
-  const QString error = render::ExportDiagram(
-      page, {&Form4->Geometry(), Form4->State(), std::string(DecimalSeparator())});
+  const QString error = render::ExportDiagram(page, Form4->Scene());
   if (!error.isEmpty()) qFatal("%s", qPrintable(error));
   std::printf("%s\n", qPrintable(page));
+
+  // The shipped winter chain opened in the window, its heating selected; and its page as PDF.
+  auto files = std::make_unique<test::FixedChainFiles>();
+  files->open = QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter-chain.json");
+  Form4->SetChainFiles(std::move(files));
+  Form4->ui.N8->trigger();
+  if (Form4->Chain().chain.states.size() != 5) qFatal("the winter chain did not open");
+  Form4->ui.ListChain->setCurrentRow(3);
+  QTest::mouseMove(Form4->ui.Diagram, Form4->ui.Diagram->Layout().Map(5, 30).toPoint());
+  Save(Form4, "winter-chain");
+  const QString chainPage = QDir(g_folder).filePath("winter-chain-page.pdf");
+  const QString chainError = render::ExportDiagram(chainPage, Form4->Scene());
+  if (!chainError.isEmpty()) qFatal("%s", qPrintable(chainError));
+  std::printf("%s\n", qPrintable(chainPage));
 
   return 0;
 }

@@ -117,6 +117,34 @@ class PdfPrintSetup : public PrintSetup {
   bool accept_;
 };
 
+// Saves into one fixed file, or cancels, instead of asking the diagram's save dialog.
+class FixedSaveChooser : public SaveChooser {
+ public:
+  explicit FixedSaveChooser(QString path) : path_(std::move(path)) {}
+  QString Choose(QWidget*) override { return path_; }
+
+ private:
+  QString path_;
+};
+
+// Answers the chain menu's file dialogs with the paths it holds, empty for a cancel; adds each
+// path it was offered to `offered`.
+class FixedChainFiles : public ChainFiles {
+ public:
+  QString open, chain, csv;
+  QStringList offered;
+
+  QString Open(const QString& proposed, QWidget*) override { return Answer(proposed, open); }
+  QString SaveChain(const QString& proposed, QWidget*) override { return Answer(proposed, chain); }
+  QString SaveCsv(const QString& proposed, QWidget*) override { return Answer(proposed, csv); }
+
+ private:
+  QString Answer(const QString& proposed, const QString& answer) {
+    offered.append(proposed);
+    return answer;
+  }
+};
+
 // Answers the file dialog of "Сохранить в PDF…" with a fixed path, or cancels with an empty one;
 // adds each path it was offered to *offered.
 class FakePdfFileChoice : public PdfFileChoice {

@@ -7,12 +7,12 @@
 
 #include "core/number_text.h"
 #include "diagram/state_point.h"
+#include "render/chain_drawing.h"
 #include "render/diagram_painter.h"
+#include "render/style.h"
 
 namespace idcalc {
 namespace {
-
-const diagram::Geometry kNoLines{};
 
 // The pointer's value to 0.01, as a raw Fixed4.
 Fixed4 Hundredths(double v) {
@@ -28,27 +28,39 @@ DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(320, 240);
 }
 
-void DiagramView::SetScene(const diagram::Geometry* geometry, const diagram::StatePoint* state) {
-  geometry_ = geometry;
-  state_ = state;
+void DiagramView::SetScene(const render::DiagramScene& scene) {
+  scene_ = scene;
   layout_.reset();
   update();
 }
 
+void DiagramView::SetSelected(std::optional<std::size_t> state) {
+  selected_ = state;
+  update();
+}
+
 render::DiagramScene DiagramView::Scene() const {
-  return {geometry_, state_, std::string(DecimalSeparator())};
+  render::DiagramScene scene = scene_;
+  scene.separator = std::string(DecimalSeparator());
+  return scene;
 }
 
 const render::DiagramLayout& DiagramView::Layout() const {
-  if (!layout_) layout_.emplace(geometry_ ? *geometry_ : kNoLines, QRectF(rect()));
+  if (!layout_) layout_.emplace(Scene(), QRectF(rect()));
   return *layout_;
 }
 
-std::optional<diagram::Reading> DiagramView::ReadoutAt(const QPointF& position) const {
-  if (!geometry_ || !geometry_->limits.valid || !Layout().plot().contains(position))
+std::optional<std::pair<Fixed4, Fixed4>> DiagramView::PointerPair(const QPointF& position) const {
+  if (!scene_.geometry || !scene_.geometry->limits.valid || !Layout().plot().contains(position))
     return std::nullopt;
   const QPointF dI = Layout().inverse().map(position);
-  return diagram::ReadAt(*geometry_, Hundredths(dI.x()), Hundredths(dI.y()));
+  return std::pair(Hundredths(dI.x()), Hundredths(dI.y()));
+}
+
+std::optional<diagram::Reading> DiagramView::ReadoutAt(const QPointF& position) const {
+  const auto pair = PointerPair(position);
+  if (!pair) return std::nullopt;
+  return diagram::ReadAt(*scene_.geometry, pair->first, pair->second);
 }
 
 QString DiagramView::ReadoutText(const QPointF& position) const {
@@ -64,12 +76,28 @@ QString DiagramView::ReadoutText(const QPointF& position) const {
 
 void DiagramView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  render::PaintDiagram(painter, QRectF(rect()), Scene());
+  const render::DiagramScene scene = Scene();
+  render::PaintDiagram(painter, QRectF(rect()), scene);
+  if (selected_ && render::HasChain(scene) && *selected_ < scene.chain->calculated.states.size()) {
+    const QPointF at = render::StatePosition(Layout(), scene, *selected_);
+    if (!Layout().plot().contains(at)) return;
+    const qreal r = 0.85 * Layout().fontSize();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(render::style::Pen(render::style::kSelected, 0.25 * r));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, r, r);
+  }
 }
 
 void DiagramView::mouseMoveEvent(QMouseEvent* event) {
   emit readoutChanged(ReadoutText(event->position()));
   QWidget::mouseMoveEvent(event);
+}
+
+void DiagramView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && Layout().plot().contains(event->position()))
+    emit clicked(event->position());
+  QWidget::mousePressEvent(event);
 }
 
 void DiagramView::leaveEvent(QEvent* event) {

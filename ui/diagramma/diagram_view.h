@@ -1,8 +1,10 @@
-// DiagramView: the diagram drawn into a widget, scaled to it, with the readout under the pointer.
+// DiagramView: the diagram drawn into a widget, scaled to it, with the readout under the pointer
+// and the pointer's (d, I) on a click.
 #pragma once
 
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "diagram/calculator.h"
 #include "render/diagram_layout.h"
@@ -16,8 +18,12 @@ class DiagramView : public QWidget {
  public:
   explicit DiagramView(QWidget* parent = nullptr);
 
-  // The lines and the state to draw; neither is owned, both outlive the next SetScene.
-  void SetScene(const diagram::Geometry* geometry, const diagram::StatePoint* state);
+  // What to draw; nothing in it is owned, all of it outlives the next SetScene. The separator is
+  // the one setting's at each paint.
+  void SetScene(const render::DiagramScene& scene);
+
+  // The chain state ringed as the selected one (on the screen only), or none.
+  void SetSelected(std::optional<std::size_t> state);
 
   // The layout at the widget's present size.
   const render::DiagramLayout& Layout() const;
@@ -30,20 +36,26 @@ class DiagramView : public QWidget {
   // locale's separator, or "вне диаграммы".
   QString ReadoutText(const QPointF& position) const;
 
+  // The pointer's d and I to 0.01, as the readout rounds them, inside the frame; nothing outside.
+  std::optional<std::pair<Fixed4, Fixed4>> PointerPair(const QPointF& position) const;
+
  signals:
   void readoutChanged(const QString& text);
+  // A press of the left button inside the frame.
+  void clicked(const QPointF& position);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   render::DiagramScene Scene() const;
 
-  const diagram::Geometry* geometry_ = nullptr;
-  const diagram::StatePoint* state_ = nullptr;
+  render::DiagramScene scene_;
+  std::optional<std::size_t> selected_;
   mutable std::optional<render::DiagramLayout> layout_;  // for the present size and scene
 };
 

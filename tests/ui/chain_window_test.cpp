@@ -1,0 +1,458 @@
+// The diagram window's process chain: built by the panel's widgets, refusals, removal, a state
+// placed by a click, open, save and CSV through the menu, the pressure it shares with the
+// calculation, and the chain in what the window saves and idcalc-diagram draws.
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "core/number_text.h"
+#include "process/chain_file.h"
+#include "process/table.h"
+#include "tests/diagram/typed.h"
+#include "tests/ui/pdf_page.h"
+#include "tests/ui/window_test.h"
+
+namespace idcalc::test {
+
+namespace {
+
+const QString kWinterChain = QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter-chain.json");
+
+QByteArray Slurp(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The shipped winter chain, as the process library opens it.
+process::Document WinterChain() {
+  process::Document doc = process::NewDocument();
+  const auto error = process::OpenChainFile(QFile::encodeName(kWinterChain).toStdString(), doc);
+  if (error) qFatal("%s", error->c_str());
+  return doc;
+}
+
+std::string TableText(const process::Document& doc) {
+  return process::TableText(process::BuildTable(doc.chain, doc.calculated, DecimalSeparator()));
+}
+
+std::string ChainJson() {
+  return process::ChainToJson(Form4->Chain().chain);
+}
+
+// Replaces a field's text as a user does: select all, type.
+void Retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  edit->del();
+  Type(edit, text);
+}
+
+void Select(std::size_t row) {
+  Form4->ui.ListChain->setCurrentRow(int(row));
+}
+
+// A state through "Задать состояние": its name, the pair's input type and values.
+void AddGiven(const QString& name, int inputType, const QString& first, const QString& second) {
+  Form4->ui.BtAddGiven->click();
+  Retype(Form4->ui.EdName, name);
+  Form4->ui.CbInputType->setCurrentIndex(inputType - 1);
+  Type(Form4->ui.EdFirst, first);
+  Type(Form4->ui.EdSecond, second);
+  Form4->ui.BtApply->click();
+}
+
+}  // namespace
+
+class ChainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDecimalSeparator(".");
+    QVERIFY(folder_.isValid());
+    guard_ = std::make_unique<ModalGuard>();
+    windows_ = std::make_unique<Windows>();
+    auto files = std::make_unique<FixedChainFiles>();
+    files_ = files.get();
+    Form4->SetChainFiles(std::move(files));
+    Form2->show();
+    Form4->Bring();
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+  }
+  void cleanup() {
+    guard_->Verify();
+    windows_.reset();
+    guard_.reset();
+  }
+
+  void winterChainBuiltByTheWidgetsGivesTheShippedTable() {
+    Calculate(3, "25", "60", "101325");
+    const AirState calculated = airState;
+    AddGiven(QStringLiteral("Н"), 3, "-15", "80");
+    AddGiven(QStringLiteral("В"), 3, "22", "40");
+    Select(0);
+    Form4->ui.BtAddMixing->click();
+    Retype(Form4->ui.EdName, QStringLiteral("С"));
+    Form4->ui.CbMixingWith->setCurrentIndex(1);
+    Type(Form4->ui.EdMixingFlowFrom, "3000");
+    Type(Form4->ui.EdMixingFlowWith, "7000");
+    QTest::keyClick(Form4->ui.EdMixingFlowWith, Qt::Key_Return);  // Enter adds, as the button
+    // Each new state is selected: the next process starts from it.
+    Form4->ui.BtAddHeating->click();
+    Retype(Form4->ui.EdName, QStringLiteral("К"));
+    Type(Form4->ui.EdHeatingT2, "22");
+    Form4->ui.BtApply->click();
+    Form4->ui.BtAddSteam->click();
+    Retype(Form4->ui.EdName, QStringLiteral("П"));
+    Form4->ui.CbSteamUntil->setCurrentIndex(1);  // to F₂
+    Type(Form4->ui.EdSteamValue, "40");
+    Form4->ui.BtApply->click();
+
+    QCOMPARE(Form4->ui.LbChainStatus->text(), QString());
+    const process::Document shipped = WinterChain();
+    QCOMPARE(ChainJson(), process::ChainToJson(shipped.chain));
+    QCOMPARE(process::TableText(Form4->ChainTable()), TableText(shipped));
+    QCOMPARE(Form4->ui.ListChain->count(), 5);
+    QCOMPARE(Form4->ui.ListChain->item(2)->text(),
+             QStringLiteral("С — Смешение из Н + В: G₁ = 3000 кГ/ч; G₂ = 7000 кГ/ч"));
+    QVERIFY(Form4->Scene().chain == &Form4->Chain());
+    QVERIFY(Form4->isWindowModified());
+    // The chain calculates beside the calculation window, whose state stays as it left it.
+    QVERIFY(diagram::SameState(airState, calculated));
+    QVERIFY(Form4->State() != nullptr);
+  }
+
+  void aRefusalIsShownAndChangesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("dry cooling below the dew point")
+        << "heating"
+        << "2" << QStringLiteral("ниже точки росы: охлаждение с осушением");
+    QTest::newRow("not a number") << "heating"
+                                  << "2x" << QStringLiteral("t₂: «2x» — не число");
+    QTest::newRow("nothing typed") << "heating"
+                                   << "" << QStringLiteral("t₂: введите число");
+    QTest::newRow("a name taken") << "name" << QStringLiteral("Н")
+                                  << QStringLiteral("имя «Н» уже занято");
+    QTest::newRow("bypass factor 1") << "coil"
+                                     << "1" << QStringLiteral("BF = 1 вне диапазона 0 ≤ BF < 1");
+    QTest::newRow("air flow out of range") << "flow"
+                                           << "-5" << QStringLiteral("вне диапазона");
+    QTest::newRow("pressure off the diagram")
+        << "pressure"
+        << "20000000" << QStringLiteral("вне диапазона I-d диаграммы");
+  }
+  void aRefusalIsShownAndChangesNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Open(kWinterChain);
+    const std::string chain = ChainJson();
+    const std::string table = process::TableText(Form4->ChainTable());
+    Select(3);  // К: 22 °C, dew point 5.93 °C
+    if (field == "flow" || field == "pressure") {
+      QLineEdit* edit = field == "flow" ? Form4->ui.EdFlow : Form4->ui.EdChainBar;
+      const QString before = edit->text();
+      Retype(edit, text);
+      QTest::keyClick(edit, Qt::Key_Return);
+      QCOMPARE(edit->text(), before);  // the field shows the chain's value again
+    } else if (field == "coil") {
+      Form4->ui.BtAddCoil->click();
+      Type(Form4->ui.EdCoilAdp, "5");
+      Type(Form4->ui.EdCoilBypass, text);
+      Form4->ui.BtApply->click();
+    } else {
+      Form4->ui.BtAddHeating->click();
+      if (field == "name") {
+        Retype(Form4->ui.EdName, text);
+        Type(Form4->ui.EdHeatingT2, "30");
+      } else {
+        Type(Form4->ui.EdHeatingT2, text);
+      }
+      Form4->ui.BtApply->click();
+      QVERIFY(Form4->ui.BtCancel->isVisible());  // still adding: the entry can be mended
+    }
+    QVERIFY2(Form4->ui.LbChainStatus->text().contains(message),
+             qPrintable(Form4->ui.LbChainStatus->text()));
+    QCOMPARE(TextColour(Form4->ui.LbChainStatus), QColor(183, 28, 28));
+    QCOMPARE(ChainJson(), chain);
+    QCOMPARE(process::TableText(Form4->ChainTable()), table);
+    QVERIFY(!Form4->isWindowModified());
+  }
+
+  void editingAStateRecalculatesWhatIsMadeFromIt() {
+    Open(kWinterChain);
+    Select(0);  // Н, given as t and F
+    QCOMPARE(Form4->ui.EdFirst->text(), QStringLiteral("-15"));
+    Retype(Form4->ui.EdFirst, "-20");
+    Form4->ui.BtApply->click();
+    QCOMPARE(Form4->ui.LbChainStatus->text(), QString());
+    process::Document expected = WinterChain();
+    std::get<process::Given>(expected.chain.states[0].source).first = Fixed4{-200000};
+    QVERIFY(!process::Commit(expected, expected.chain));
+    QCOMPARE(process::TableText(Form4->ChainTable()), TableText(expected));
+    // A process's start is one of the states above it.
+    Select(3);
+    QCOMPARE(Form4->ui.CbFrom->count(), 3);
+    QCOMPARE(Form4->ui.CbFrom->currentText(), QStringLiteral("С"));
+  }
+
+  void removingAsksFirstWhenOtherStatesAreMadeFromIt() {
+    Open(kWinterChain);
+    Select(2);                        // С: К and П are made from it
+    guard_->OnNext([](QWidget*) {});  // closed: the answer is no
+    Form4->ui.BtRemove->click();
+    QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].objectName, QStringLiteral("RemoveStateBox"));
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("К, П")), qPrintable(boxes[0].text));
+    QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(5));
+
+    guard_->OnNext(
+        [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    Form4->ui.BtRemove->click();
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(2));
+    Select(1);  // В: nothing is made from it now, so no question
+    Form4->ui.BtRemove->click();
+    QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(1));
+  }
+
+  void aClickPlacesAStateOnlyInItsMode() {
+    Form4->resize(1200, 800);
+    QTest::qWait(0);
+    DiagramView* view = Form4->ui.Diagram;
+    const QPoint at = view->Layout().Map(8, 30).toPoint();
+    // The pointer's d and I to 0.01, as the readout rounds them.
+    const QPointF dI = view->Layout().inverse().map(QPointF(at));
+    const Fixed4 d{std::llround(dI.x() * 100) * 100}, I{std::llround(dI.y() * 100) * 100};
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(Form4->Chain().chain.states.empty());
+
+    Form4->ui.BtClickPoint->click();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(1));
+    const process::ChainState& state = Form4->Chain().chain.states[0];
+    QCOMPARE(state.name, std::string("A"));  // given as input type 1
+    QCOMPARE(state.given()->inputType, 1);
+    QCOMPARE(state.given()->first, d);
+    QCOMPARE(state.given()->second, I);
+    const diagram::Reading r = Form4->Chain().calculated.states[0].reading;
+    QVERIFY(diagram::Typed(1, d, I, Form4->Geometry().barInput));
+    QCOMPARE(r.t, airState.airTemp);
+    QCOMPARE(r.F, airState.humidity);
+    QCOMPARE(Form4->ui.ListChain->currentRow(), 0);
+
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                      view->Layout().plot().topRight().toPoint() + QPoint(-3, 3));  // fog, far
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));          // the title
+    QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(1));
+    QVERIFY(Form4->ui.LbChainStatus->text().startsWith(QStringLiteral("Точка вне диаграммы")));
+  }
+
+  void openSaveRoundTrip() {
+    Open(kWinterChain);
+    QCOMPARE(process::TableText(Form4->ChainTable()), TableText(WinterChain()));
+    QVERIFY(Form4->windowTitle().contains(QStringLiteral("winter-chain.json")));
+    const QString saved = folder_.filePath(QStringLiteral("saved.json"));
+    files_->chain = saved;
+    Form4->ui.N9->trigger();
+    QCOMPARE(files_->offered.last(), QFileInfo(kWinterChain).dir().filePath("winter-chain.json"));
+    QCOMPARE(Slurp(saved), Slurp(kWinterChain));  // the shipped file is what saving writes
+    QVERIFY(!Form4->isWindowModified());
+
+    Form4->ui.N7->trigger();  // saved, so closed without a question
+    QVERIFY(Form4->Chain().chain.states.empty());
+    Open(saved);
+    QCOMPARE(ChainJson(), process::ChainToJson(WinterChain().chain));
+  }
+
+  void aChangedChainIsClosedOnlyWhenTheUserSays() {
+    Open(kWinterChain);
+    Select(4);
+    Form4->ui.BtRemove->click();
+    const std::string changed = ChainJson();
+    guard_->OnNext([](QWidget*) {});  // no
+    Form4->ui.N7->trigger();
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(ChainJson(), changed);
+    guard_->OnNext(
+        [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    Form4->ui.N7->trigger();
+    QCOMPARE(guard_->Take().size(), 1);
+    QVERIFY(Form4->Chain().chain.states.empty());
+  }
+
+  void aFileThatIsNotAChainIsRefusedAndTheOpenOneKept_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QByteArray winter = Slurp(kWinterChain);
+    QTest::newRow("truncated") << winter.left(120) << QStringLiteral("строка");
+    QTest::newRow("another format")
+        << QByteArray(R"({"format":"idcalc-table","version":1})") << QStringLiteral("format");
+    QTest::newRow("a process that refuses")
+        << QByteArray(winter).replace(R"("t2":22)", R"("t2":-20)")
+        << QStringLiteral("ниже точки росы");
+    QTest::newRow("no such file") << QByteArray() << QStringLiteral("missing.json");
+  }
+  void aFileThatIsNotAChainIsRefusedAndTheOpenOneKept() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    Open(kWinterChain);
+    const std::string before = ChainJson();
+    const QString title = Form4->windowTitle();
+    QString path = folder_.filePath(QStringLiteral("missing.json"));
+    if (!content.isEmpty()) {
+      path = folder_.filePath(QStringLiteral("bad.json"));
+      Write(path, content);
+    }
+    files_->open = path;
+    guard_->OnNext([](QWidget*) {});
+    Form4->ui.N8->trigger();
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QVERIFY2(boxes[0].text.contains(message), qPrintable(boxes[0].text));
+    QCOMPARE(ChainJson(), before);
+    QCOMPARE(Form4->windowTitle(), title);
+  }
+
+  void tableExportsAsCsvForTheLocale_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<char>("field");
+    QTest::newRow("full stop") << "." << ',';
+    QTest::newRow("comma") << "," << ';';
+  }
+  void tableExportsAsCsvForTheLocale() {
+    QFETCH(QString, separator);
+    QFETCH(char, field);
+    SetDecimalSeparator(separator.toStdString());
+    Open(kWinterChain);
+    files_->csv = folder_.filePath(QStringLiteral("table.csv"));
+    Form4->ui.N10->trigger();
+    QCOMPARE(files_->offered.last(), QFileInfo(kWinterChain).dir().filePath("winter-chain.csv"));
+    const QByteArray csv = Slurp(files_->csv);
+    const process::Document doc = WinterChain();
+    const std::string expected =
+        process::TableCsv(process::BuildTable(doc.chain, doc.calculated, separator.toStdString()),
+                          separator.toStdString());
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(csv.mid(3).toStdString(), expected);
+    QVERIFY(csv.contains(QByteArray("-12") + separator.toLatin1() + "6621" + field));
+  }
+
+  void anEmptyChainFollowsTheCalculationAndAFullOneHoldsTheDiagram() {
+    Calculate(3, "25", "60", "99000");
+    QCOMPARE(Form4->ui.EdChainBar->text(), QStringLiteral("99000"));
+    QVERIFY(Form4->State() != nullptr);
+    Open(kWinterChain);  // at 101325 Pa
+    QCOMPARE(Fixed4ToText(Form4->Geometry().pressure), std::string("101325"));
+    QVERIFY(Form4->State() == nullptr);
+    QCOMPARE(Fixed4ToText(*Form4->Scene().hiddenStateBarInput), std::string("99000"));
+    // Another calculation leaves the chain's pressure.
+    Form1->ui.Edit1->clear();
+    Form1->ui.Edit2->clear();
+    Form1->ui.bar->clear();
+    Calculate(3, "20", "50", "99000");
+    QCOMPARE(Fixed4ToText(Form4->Geometry().pressure), std::string("101325"));
+    // A new chain takes the last calculation's pressure, and the point is drawn again.
+    Form4->ui.N7->trigger();
+    QCOMPARE(Fixed4ToText(Form4->Chain().chain.barInput), std::string("99000"));
+    QVERIFY(Form4->State() != nullptr);
+    QVERIFY(!Form4->Scene().hiddenStateBarInput);
+  }
+
+  void savedDiagramHoldsTheChain_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << "chain.svg";
+    QTest::newRow("PDF") << "chain.pdf";
+    QTest::newRow("JSON") << "chain.json";
+  }
+  void savedDiagramHoldsTheChain() {
+    QFETCH(QString, name);
+    Open(kWinterChain);
+    const QString path = folder_.filePath(name);
+    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(path));
+    Form4->ui.N3->trigger();
+    const QByteArray bytes = Slurp(path);
+    if (name.endsWith(".svg")) {
+      QStringList texts;
+      QXmlStreamReader xml(bytes);
+      while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+          texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+      // Each state's label on the diagram, and again in the table.
+      for (const QString state : {"Н", "В", "С", "К", "П"})
+        QVERIFY2(texts.count(state) >= 2, qPrintable(state));
+      // Qt writes a text in runs of one script each.
+      const QString all = texts.join(QString());
+      QVERIFY(all.contains(QStringLiteral("Цепочка процессов: P = 101325 Па; G = 10000 кГ/ч")));
+      QVERIFY(all.contains(QStringLiteral("Паровое увлажнение")));
+    } else if (name.endsWith(".pdf")) {
+      QCOMPARE(PdfPageCount(bytes), 1);
+    } else {
+      const process::Document doc = WinterChain();
+      const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+      QCOMPARE(json.value("chain").toObject(),
+               QJsonDocument::fromJson(
+                   QByteArray::fromStdString(process::TableJson(doc.chain, doc.calculated)))
+                   .object());
+      QCOMPARE(json.value("lines").toArray().size(), int(Form4->Geometry().lines.size()));
+    }
+  }
+
+  void commandLineDrawsTheChainAsTheWindowDoes() {
+    Open(kWinterChain);
+    const QString window = folder_.filePath(QStringLiteral("window.png"));
+    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(window));
+    Form4->ui.N3->trigger();
+    const QString drawn = folder_.filePath(QStringLiteral("cli.png"));
+    QProcess cli;
+    cli.start(QStringLiteral(IDCALC_DIAGRAM),
+              {"--decimal-separator", ".", "--chain", kWinterChain, drawn});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(QImage(drawn), QImage(window));
+
+    // An invalid chain file: status 1 and the message; --chain takes the output file alone.
+    const QString bad = folder_.filePath(QStringLiteral("bad.json"));
+    Write(bad, "{");
+    cli.start(QStringLiteral(IDCALC_DIAGRAM), {"--chain", bad, drawn + ".svg"});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("bad.json")));
+    QVERIFY(!QFile::exists(drawn + ".svg"));
+    cli.start(QStringLiteral(IDCALC_DIAGRAM), {"--chain", kWinterChain, drawn, "101325"});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 2);
+  }
+
+ private:
+  void Open(const QString& path) {
+    files_->open = path;
+    Form4->ui.N8->trigger();
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<ModalGuard> guard_;
+  std::unique_ptr<Windows> windows_;
+  FixedChainFiles* files_ = nullptr;
+};
+
+}  // namespace idcalc::test
+
+IDCALC_WINDOW_TEST_MAIN(idcalc::test::ChainWindowTest)
+#include "chain_window_test.moc"

@@ -1,0 +1,35 @@
+// The file dialogs of the chain menu.
+#include "ui/diagramma/chain_files.h"
+
+#include <QFileDialog>
+
+namespace idcalc {
+namespace {
+
+const QString kChainFilter = QStringLiteral("Цепочка процессов (*.json);;Все файлы (*)");
+
+QString WithSuffix(QString path, const QString& suffix) {
+  if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  return path;
+}
+
+}  // namespace
+
+QString DialogChainFiles::Open(const QString& proposed, QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть цепочку"), proposed,
+                                      kChainFilter);
+}
+
+QString DialogChainFiles::SaveChain(const QString& proposed, QWidget* parent) {
+  return WithSuffix(QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить цепочку"),
+                                                 proposed, kChainFilter),
+                    QStringLiteral(".json"));
+}
+
+QString DialogChainFiles::SaveCsv(const QString& proposed, QWidget* parent) {
+  return WithSuffix(QFileDialog::getSaveFileName(parent, QStringLiteral("Экспорт таблицы цепочки"),
+                                                 proposed, QStringLiteral("Таблица CSV (*.csv)")),
+                    QStringLiteral(".csv"));
+}
+
+}  // namespace idcalc

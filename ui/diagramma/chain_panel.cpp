@@ -1,0 +1,391 @@
+// The diagram window's process panel: the chain as a list, the buttons that add a state, the
+// editor of the selected state, removal, and a state placed by a click on the diagram.
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+#include "ui/colours.h"
+#include "ui/diagramma/chain_texts.h"
+#include "ui/diagramma/diagramma.h"
+#include "ui/handler.h"
+
+namespace idcalc {
+namespace {
+
+using process::Kind;
+
+constexpr int kGivenPage = 0;  // CbKind and StackSource: a given pair, then the six processes
+
+int PageOf(Kind kind) {
+  return 1 + static_cast<int>(kind);
+}
+
+const QColor kRefusal{183, 28, 28};
+
+// Reads the editor's fields, keeping the first problem and the field it is in.
+class FieldReader {
+ public:
+  Fixed4 operator()(const QString& caption, QLineEdit* field) {
+    const Entry e = ReadEntry(caption, field->text());
+    if (e.value) return *e.value;
+    if (problem_.isEmpty()) {
+      problem_ = e.problem;
+      field_ = field;
+    }
+    return {};
+  }
+  const QString& problem() const { return problem_; }
+  QLineEdit* field() const { return field_; }
+
+ private:
+  QString problem_;
+  QLineEdit* field_ = nullptr;
+};
+
+void FillNames(QComboBox* box, const process::Chain& chain, std::size_t count, int current) {
+  const QSignalBlocker blocker(box);
+  box->clear();
+  for (std::size_t i = 0; i < count && i < chain.states.size(); ++i)
+    box->addItem(QString::fromStdString(chain.states[i].name));
+  box->setCurrentIndex(current < box->count() ? current : box->count() - 1);
+}
+
+}  // namespace
+
+void TForm4::ConnectPanel() {
+  const auto enter = [this](QLineEdit* edit, void (TForm4::*handler)()) {
+    ConnectHandler(edit, &QLineEdit::editingFinished, this, handler);
+  };
+  enter(ui.EdChainBar, &TForm4::ChainBarEdited);
+  enter(ui.EdFlow, &TForm4::FlowEdited);
+  ConnectHandler(ui.ListChain, &QListWidget::currentRowChanged, this, &TForm4::RowChanged);
+  ConnectHandler(ui.CbKind, &QComboBox::currentIndexChanged, this, &TForm4::KindChanged);
+  ConnectHandler(ui.CbInputType, &QComboBox::currentIndexChanged, this, &TForm4::InputTypeChanged);
+  const auto add = [this](QPushButton* button, int kind) {
+    connect(button, &QPushButton::clicked, this,
+            [this, kind] { RunHandler([&] { StartAdding(kind); }); });
+  };
+  add(ui.BtAddGiven, kGivenPage);
+  add(ui.BtAddHeating, PageOf(Kind::Heating));
+  add(ui.BtAddAdiabatic, PageOf(Kind::Adiabatic));
+  add(ui.BtAddSteam, PageOf(Kind::Steam));
+  add(ui.BtAddCoil, PageOf(Kind::Coil));
+  add(ui.BtAddMixing, PageOf(Kind::Mixing));
+  add(ui.BtAddRay, PageOf(Kind::Ray));
+  ConnectHandler(ui.BtApply, &QPushButton::clicked, this, &TForm4::ApplyClick);
+  ConnectHandler(ui.BtCancel, &QPushButton::clicked, this, &TForm4::CancelClick);
+  ConnectHandler(ui.BtRemove, &QPushButton::clicked, this, &TForm4::RemoveClick);
+  // Enter in any field of the editor applies it.
+  for (QLineEdit* edit : ui.GbState->findChildren<QLineEdit*>())
+    ConnectHandler(edit, &QLineEdit::returnPressed, this, &TForm4::ApplyClick);
+  connect(ui.Diagram, &DiagramView::clicked, this,
+          [this](const QPointF& at) { RunHandler([&] { DiagramClicked(at); }); });
+}
+
+std::optional<std::size_t> TForm4::Selected() const {
+  const int row = ui.ListChain->currentRow();
+  if (row < 0 || std::size_t(row) >= chain_.chain.states.size()) return std::nullopt;
+  return std::size_t(row);
+}
+
+void TForm4::SetStatus(const QString& text, bool error) {
+  ui.LbChainStatus->setText(text);
+  SetTextColour(ui.LbChainStatus,
+                error ? kRefusal : QApplication::palette().color(QPalette::WindowText));
+}
+
+void TForm4::ShowChain(std::optional<std::size_t> select) {
+  {
+    const QSignalBlocker blocker(ui.ListChain);
+    ui.ListChain->clear();
+    ui.ListChain->addItems(ChainRows(chain_));
+    if (select && *select < chain_.chain.states.size()) ui.ListChain->setCurrentRow(int(*select));
+  }
+  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
+  ui.EdFlow->setText(EntryText(chain_.chain.flow));
+  ui.BtRemove->setEnabled(Selected().has_value());
+  ShowEditor();
+  Redraw();
+}
+
+void TForm4::ShowEditor() {
+  const process::Chain& chain = chain_.chain;
+  const std::optional<std::size_t> row = Selected();
+  const bool adding = adding_.has_value();
+  ui.GbState->setEnabled(adding || row);
+  ui.BtCancel->setVisible(adding);
+  ui.BtApply->setText(adding ? QStringLiteral("Добавить") : QStringLiteral("Применить"));
+  for (QLineEdit* edit : ui.StackSource->findChildren<QLineEdit*>()) edit->clear();
+
+  const std::size_t n = chain.states.size();
+  if (adding) {
+    ui.GbState->setTitle(QStringLiteral("Новое состояние"));
+    ui.EdName->setText(QString::fromStdString(process::NextName(chain)));
+    const int start = row ? int(*row) : int(n) - 1;
+    FillNames(ui.CbFrom, chain, n, start);
+    // The second state of a mixing: the one before the start, or after it.
+    FillNames(ui.CbMixingWith, chain, n, start > 0 ? start - 1 : 1);
+    const QSignalBlocker blocker(ui.CbKind);
+    ui.CbKind->setCurrentIndex(*adding_);
+  } else if (row) {
+    const process::ChainState& state = chain.states[*row];
+    ui.GbState->setTitle(QStringLiteral("Состояние ") + QString::fromStdString(state.name));
+    ui.EdName->setText(QString::fromStdString(state.name));
+    // A process starts from states above it.
+    const process::Process* p = state.process();
+    FillNames(ui.CbFrom, chain, *row, p ? int(p->from) : int(*row) - 1);
+    FillNames(ui.CbMixingWith, chain, *row, int(*row) - 1);
+    const QSignalBlocker blocker(ui.CbKind);
+    if (const process::Given* g = state.given()) {
+      ui.CbKind->setCurrentIndex(kGivenPage);
+      const QSignalBlocker typeBlocker(ui.CbInputType);
+      ui.CbInputType->setCurrentIndex(g->inputType - 1);
+      ui.EdFirst->setText(EntryText(g->first));
+      ui.EdSecond->setText(EntryText(g->second));
+    } else {
+      ui.CbKind->setCurrentIndex(PageOf(process::KindOf(p->parameters)));
+      std::visit(
+          [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, process::Heating>) {
+              ui.EdHeatingT2->setText(EntryText(v.t2));
+            } else if constexpr (std::is_same_v<T, process::Adiabatic>) {
+              ui.CbAdiabaticUntil->setCurrentIndex(static_cast<int>(v.until));
+              ui.EdAdiabaticValue->setText(EntryText(v.value));
+            } else if constexpr (std::is_same_v<T, process::Steam>) {
+              ui.CbSteamUntil->setCurrentIndex(static_cast<int>(v.until));
+              ui.EdSteamValue->setText(EntryText(v.value));
+            } else if constexpr (std::is_same_v<T, process::Coil>) {
+              ui.EdCoilAdp->setText(EntryText(v.tAdp));
+              ui.EdCoilBypass->setText(EntryText(v.bypass));
+            } else if constexpr (std::is_same_v<T, process::Mixing>) {
+              ui.CbMixingWith->setCurrentIndex(int(v.with));
+              ui.EdMixingFlowFrom->setText(EntryText(v.flowFrom));
+              ui.EdMixingFlowWith->setText(EntryText(v.flowWith));
+            } else {
+              ui.EdRayEpsilon->setText(EntryText(v.epsilon));
+              ui.EdRayT2->setText(EntryText(v.t2));
+            }
+          },
+          p->parameters);
+    }
+  } else {
+    ui.GbState->setTitle(QStringLiteral("Состояние"));
+    ui.EdName->clear();
+    FillNames(ui.CbFrom, chain, 0, -1);
+    FillNames(ui.CbMixingWith, chain, 0, -1);
+  }
+  KindChanged();
+  InputTypeChanged();
+}
+
+void TForm4::KindChanged() {
+  const int kind = ui.CbKind->currentIndex();
+  ui.StackSource->setCurrentIndex(kind);
+  ui.LbFrom->setVisible(kind != kGivenPage);
+  ui.CbFrom->setVisible(kind != kGivenPage);
+}
+
+void TForm4::InputTypeChanged() {
+  const int type = ui.CbInputType->currentIndex() + 1;
+  ui.LbFirst->setText(FirstCaption(type) + QLatin1Char(':'));
+  ui.LbSecond->setText(SecondCaption(type) + QLatin1Char(':'));
+}
+
+void TForm4::RowChanged() {
+  adding_.reset();
+  ui.BtRemove->setEnabled(Selected().has_value());
+  SetStatus(QString(), false);
+  ShowEditor();
+  ui.Diagram->SetSelected(Selected());
+}
+
+void TForm4::StartAdding(int kind) {
+  const std::size_t n = chain_.chain.states.size();
+  if (kind != kGivenPage && n == 0) {
+    SetStatus(QStringLiteral("Сначала задайте состояние: процесс начинается из выбранного "
+                             "состояния"),
+              true);
+    return;
+  }
+  if (kind == PageOf(Kind::Mixing) && n < 2) {
+    SetStatus(QStringLiteral("Для смешения нужны два состояния"), true);
+    return;
+  }
+  adding_ = kind;
+  SetStatus(QString(), false);
+  ShowEditor();
+  // The first field to type into.
+  const QList<QLineEdit*> fields = ui.StackSource->currentWidget()->findChildren<QLineEdit*>();
+  if (!fields.isEmpty()) fields.front()->setFocus();
+}
+
+void TForm4::CancelClick() {
+  adding_.reset();
+  SetStatus(QString(), false);
+  ShowEditor();
+}
+
+std::optional<std::variant<process::Given, process::Process>> TForm4::EditorSource() {
+  FieldReader read;
+  std::variant<process::Given, process::Process> source;
+  const int kind = ui.CbKind->currentIndex();
+  if (kind == kGivenPage) {
+    const int type = ui.CbInputType->currentIndex() + 1;
+    const Fixed4 first = read(FirstCaption(type), ui.EdFirst);
+    source = process::Given{type, first, read(SecondCaption(type), ui.EdSecond)};
+  } else {
+    if (ui.CbFrom->currentIndex() < 0) {
+      SetStatus(QStringLiteral("Процесс начинается из состояния выше в цепочке, а выше этого "
+                               "состояний нет"),
+                true);
+      return std::nullopt;
+    }
+    process::Process p{std::size_t(ui.CbFrom->currentIndex()), process::Heating{}};
+    switch (static_cast<Kind>(kind - 1)) {
+      case Kind::Heating:
+        p.parameters = process::Heating{read(QStringLiteral("t₂"), ui.EdHeatingT2)};
+        break;
+      case Kind::Adiabatic: {
+        const auto until =
+            static_cast<process::Adiabatic::Until>(ui.CbAdiabaticUntil->currentIndex());
+        p.parameters = process::Adiabatic{
+            until, read(until == process::Adiabatic::Until::Temperature ? QStringLiteral("t₂")
+                                                                        : QStringLiteral("F₂"),
+                        ui.EdAdiabaticValue)};
+        break;
+      }
+      case Kind::Steam: {
+        const auto until = static_cast<process::Steam::Until>(ui.CbSteamUntil->currentIndex());
+        p.parameters = process::Steam{
+            until, read(until == process::Steam::Until::Moisture ? QStringLiteral("d₂")
+                                                                 : QStringLiteral("F₂"),
+                        ui.EdSteamValue)};
+        break;
+      }
+      case Kind::Coil: {
+        const Fixed4 adp = read(QStringLiteral("t ADP"), ui.EdCoilAdp);
+        p.parameters = process::Coil{adp, read(QStringLiteral("BF"), ui.EdCoilBypass)};
+        break;
+      }
+      case Kind::Mixing: {
+        if (ui.CbMixingWith->currentIndex() < 0) {
+          SetStatus(QStringLiteral("Выберите второе состояние смешения"), true);
+          return std::nullopt;
+        }
+        const Fixed4 g1 = read(QStringLiteral("G₁"), ui.EdMixingFlowFrom);
+        p.parameters = process::Mixing{std::size_t(ui.CbMixingWith->currentIndex()), g1,
+                                       read(QStringLiteral("G₂"), ui.EdMixingFlowWith)};
+        break;
+      }
+      case Kind::Ray: {
+        const Fixed4 epsilon = read(QStringLiteral("ε"), ui.EdRayEpsilon);
+        p.parameters = process::Ray{epsilon, read(QStringLiteral("t₂"), ui.EdRayT2)};
+        break;
+      }
+    }
+    source = p;
+  }
+  if (!read.problem().isEmpty()) {
+    SetStatus(read.problem(), true);
+    read.field()->setFocus();
+    read.field()->selectAll();
+    return std::nullopt;
+  }
+  return source;
+}
+
+bool TForm4::Committed(const std::optional<process::ChainError>& refusal, std::size_t edited) {
+  if (refusal) {
+    // The message without the state's name when it is about the state being edited.
+    const bool here = refusal->state() && *refusal->state() == edited;
+    SetStatus(QString::fromStdString(here ? refusal->detail() : std::string(refusal->what())),
+              true);
+    return false;
+  }
+  MarkChanged(true);
+  SetStatus(QString(), false);
+  return true;
+}
+
+void TForm4::ApplyClick() {
+  if (!adding_ && !Selected()) return;
+  const auto source = EditorSource();
+  if (!source) return;
+  const std::string name = ui.EdName->text().toStdString();
+  if (adding_) {
+    const std::size_t added = chain_.chain.states.size();
+    if (!Committed(process::AddState(chain_, {name, *source}), added)) return;
+    adding_.reset();
+    ShowChain(added);
+    return;
+  }
+  const std::size_t i = *Selected();
+  process::Chain edited = chain_.chain;
+  edited.states[i] = {name, *source};
+  if (!Committed(process::Commit(chain_, std::move(edited)), i)) return;
+  ShowChain(i);
+}
+
+void TForm4::RemoveClick() {
+  const auto row = Selected();
+  if (!row) return;
+  const process::Chain& chain = chain_.chain;
+  const QString name = QString::fromStdString(chain.states[*row].name);
+  if (const auto dependents = process::Dependents(chain, *row); !dependents.empty()) {
+    QStringList names;
+    for (const std::size_t j : dependents) names << QString::fromStdString(chain.states[j].name);
+    QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
+                    QStringLiteral("Удалить состояние %1? Вместе с ним будут удалены полученные "
+                                   "из него состояния: %2.")
+                        .arg(name, names.join(QStringLiteral(", "))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("RemoveStateBox"));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return;
+  }
+  if (!Committed(process::Remove(chain_, *row), *row)) return;
+  const std::size_t left = chain_.chain.states.size();
+  ShowChain(left == 0 ? std::nullopt : std::optional<std::size_t>(std::min(*row, left - 1)));
+}
+
+void TForm4::ChainBarEdited() {
+  const Entry e = ReadEntry(QStringLiteral("P"), ui.EdChainBar->text());
+  if (e.value && *e.value == chain_.chain.barInput) return;
+  if (!e.value) {
+    SetStatus(e.problem, true);
+  } else if (Committed(process::SetBarInput(chain_, *e.value), chain_.chain.states.size())) {
+    ShowChain(Selected());
+    return;
+  }
+  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
+}
+
+void TForm4::FlowEdited() {
+  const Entry e = ReadEntry(QStringLiteral("G"), ui.EdFlow->text());
+  if (e.value && *e.value == chain_.chain.flow) return;
+  if (!e.value) {
+    SetStatus(e.problem, true);
+  } else if (Committed(process::SetFlow(chain_, *e.value), chain_.chain.states.size())) {
+    ShowChain(Selected());
+    return;
+  }
+  ui.EdFlow->setText(EntryText(chain_.chain.flow));
+}
+
+void TForm4::DiagramClicked(const QPointF& position) {
+  if (!ui.BtClickPoint->isChecked()) return;
+  const auto pair = ui.Diagram->PointerPair(position);
+  if (!pair || !ui.Diagram->ReadoutAt(position)) {
+    SetStatus(QStringLiteral("Точка вне диаграммы: состояние не добавлено"), true);
+    return;
+  }
+  const std::size_t added = chain_.chain.states.size();
+  const process::Given given{kMoistureEnthalpy, pair->first, pair->second};
+  if (!Committed(process::AddState(chain_, {process::NextName(chain_.chain), given}), added))
+    return;
+  adding_.reset();
+  ShowChain(added);
+}
+
+}  // namespace idcalc
