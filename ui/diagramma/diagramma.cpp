@@ -90,7 +90,11 @@ TForm4::TForm4(QWidget* parent)
   ShowChain(std::nullopt);
 }
 
-TForm4::~TForm4() = default;
+TForm4::~TForm4() {
+  // QWidget's destructor closes the window, which takes the focus out of an entry; the entry's
+  // editingFinished would then call a handler of this window after its own part is gone.
+  for (QWidget* child : findChildren<QWidget*>()) child->blockSignals(true);
+}
 
 void TForm4::SetPrintSetup(std::unique_ptr<PrintSetup> setup) {
   printSetup_ = std::move(setup);
