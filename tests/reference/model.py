@@ -26,7 +26,7 @@ MSG_DIVZERO = "Floating point division by zero"
 MSG_INVALID = "Invalid floating point operation"
 MSG_OVERFLOW = "Floating point overflow"
 MSG_BADTEXT = "'%s' is not a valid floating point value"
-# Past the end of a band table (Left to the implementer; decided by the project).
+# Past the end of a band table: the calculator refuses with these messages.
 MSG_TEMP_RANGE = "Температура вне диапазона I-d диаграммы"
 MSG_ENTH_RANGE = "Энтальпия вне диапазона I-d диаграммы"
 MSG_WETBULB_RANGE = "Температура мокрого термометра вне диапазона I-d диаграммы"
