@@ -1,54 +1,24 @@
 // idcalc-cli --chain end to end: the table as text and JSON, the locale's separator, a bad file
 // and bad usage.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/cli/run_cli.h"
+
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using idcalc::test::Outcome;
 
 class ChainCli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("idcalc_chain_cli_" + std::string(test->name()) + "_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = idcalc::test::TestFolder(); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  Outcome Run(const std::vector<std::string>& args) const {
-    std::string command = "LC_ALL=C " + Quote(IDCALC_CLI);
-    for (const auto& a : args) command.append(" ").append(Quote(a));
-    const auto out = dir_ / "out", err = dir_ / "err";
-    command.append(" </dev/null >").append(Quote(out)).append(" 2>").append(Quote(err));
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-  }
+  static Outcome Run(const std::vector<std::string>& args) { return idcalc::test::RunCli(args); }
   std::string Write(const std::string& text) const {
     const auto path = dir_ / "chain.json";
     std::ofstream(path, std::ios::binary) << text;

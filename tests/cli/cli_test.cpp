@@ -1,55 +1,19 @@
 // idcalc-cli end to end: output forms, exit statuses, batch streaming and hostile bytes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/cli/run_cli.h"
+
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the tool with these arguments and standard input, in the C locale unless told otherwise.
-Outcome RunCli(const std::vector<std::string>& args, const std::string& input = "",
-               const std::string& locale = "C") {
-  // Tests run in parallel processes: each gets files of its own.
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto dir = std::filesystem::path(::testing::TempDir()) /
-                   ("idcalc_cli_" + std::string(test->name()) + "_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const auto in = dir / "in", out = dir / "out", err = dir / "err";
-  std::ofstream(in, std::ios::binary) << input;
-  std::string command = "LC_ALL=" + locale + " " + Quote(IDCALC_CLI);
-  for (const auto& a : args) command.append(" ").append(Quote(a));
-  command.append(" <").append(Quote(in)).append(" >").append(Quote(out));
-  command.append(" 2>").append(Quote(err));
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-}
+using idcalc::test::Outcome;
+using idcalc::test::RunCli;
 
 TEST(Cli, PrintsTheReportAndLinesAsTheWindowShowsThem) {
   const Outcome o = RunCli({"3", "25", "60", "99000"});
