@@ -48,15 +48,8 @@ def text(r):
 
 def calc(input_type, first, second, bar):
     """The model's state for a pair of raws, or None when the calculator refuses it."""
-    s = model.AirState()
-    s.inputType = input_type
-    s.barInput = bar
-    f1, f2, routine = model.MODES[input_type]
-    setattr(s, f1, first)
-    setattr(s, f2, second)
-    try:
-        routine(s)
-    except model.CalcError:
+    s = model.run_mode(bar, input_type, first, second)
+    if s is None:
         return None
     return {"t": s.airTemp, "d": s.moisture, "I": s.enthalpy, "F": s.humidity,
             "wetBulb": s.wetBulb, "dewPoint": s.dewPoint, "satPressure": s.satPressure,

@@ -58,19 +58,7 @@ def raw(num_text):
     return int(Fraction(num_text) * 10000)
 
 
-def calc(bar, input_type, first, second):
-    """The model's state from raw entries, or None when it refuses."""
-    s = model.AirState()
-    s.inputType = input_type
-    s.barInput = bar
-    f1, f2, routine = model.MODES[input_type]
-    setattr(s, f1, first)
-    setattr(s, f2, second)
-    try:
-        routine(s)
-    except model.CalcError:
-        return None
-    return s
+calc = model.run_mode  # (bar, input type, first, second) -> state, or None when refused
 
 
 def check_case(args):

@@ -553,6 +553,22 @@ def RunCalculation(s, input_type, first, second, pressure, sep=b"."):
     return s.reportText, wl, wc, dl, dc
 
 
+def run_mode(bar, input_type, first, second):
+    """The state of the mode routine of input_type from raw entries (the barometric value and the
+    pair as stored), from a fresh state; None when the calculation faults."""
+    s = AirState()
+    s.inputType = input_type
+    s.barInput = bar
+    f1, f2, routine = MODES[input_type]
+    setattr(s, f1, first)
+    setattr(s, f2, second)
+    try:
+        routine(s)
+    except CalcError:
+        return None
+    return s
+
+
 def expected_output(input_type, first, second, pressure):
     """The CLI's expected JSON object (numbers as decimal text) for one case
     from a fresh state, texts given as bytes."""
