@@ -40,6 +40,15 @@ struct AirState {
   ReportText reportText;  // the four-line report
 };
 
+// Where a calculation stores the two entries of each input type (1 to 5, at index type - 1): the
+// first value, then the second.
+inline constexpr Fixed4 AirState::*kFirstEntry[] = {&AirState::moisture, &AirState::airTemp,
+                                                    &AirState::airTemp, &AirState::airTemp,
+                                                    &AirState::airTemp};
+inline constexpr Fixed4 AirState::*kSecondEntry[] = {&AirState::enthalpy, &AirState::enthalpy,
+                                                     &AirState::humidity, &AirState::moisture,
+                                                     &AirState::wetBulb};
+
 // Lives for the whole run and is never reset: a calculation overwrites only what its mode writes.
 // One per thread: the GUI thread, the only one that calculates in the program, sees exactly one
 // state for the whole run, as ever; each thread of a threaded batch calculates on its own.

@@ -35,13 +35,6 @@ void ResultLineFor(ResultLine& line, Fixed4 v, std::string_view label, std::stri
   }
 }
 
-// Where each entry goes, by input type: the first value, then the second.
-constexpr Fixed4 AirState::*kFirst[] = {&AirState::moisture, &AirState::airTemp, &AirState::airTemp,
-                                        &AirState::airTemp, &AirState::airTemp};
-constexpr Fixed4 AirState::*kSecond[] = {&AirState::enthalpy, &AirState::enthalpy,
-                                         &AirState::humidity, &AirState::moisture,
-                                         &AirState::wetBulb};
-
 bool HasMode(int inputType) {
   return inputType >= kMoistureEnthalpy && inputType <= kTempWetBulb;
 }
@@ -65,8 +58,8 @@ bool TryEnterValues(int inputType, long double first, long double second, long d
   s.secondValue = second;
   const bool ok =
       TryStoreEntry(s.barInput, pressure) &&
-      (!HasMode(inputType) || (TryStoreEntry(s.*kFirst[inputType - 1], s.firstValue) &&
-                               TryStoreEntry(s.*kSecond[inputType - 1], s.secondValue)));
+      (!HasMode(inputType) || (TryStoreEntry(s.*kFirstEntry[inputType - 1], s.firstValue) &&
+                               TryStoreEntry(s.*kSecondEntry[inputType - 1], s.secondValue)));
   if (!ok) fault = threadFault;
   return ok;
 }

@@ -1,8 +1,8 @@
-// The diagram's calculations: the mode routines of input types 1, 2 and 4 on a borrowed airState.
+// The diagram's calculations: the core's mode routines on a borrowed airState, without exceptions.
 #include "diagram/calculator.h"
 
 #include "core/bands.h"
-#include "core/modes.h"
+#include "core/calculation.h"
 
 namespace idcalc::diagram {
 
@@ -21,36 +21,39 @@ Calculator::~Calculator() {
   airState = saved_;
 }
 
-std::optional<Reading> Calculator::Run(bool (*routine)()) const {
-  // Every mode routine writes each field before it reads it, so the scratch needs no reset. The
-  // routines' Try forms report a refusal without an exception: the diagram meets many at its
+std::optional<Reading> Calculator::FromPair(int inputType, Fixed4 first, Fixed4 second,
+                                            CalcFault* fault) const {
+  if (inputType < kMoistureEnthalpy || inputType > kTempWetBulb) {
+    if (fault) *fault = FaultOf(FaultKind::Invalid);
+    return std::nullopt;
+  }
+  // Every mode routine writes each field before it reads it, so the scratch needs no reset; the
+  // non-throwing run reports a refusal without an exception, and the diagram meets many at its
   // borders.
   AirState& s = airState;
+  s.inputType = inputType;
   s.barInput = barInput_;
-  if (!routine()) return std::nullopt;
+  s.*kFirstEntry[inputType - 1] = first;
+  s.*kSecondEntry[inputType - 1] = second;
+  CalcFault refusal{};
+  if (!TryRunMode(inputType, refusal)) {
+    if (fault) *fault = refusal;
+    return std::nullopt;
+  }
   return Reading{s.airTemp, s.moisture, s.enthalpy,   s.humidity,
                  s.wetBulb, s.dewPoint, s.satPressure};
 }
 
 std::optional<Reading> Calculator::FromMoistureEnthalpy(Fixed4 d, Fixed4 I) const {
-  airState.inputType = kMoistureEnthalpy;
-  airState.moisture = d;
-  airState.enthalpy = I;
-  return Run(TryCalcFromMoistureEnthalpy);
+  return FromPair(kMoistureEnthalpy, d, I);
 }
 
 std::optional<Reading> Calculator::FromTempEnthalpy(Fixed4 t, Fixed4 I) const {
-  airState.inputType = kTempEnthalpy;
-  airState.airTemp = t;
-  airState.enthalpy = I;
-  return Run(TryCalcFromTempEnthalpy);
+  return FromPair(kTempEnthalpy, t, I);
 }
 
 std::optional<Reading> Calculator::FromTempMoisture(Fixed4 t, Fixed4 d) const {
-  airState.inputType = kTempMoisture;
-  airState.airTemp = t;
-  airState.moisture = d;
-  return Run(TryCalcFromTempMoisture);
+  return FromPair(kTempMoisture, t, d);
 }
 
 }  // namespace idcalc::diagram

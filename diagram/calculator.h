@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/air_state.h"
+#include "core/errors.h"
 #include "core/fixed4.h"
 
 namespace idcalc::diagram {
@@ -15,8 +16,9 @@ struct Reading {
   Fixed4 satPressure;
 };
 
-// Runs input types 1, 2 and 4 (the relations that apply the pressure factor once) at one
-// barometric value, each from its pair exactly as typing the pair's texts would store it. While a
+// Runs calculations at one barometric value, each from its pair exactly as typing the pair's
+// texts would store it: the diagram's lines by input types 1, 2 and 4 (the relations that apply
+// the pressure factor once), a chain's given states by any input type. While a
 // Calculator lives, airState is its scratch; its destructor puts back every field the calculation
 // window left, so the window's state is untouched.
 class Calculator {
@@ -35,10 +37,11 @@ class Calculator {
   std::optional<Reading> FromMoistureEnthalpy(Fixed4 d, Fixed4 I) const;  // input type 1
   std::optional<Reading> FromTempEnthalpy(Fixed4 t, Fixed4 I) const;      // input type 2
   std::optional<Reading> FromTempMoisture(Fixed4 t, Fixed4 d) const;      // input type 4
+  // Any input type 1 to 5; a refusal's fault goes to `fault` when given.
+  std::optional<Reading> FromPair(int inputType, Fixed4 first, Fixed4 second,
+                                  CalcFault* fault = nullptr) const;
 
  private:
-  std::optional<Reading> Run(bool (*routine)()) const;
-
   AirState saved_;
   Fixed4 barInput_, pressure_, pressureFactor_;
 };

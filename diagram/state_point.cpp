@@ -5,6 +5,13 @@
 
 namespace idcalc::diagram {
 
+bool BeyondSaturation(const Calculator& calc, Fixed4 F, Fixed4 d, Fixed4 I) {
+  constexpr std::int64_t kSaturated = 1000000;  // 100 %
+  if (F.raw > kSaturated) return true;
+  const auto here = calc.FromMoistureEnthalpy(d, I);
+  return here && here->F.raw > kSaturated;
+}
+
 StatePoint BuildStatePoint(const Geometry& g, const AirState& calculated) {
   StatePoint p;
   p.inputType = calculated.inputType;
@@ -14,9 +21,7 @@ StatePoint BuildStatePoint(const Geometry& g, const AirState& calculated) {
   p.dewPoint = calculated.dewPoint;
 
   const Calculator calc(g.barInput);
-  constexpr std::int64_t kSaturated = 1000000;  // 100 %
-  const auto here = calc.FromMoistureEnthalpy(p.at.d, p.at.I);
-  p.beyondSaturation = p.F.raw > kSaturated || (here && here->F.raw > kSaturated);
+  p.beyondSaturation = BeyondSaturation(calc, p.F, p.at.d, p.at.I);
   if (const auto dew = calc.FromTempMoisture(p.dewPoint, p.at.d))
     p.dewPointEnd = Point{dew->t, dew->d, dew->I};
   if (const auto wet = calc.FromTempEnthalpy(p.wetBulb, p.at.I))

@@ -24,6 +24,10 @@ struct StatePoint {
   std::optional<Point> wetBulbEnd;
 };
 
+// Beyond the saturation curve: F above 100 %, or the F that the diagram's relations (input type
+// 1) give at (d, I) above it.
+bool BeyondSaturation(const Calculator& calc, Fixed4 F, Fixed4 d, Fixed4 I);
+
 // The state point of the calculation that left `calculated`, on the diagram `g` (whose pressure
 // is the calculation's). Leaves airState as it was.
 StatePoint BuildStatePoint(const Geometry& g, const AirState& calculated);

@@ -4,12 +4,11 @@
 #include <string>
 #include <unordered_set>
 
-#include "core/air_state.h"
 #include "core/errors.h"
 #include "core/extended.h"
-#include "core/modes.h"
 #include "core/number_text.h"
 #include "diagram/limits.h"
+#include "diagram/state_point.h"
 #include "process/processes.h"
 #include "process/texts.h"
 #include "process/utf8.h"
@@ -17,33 +16,13 @@
 namespace idcalc::process {
 namespace {
 
-constexpr std::int64_t kSaturated = 1000000;  // F = 100 %
-
-// The given pair calculated as typing it would calculate: the two entries stored where the
-// calculation stores them, then the mode routine of its type, on airState, which the live
-// Calculator puts back. Every input type is taken, 3 and 5 as well. Raises CalcError.
+// The given pair calculated as typing it would calculate, any input type; raises CalcError with
+// the calculator's message.
 Reading CalculateGiven(const Calculator& calc, const Given& g) {
-  static constexpr Fixed4 AirState::*kFirst[] = {&AirState::moisture, &AirState::airTemp,
-                                                 &AirState::airTemp, &AirState::airTemp,
-                                                 &AirState::airTemp};
-  static constexpr Fixed4 AirState::*kSecond[] = {&AirState::enthalpy, &AirState::enthalpy,
-                                                  &AirState::humidity, &AirState::moisture,
-                                                  &AirState::wetBulb};
-  AirState& s = airState;
-  s.inputType = g.inputType;
-  s.barInput = calc.barInput();
-  s.*kFirst[g.inputType - 1] = g.first;
-  s.*kSecond[g.inputType - 1] = g.second;
-  ModeRoutineFor(g.inputType)();
-  return Reading{s.airTemp, s.moisture, s.enthalpy,   s.humidity,
-                 s.wetBulb, s.dewPoint, s.satPressure};
-}
-
-// The diagram's rule for a state point beyond the saturation curve.
-bool BeyondSaturation(const Calculator& calc, const Reading& r) {
-  if (r.F.raw > kSaturated) return true;
-  const auto here = calc.FromMoistureEnthalpy(r.d, r.I);
-  return here && here->F.raw > kSaturated;
+  CalcFault fault;
+  const auto r = calc.FromPair(g.inputType, g.first, g.second, &fault);
+  if (!r) throw CalcError(fault.kind, std::string(fault.message));
+  return *r;
 }
 
 End RunProcess(const Calculator& calc, const diagram::Limits& limits, const Process& p,
@@ -166,7 +145,8 @@ Calculated Calculate(const Chain& chain) {
         fails(std::string(name) + ": " + e.message());
       }
     }
-    result.beyondSaturation = BeyondSaturation(calc, result.reading);
+    result.beyondSaturation =
+        diagram::BeyondSaturation(calc, result.reading.F, result.reading.d, result.reading.I);
     out.states.push_back(std::move(result));
   }
   return out;
