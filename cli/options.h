@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculator.h"
+#include "core/model.h"
 
 namespace idcalc::cli {
 

@@ -23,7 +23,8 @@ double Y(double d, double I) {
 QRectF ViewOfTemperatures(double tMin, double tMax, double dMax) {
   // y = I - 2.5·d = 1.005·t + 0.0018·t·d: each isotherm's lowest and highest y over the range.
   const auto y = [](double t, double d) {
-    return static_cast<double>(kDryAirHeat) * t + static_cast<double>(kVapourHeat) * t * d;
+    return static_cast<double>(kDryAirHeatTables) * t +
+           static_cast<double>(kVapourHeatTables) * t * d;
   };
   const double low = std::min(y(tMin, 0), y(tMin, dMax)),
                high = std::max(y(tMax, 0), y(tMax, dMax));

@@ -125,7 +125,7 @@ class TForm4 : public QMainWindow {
   std::optional<diagram::StatePoint> state_;
   std::optional<Fixed4> hiddenStateBarInput_;
   std::optional<Model> hiddenStateModel_;
-  Model model_ = Model::Tables;  // the calculation window's
+  Model model_;  // the calculation window's
   bool geometryCompares_ = false;
   QAction* compareModels_ = nullptr;
   QString chainPath_;  // the file the chain was opened from or saved to last

@@ -1,7 +1,7 @@
 // The model the calculation window calculates in, remembered between runs.
 #pragma once
 
-#include "core/calculator.h"
+#include "core/model.h"
 
 namespace idcalc {
 
