@@ -152,6 +152,19 @@ TEST_F(DocumentTest, RemovingAStateRemovesWhatWasMadeFromItAndRenumbersTheRest) 
   EXPECT_EQ(Text(doc_.calculated.states[1].reading.t), "5");
 }
 
+// Regression: removal rebuilt the chain from its pressure and flow alone, so a physical-model
+// chain went back to the tables (and refused its winter state) and the title block was lost.
+TEST_F(DocumentTest, RemovingAStateKeepsTheChainsModelAndTitleBlock) {
+  Chain physical = Winter();
+  physical.model = Model::Ashrae;
+  physical.titleBlock = TitleBlock{"ЖК", "Корпус 1", "Автор", "01.01.2025"};
+  ASSERT_FALSE(Commit(doc_, physical));
+  ASSERT_FALSE(Remove(doc_, 4));
+  EXPECT_EQ(doc_.chain.model, Model::Ashrae);
+  EXPECT_EQ(doc_.chain.titleBlock, physical.titleBlock);
+  EXPECT_EQ(doc_.chain.states.size(), 4u);
+}
+
 TEST_F(ChainTest, NewStatesAreNamedAToZThenA1) {
   Chain c;
   EXPECT_EQ(NextName(c), "A");

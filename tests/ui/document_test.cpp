@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <cstdio>
@@ -21,7 +22,8 @@
 #include "process/chain_file.h"
 #include "process/table.h"
 #include "tests/ui/window_test.h"
-#include "ui/diagramma/recovery.h"
+#include "ui/document/recovery.h"
+#include "ui/document/settings.h"
 #include "ui/ending.h"
 
 namespace idcalc::test {
@@ -59,14 +61,21 @@ void EditTwoStates() {
 
 }  // namespace
 
-// The killed program: makes the edits, says so on its output, and waits to be killed.
+// The killed program: makes the edits (in the chain file named after the argument, removes its
+// last state), says so on its output, and waits to be killed.
 int EditAndWait(int argc, char** argv) {
   InitFloatingPoint();
   TApplication app(argc, argv);
   Windows windows;
   Form2->show();
   Form4->Bring();
-  EditTwoStates();
+  if (argc > 2) {
+    Form4->OpenChainFile(QFile::decodeName(argv[2]));
+    Select(Form4->Chain().chain.states.size() - 1);
+    Control<QPushButton>(Form4, "BtRemove")->click();
+  } else {
+    EditTwoStates();
+  }
   std::printf("%s\n%s\n", ChainJson().c_str(), kEditAndWait);
   std::fflush(stdout);
   return app.exec();
@@ -344,14 +353,14 @@ class DocumentTest : public QObject {
   // "idcalc FILE" opens the chain in the diagram window, the chooser open as always; a file that
   // is not a chain is reported and nothing else changes.
   void startUpOpensTheNamedChain() {
-    StartUp({QStringLiteral("idcalc"), kWinterChain});
+    StartUp(*windows_, {QStringLiteral("idcalc"), kWinterChain});
     QVERIFY(Form2->isVisible());
     QVERIFY(Form4->isVisible());
     QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(5));
     QVERIFY(!Form4->isWindowModified());
     windows_.reset();
     MakeWindows();
-    StartUp({QStringLiteral("idcalc"), folder_.filePath(QStringLiteral("none.json"))});
+    StartUp(*windows_, {QStringLiteral("idcalc"), folder_.filePath(QStringLiteral("none.json"))});
     const QList<ModalRecord> boxes = guard_->Take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].objectName, QStringLiteral("ErrorBox"));
@@ -392,17 +401,30 @@ class DocumentTest : public QObject {
   }
 
   // The program killed after two edits: its chain is in the recovery file, offered at the next
-  // start; taken, it is the chain, changed, undoable; declined, the file is gone.
+  // start; taken, it is the chain, changed, undoable; declined, the file is gone. A chain from a
+  // file comes back with its model and its file: the title names it, "Сохранить" writes into it,
+  // and undo goes back to what the file holds.
   void aKilledProgramsChainIsOfferedAtTheNextStart_data() {
     QTest::addColumn<bool>("take");
-    QTest::newRow("taken") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("taken") << true << false;
+    QTest::newRow("declined") << false << false;
+    QTest::newRow("from a file in the physical model, taken") << true << true;
+    QTest::newRow("from a file in the physical model, declined") << false << true;
   }
   void aKilledProgramsChainIsOfferedAtTheNextStart() {
     QFETCH(bool, take);
+    QFETCH(bool, fromFile);
     windows_.reset();  // the killed program owns the recovery file while it runs
+    const QString file = folder_.filePath(QStringLiteral("winter-ashrae.idchain.json"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter-ashrae.idchain.json"),
+                        file));
+    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QStringList arguments{QString::fromLatin1(kEditAndWait)};
+    if (fromFile) arguments << file;
     QProcess program;
-    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEditAndWait)});
+    program.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(program.waitForStarted());
     QByteArray out;
     const QByteArray done = QByteArray(kEditAndWait) + '\n';
@@ -410,7 +432,7 @@ class DocumentTest : public QObject {
       out += program.readAllStandardOutput();
     QVERIFY(out.endsWith(done));
     const QByteArray edited = out.chopped(done.size()).trimmed();
-    QVERIFY(edited.contains("\"heating\""));
+    QVERIFY(edited.contains(fromFile ? "\"mixing\"" : "\"heating\""));
     program.kill();  // SIGKILL: nothing of it runs any more
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
@@ -418,17 +440,33 @@ class DocumentTest : public QObject {
 
     MakeWindows();
     Answer(*guard_, take ? QMessageBox::Yes : QMessageBox::No);
-    StartUp({QStringLiteral("idcalc")});
+    StartUp(*windows_, {QStringLiteral("idcalc")});
     const QList<ModalRecord> boxes = guard_->Take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].objectName, QStringLiteral("RecoveryBox"));
     QCOMPARE(boxes[0].text,
              QStringLiteral("Восстановить цепочку, не сохраненную при прошлом завершении?"));
-    if (take) {
+    if (take && fromFile) {
+      QCOMPARE(QByteArray::fromStdString(ChainJson()).trimmed(), edited);
+      QCOMPARE(Form4->Chain().chain.model, Model::Ashrae);
+      QCOMPARE(Form4->windowTitle(),
+               QStringLiteral("I-d диаграмма — winter-ashrae.idchain.json[*]"));
+      QVERIFY(Form4->isWindowModified());
+      Action("ActUndo")->trigger();  // back to the file: unchanged
+      QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(5));
+      QVERIFY(!Form4->isWindowModified());
+      Action("ActRedo")->trigger();
+      files_->offered.clear();
+      Action("N9")->trigger();  // into its file, without asking
+      QVERIFY(files_->offered.isEmpty());
+      QCOMPARE(Slurp(file).trimmed(), edited);
+      QVERIFY(!Form4->isWindowModified());
+    } else if (take) {
       QCOMPARE(QByteArray::fromStdString(ChainJson()).trimmed(), edited);
       QVERIFY(Form4->isVisible());
       QVERIFY(Form4->isWindowModified());
       QVERIFY(QFile::exists(RecoveryFile::Path()));
+      QCOMPARE(Form4->windowTitle(), QStringLiteral("I-d диаграмма[*]"));
       Action("ActUndo")->trigger();
       QVERIFY(Form4->Chain().chain.states.empty());
     } else {
@@ -479,6 +517,29 @@ class DocumentTest : public QObject {
     QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(2));
     windows_.reset();
     QVERIFY(QDir().rmdir(RecoveryFile::Path()));
+  }
+
+  // One settings store: the recent files and the model in ~/.config/idcalc/idcalc.conf; what an
+  // earlier version kept under an unnamed organisation moves there once, the store's own keys
+  // winning.
+  void oldSettingsMoveIntoTheOneStore() {
+    Settings().clear();
+    QSettings old(QStringLiteral("Unknown Organization"), QStringLiteral("idcalc"));
+    old.setValue(QStringLiteral("chain/recentFiles"), QStringList{kWinterChain});
+    old.setValue(QStringLiteral("calculation/model"), QStringLiteral("tables"));
+    old.sync();
+    const QString oldFile = old.fileName();
+    QVERIFY(QFile::exists(oldFile));
+    StoreModel(Model::Ashrae);
+    MoveOldSettings();
+    QVERIFY(!QFile::exists(oldFile));
+    QCOMPARE(Form4->RecentFiles(), QStringList{kWinterChain});
+    QCOMPARE(StoredModel(), Model::Ashrae);
+    QCOMPARE(Settings().fileName(), QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+                                        .filePath(QStringLiteral("idcalc/idcalc.conf")));
+    MoveOldSettings();  // nothing left to move
+    QCOMPARE(Form4->RecentFiles(), QStringList{kWinterChain});
+    Settings().clear();
   }
 
   // A second program started meanwhile neither takes nor writes the first one's recovery file.
@@ -583,7 +644,7 @@ class DocumentTest : public QObject {
 }  // namespace idcalc::test
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], idcalc::test::kEditAndWait) == 0)
+  if (argc >= 2 && std::strcmp(argv[1], idcalc::test::kEditAndWait) == 0)
     return idcalc::test::EditAndWait(argc, argv);
   idcalc::test::DocumentTest test;
   return idcalc::test::RunWindowTest(test, argc, argv);

@@ -22,10 +22,9 @@
 #include "core/ashrae.h"
 #include "core/calculation.h"
 #include "fileio/write_file.h"
-#include "ui/O_proge/O_proge.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
-#include "ui/diagramma/diagramma.h"
+#include "ui/document/settings.h"
 #include "ui/ending.h"
 #include "ui/handler.h"
 #include "ui/keypad_decimal.h"
@@ -33,12 +32,9 @@
 #include "ui/screen_fit.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
-#include "ui/secunda/model_setting.h"
 #include "ui/secunda/pdf_in_memory.h"
 
 namespace idcalc {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -133,7 +129,7 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
   ConnectHandler(ui.N6, &QAction::triggered, this, &TForm1::N6Click);
   ConnectHandler(ui.N7, &QAction::triggered, this, &TForm1::N7Click);
-  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &EndProgram);
+  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &TForm1::quitRequested);
   // The entries keep their own Ctrl+C and menu for what is selected in them.
   auto* copy = new QAction(QStringLiteral("&Копировать"), this);
   copy->setObjectName(QStringLiteral("ActCopyResults"));
@@ -176,7 +172,7 @@ void TForm1::SetModel(Model model) {
   SetAutoSizeText(lbModel_, text);
   lbModel_->setAccessibleName(text);
   StoreModel(model);
-  if (Form4) Form4->FollowModel(model);
+  emit modelChanged(model);
 }
 
 QString TForm1::ResultsText() const {
@@ -203,6 +199,11 @@ void TForm1::Bring() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm1::Open(int inputType) {
+  if (isVisible() && ShownInputType() != inputType) FormShow();
+  Bring();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -270,7 +271,7 @@ void TForm1::Button2Click() {
       model_ == Model::Tables
           ? ModelCalculation{model_, airState.inputType, ReadingOf(airState), airState.barInput}
           : ModelCalculation{model_, airState.inputType, ReadingOf(physical), physical.barInput};
-  if (Form4) Form4->ShowState(*lastCalculated_);
+  emit calculated(*lastCalculated_);
 }
 
 void TForm1::Button3Click() {
@@ -295,11 +296,11 @@ void TForm1::N4Click() {
 }
 
 void TForm1::N5Click() {
-  Form3->exec();
+  emit aboutRequested();
 }
 
 void TForm1::N6Click() {
-  DiagramWindow(lastCalculated_)->Bring();
+  emit diagramRequested();
 }
 
 void TForm1::N7Click() {
