@@ -56,6 +56,17 @@ TForm4* DiagramWindow(const std::optional<ModelCalculation>& calculated) {
 
 namespace {
 
+// A chain's page shows the chain alone: the calculation's point, and the notes on why it is not
+// drawn, belong to the calculation, not to the chain's page.
+render::DiagramScene ChainOnly(render::DiagramScene scene) {
+  if (render::HasChain(scene)) {
+    scene.state = nullptr;
+    scene.hiddenStateBarInput.reset();
+    scene.hiddenStateModel.reset();
+  }
+  return scene;
+}
+
 // Rows the window's table keeps room for, so that its diagram stays put while a chain grows.
 constexpr int kWindowTableRows = 6;
 constexpr int kPanelWidth = 340;  // the chain panel: room for the editor's fields
@@ -333,11 +344,11 @@ void TForm4::EditTitleBlock() {
 }
 
 void TForm4::Print() {
-  PrintDiagram(*printSetup_, Scene(), this);
+  PrintDiagram(*printSetup_, ChainOnly(Scene()), this);
 }
 
 void TForm4::Export() {
-  SaveDiagram(*saveChooser_, Scene(), this);
+  SaveDiagram(*saveChooser_, ChainOnly(Scene()), this);
 }
 
 bool TForm4::MayCloseChain() {

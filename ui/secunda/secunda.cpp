@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -185,6 +186,8 @@ QString TForm1::ResultsText() const {
     const QString text = label->text().trimmed();
     if (!text.isEmpty()) lines << text;
   }
+  // The figures differ between the models: the copy says which one gave them, as the window does.
+  if (!lines.isEmpty()) lines << lbModel_->text();
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -281,9 +284,11 @@ void TForm1::Button3Click() {
 
 void TForm1::PrintPage(QPrinter& printer) {
   const PrintAppearance whiteWithoutButtons(*this);
-  // The client area only: no title bar, border or menu bar. Painting the grabbed image keeps the
-  // text as drawn on screen, where rendering the widgets onto the printer turns it into outlines.
-  PrintWindowImage(ui.centralwidget->grab(), QSize(logicalDpiX(), logicalDpiY()), printer);
+  // The client area only: no title bar, border or menu bar; the day it was printed under it.
+  PrintWindowPage(
+      *ui.centralwidget, QSize(logicalDpiX(), logicalDpiY()),
+      QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+      *lbModel_, printer);
 }
 
 void TForm1::N2Click() {
