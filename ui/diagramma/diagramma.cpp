@@ -35,6 +35,7 @@
 #include "ui/handler.h"
 #include "ui/screen_fit.h"
 #include "ui/secunda/model_setting.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
@@ -152,6 +153,7 @@ TForm4::TForm4(QWidget* parent)
   compareModels_->setToolTip(
       QStringLiteral("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
   connect(compareModels_, &QAction::toggled, this, [this] { Redraw(); });
+  AddHelp(this, QStringLiteral("Окно диаграммы"), ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
   // Room for the editor's fields; narrower only where the screen is.
   resizeDocks({ui.DockChain}, {kPanelWidth}, Qt::Horizontal);

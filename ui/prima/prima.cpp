@@ -13,6 +13,7 @@
 #include "ui/handler.h"
 #include "ui/screen_fit.h"
 #include "ui/secunda/secunda.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
@@ -52,6 +53,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   ConnectHandler(ui.Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
   ConnectHandler(ui.Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
   connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &EndProgram);
+  AddHelp(this, QStringLiteral("Выбор пары величин"));
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

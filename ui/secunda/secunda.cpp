@@ -36,6 +36,7 @@
 #include "ui/secunda/form_print.h"
 #include "ui/secunda/model_setting.h"
 #include "ui/secunda/pdf_in_memory.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
@@ -168,6 +169,8 @@ TForm1::TForm1(QWidget* parent)
   lbModel_->move(16, 252);
   SetTextColour(lbModel_, ToQColor(clNavy));
   SetModel(StoredModel());
+  // "Справка" after the window's own menus.
+  AddHelp(this, QStringLiteral("Окно расчета"), ui.MainMenu1);
 }
 
 void TForm1::SetModel(Model model) {
