@@ -26,6 +26,8 @@ test_packages=(
   # make package: the .deb and the checks of the installed package (the chain files' type in the
   # MIME database, read back by gio)
   dpkg-dev desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin
+  # The printed pages read back as a reader sees them: their text (pdftotext) and picture (pdftoppm)
+  poppler-utils
 )
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;

@@ -564,7 +564,8 @@ class DocumentTest : public QObject {
     QTest::keySequence(Form1, QKeySequence::Copy);
     const QString results = QGuiApplication::clipboard()->text();
     QVERIFY2(results.startsWith(Form1->ui.LbResult->text().trimmed()), qPrintable(results));
-    QVERIFY(results.endsWith(Form1->ui.Label1->text().trimmed()));
+    QVERIFY(results.contains(Form1->ui.Label1->text().trimmed()));
+    QVERIFY(results.endsWith(QStringLiteral("\nМодель: По таблицам I-d диаграммы")));
     QVERIFY(Form1->ui.centralwidget->actions().contains(Control<QAction>(Form1, "ActCopyResults")));
 
     Open(kWinterChain);

@@ -7,6 +7,7 @@
 #include "ui/O_proge/about_info.h"
 #include "ui/colours.h"
 #include "ui/screen_fit.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
@@ -33,6 +34,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label != ui.ProgramIcon) label->adjustSize();
   }
+  AddHelp(this, QStringLiteral("Окно «О программе»"));
 }
 
 void TForm3::showEvent(QShowEvent* event) {

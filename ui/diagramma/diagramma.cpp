@@ -36,10 +36,22 @@
 #include "ui/error_box.h"
 #include "ui/handler.h"
 #include "ui/screen_fit.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
 namespace {
+
+// A chain's page shows the chain alone: the calculation's point, and the notes on why it is not
+// drawn, belong to the calculation, not to the chain's page.
+render::DiagramScene ChainOnly(render::DiagramScene scene) {
+  if (render::HasChain(scene)) {
+    scene.state = nullptr;
+    scene.hiddenStateBarInput.reset();
+    scene.hiddenStateModel.reset();
+  }
+  return scene;
+}
 
 // Rows the window's table keeps room for, so that its diagram stays put while a chain grows.
 constexpr int kWindowTableRows = 6;
@@ -126,6 +138,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   // The tables first, as in the calculation window.
   models->removeAction(chainTables_);
   models->insertAction(chainAshrae_, chainTables_);
+  AddHelp(this, QStringLiteral("Окно диаграммы"), ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
   // Room for the editor's fields; narrower only where the screen is.
   resizeDocks({ui.DockChain}, {kPanelWidth}, Qt::Horizontal);
@@ -322,11 +335,11 @@ void TForm4::EditTitleBlock() {
 }
 
 void TForm4::Print() {
-  PrintDiagram(*printSetup_, Scene(), this);
+  PrintDiagram(*printSetup_, ChainOnly(Scene()), this);
 }
 
 void TForm4::Export() {
-  SaveDiagram(*saveChooser_, Scene(), this);
+  SaveDiagram(*saveChooser_, ChainOnly(Scene()), this);
 }
 
 DocumentUser::Changes TForm4::AskAboutChanges() {

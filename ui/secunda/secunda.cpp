@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -33,6 +34,7 @@
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
 #include "ui/secunda/pdf_in_memory.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
@@ -163,6 +165,8 @@ TForm1::TForm1(QWidget* parent)
   lbModel_->move(16, 252);
   SetTextColour(lbModel_, ToQColor(clNavy));
   SetModel(StoredModel());
+  // "Справка" after the window's own menus.
+  AddHelp(this, QStringLiteral("Окно расчета"), ui.MainMenu1);
 }
 
 void TForm1::SetModel(Model model) {
@@ -181,6 +185,8 @@ QString TForm1::ResultsText() const {
     const QString text = label->text().trimmed();
     if (!text.isEmpty()) lines << text;
   }
+  // The figures differ between the models: the copy says which one gave them, as the window does.
+  if (!lines.isEmpty()) lines << lbModel_->text();
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -282,9 +288,11 @@ void TForm1::Button3Click() {
 
 void TForm1::PrintPage(QPrinter& printer) {
   const PrintAppearance whiteWithoutButtons(*this);
-  // The client area only: no title bar, border or menu bar. Painting the grabbed image keeps the
-  // text as drawn on screen, where rendering the widgets onto the printer turns it into outlines.
-  PrintWindowImage(ui.centralwidget->grab(), QSize(logicalDpiX(), logicalDpiY()), printer);
+  // The client area only: no title bar, border or menu bar; the day it was printed under it.
+  PrintWindowPage(
+      *ui.centralwidget, QSize(logicalDpiX(), logicalDpiY()),
+      QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+      *lbModel_, printer);
 }
 
 void TForm1::N2Click() {

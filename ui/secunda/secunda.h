@@ -63,8 +63,8 @@ class TForm1 : public QMainWindow {
   void N6Click();
   // "Сохранить в PDF…": the page "Печать" prints, into a PDF file chosen in the file dialog.
   void N7Click();
-  // The report and the two result lines as shown, for "Копировать" (Ctrl+C and the context menu
-  // of the window's client area).
+  // The report, the two result lines and the model's line as shown, for "Копировать" (Ctrl+C
+  // and the context menu of the window's client area).
   QString ResultsText() const;
 
  signals:
