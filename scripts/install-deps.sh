@@ -21,6 +21,8 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   python3-mpmath
+  # The chooser clicked at once on a virtual X display (tests/ui/click_at_start.sh)
+  xvfb xdotool
   # The Python module (pybind11 over the C API), what it works on and its Dask path on a cluster
   python3-dev pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed
   # make package: the .deb and the checks of the installed package (the chain files' type in the

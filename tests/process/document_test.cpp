@@ -104,6 +104,19 @@ const RefusedEdit kRefusedEdits[] = {
      "символ направления письма в имени"},
     {"AnIsolate", [](Document& d) { return Rename(d, 1, "\u2067a"); }, 1,
      "символ направления письма в имени"},
+    // Regression: names of invisible characters alone, or with one, were accepted.
+    {"AZeroWidthSpaceAlone", [](Document& d) { return Rename(d, 1, "\u200b"); }, 1,
+     "невидимый символ в имени"},
+    {"AByteOrderMarkAlone", [](Document& d) { return Rename(d, 1, "\ufeff"); }, 1,
+     "невидимый символ в имени"},
+    {"AWordJoinerInside", [](Document& d) { return Rename(d, 1, "В\u2060"); }, 1,
+     "невидимый символ в имени"},
+    {"ASoftHyphenInside", [](Document& d) { return Rename(d, 1, "В\u00ad1"); }, 1,
+     "невидимый символ в имени"},
+    {"AnIdeographicSpaceAlone", [](Document& d) { return Rename(d, 1, "\u3000"); }, 1,
+     "имя начинается или кончается пробелом"},
+    {"ANoBreakSpaceAtTheEnd", [](Document& d) { return Rename(d, 1, "В\u00a0"); }, 1,
+     "имя начинается или кончается пробелом"},
     {"ARoomStatePastTheTable",
      [](Document& d) {
        return SetSource(d, 1, Given{3, F4("40"), F4("95")});
