@@ -8,7 +8,7 @@
 #include "app/decimal_separator.h"
 #include "app/display_check.h"
 #include "app/first_paint.h"
-#include "app/qt_translations.h"
+#include "app/program_language.h"
 #include "app/start_up.h"
 #include "core/extended.h"
 #include "ui/O_proge/O_proge.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   idcalc::TApplication app(argc, argv);
   idcalc::ReportFirstPaintIfAsked(app);
   app.setWindowIcon(QIcon(idcalc::ProgramIconPixmap()));
-  idcalc::InstallQtTranslations(app);
+  idcalc::InstallProgramLanguage();
   idcalc::ApplyLocaleDecimalSeparator();
 
   // Created in this order; they live until exit. The chooser is the main window: closing it ends

@@ -33,6 +33,7 @@
 #include "ui/diagramma/title_block_dialog.h"
 #include "ui/ending.h"
 #include "ui/handler.h"
+#include "ui/language_menu.h"
 #include "ui/screen_fit.h"
 #include "ui/secunda/model_setting.h"
 
@@ -141,6 +142,7 @@ TForm4::TForm4(QWidget* parent)
   compareModels_->setToolTip(
       QStringLiteral("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
   connect(compareModels_, &QAction::toggled, this, [this] { Redraw(); });
+  AddLanguageMenu(ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
   // Room for the editor's fields; narrower only where the screen is.
   resizeDocks({ui.DockChain}, {kPanelWidth}, Qt::Horizontal);
