@@ -14,6 +14,9 @@
 namespace idcalc::process {
 namespace {
 
+static_assert(json::Limits{}.maxStringBytes >= kMaxTitleFieldBytes,
+              "a title block field that may be typed reads back from the file");
+
 using json::Value;
 
 class Reader {

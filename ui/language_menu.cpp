@@ -7,17 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <tuple>
+
+#include "ui/document/settings.h"
 
 namespace idcalc {
 namespace {
 
 const QString kKey = QStringLiteral("interface/language");
-
-QSettings Settings() {
-  return QSettings(QStringLiteral("idcalc"), QStringLiteral("idcalc"));
-}
 
 std::optional<Language> StoredLanguage() {
   const QByteArray tag = Settings().value(kKey).toString().toLatin1();

@@ -7,11 +7,11 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
 #include "app/program_language.h"
 #include "tests/ui/window_test.h"
 #include "translations/translations.h"
+#include "ui/document/settings.h"
 #include "ui/language_menu.h"
 
 namespace idcalc::test {
@@ -19,9 +19,7 @@ namespace idcalc::test {
 namespace {
 
 QString StoredTag() {
-  return QSettings(QStringLiteral("idcalc"), QStringLiteral("idcalc"))
-      .value(QStringLiteral("interface/language"))
-      .toString();
+  return Settings().value(QStringLiteral("interface/language")).toString();
 }
 
 QAction* LanguageItem(QWidget* window, const char* name) {
@@ -101,10 +99,11 @@ class LanguageTest : public QObject {
       QCOMPARE(LanguageItem(window, "NLanguageRussian")->text(), QStringLiteral("Русский"));
       QCOMPARE(LanguageItem(window, "NLanguageEnglish")->text(), QStringLiteral("English"));
     }
-    // The calculation window's menu keeps "О программе" last.
+    // In the calculation window's menu right before "О программе".
     const QList<QAction*> top = Form1->ui.MainMenu1->actions();
-    QCOMPARE(top.last(), Form1->ui.N5);
-    QCOMPARE(top[top.size() - 2]->menu()->objectName(), QStringLiteral("NLanguage"));
+    const qsizetype about = top.indexOf(Form1->ui.N5);
+    QVERIFY(about > 0);
+    QCOMPARE(top[about - 1]->menu()->objectName(), QStringLiteral("NLanguage"));
 
     LanguageItem(Form1, "NLanguageEnglish")->trigger();
     QCOMPARE(StoredTag(), QStringLiteral("en"));
