@@ -8,7 +8,10 @@
 #include <QSignalBlocker>
 #include <QUndoCommand>
 
+#include "core/altitude.h"
+#include "core/number_text.h"
 #include "process/kinds.h"
+#include "process/table.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/diagramma/chain_texts.h"
@@ -27,6 +30,7 @@ int PageOf(Kind kind) {
 }
 
 const QColor kRefusal{183, 28, 28};
+const QColor kWarning{158, 83, 0};
 
 // Reads the editor's fields, keeping the first problem and the field it is in.
 class FieldReader {
@@ -124,6 +128,7 @@ ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent), chain_(process::NewDo
     ConnectHandler(edit, &QLineEdit::editingFinished, this, handler);
   };
   enter(ui.EdChainBar, &ChainPanel::ChainBarEdited);
+  enter(ui.EdChainAltitude, &ChainPanel::AltitudeEdited);
   enter(ui.EdFlow, &ChainPanel::FlowEdited);
   ConnectHandler(ui.ListChain, &QListWidget::currentRowChanged, this, &ChainPanel::RowChanged);
   ConnectHandler(ui.CbKind, &QComboBox::currentIndexChanged, this, &ChainPanel::KindChanged);
@@ -240,6 +245,17 @@ void ChainPanel::Show(const process::Document& doc, std::optional<std::size_t> s
   adding_.reset();
   SetStatus(QString(), false);
   ShowChain(select);
+  ShowWarnings();
+}
+
+void ChainPanel::ShowWarnings() {
+  const auto warnings =
+      process::ChainWarnings(chain_.chain, chain_.calculated, std::string(DecimalSeparator()));
+  if (warnings.empty()) return;
+  QStringList lines;
+  for (const std::string& w : warnings) lines << QString::fromStdString(w);
+  SetStatus(lines.join(QLatin1Char('\n')), false);
+  SetTextColour(ui.LbChainStatus, kWarning);
 }
 
 std::optional<std::size_t> ChainPanel::Selected() const {
@@ -263,6 +279,10 @@ void ChainPanel::ShowChain(std::optional<std::size_t> select) {
     if (select && *select < chain_.chain.states.size()) ui.ListChain->setCurrentRow(int(*select));
   }
   ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
+  // The height stays while it is what gave the chain its pressure.
+  const Entry altitude = ReadEntry(QString(), ui.EdChainAltitude->text());
+  const auto fromAltitude = altitude.value ? PressureFromAltitude(*altitude.value) : std::nullopt;
+  if (!fromAltitude || *fromAltitude != chain_.chain.barInput) ui.EdChainAltitude->clear();
   ui.EdFlow->setText(EntryText(chain_.chain.flow));
   ui.BtRemove->setEnabled(Selected().has_value());
   ShowEditor();
@@ -502,6 +522,27 @@ void ChainPanel::ChainBarEdited() {
     return;
   }
   ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
+}
+
+void ChainPanel::AltitudeEdited() {
+  if (ui.EdChainAltitude->text().trimmed().isEmpty()) return;
+  const Entry e = ReadEntry(QStringLiteral("Высота"), ui.EdChainAltitude->text());
+  if (!e.value) {
+    SetStatus(e.problem, true);
+    return;
+  }
+  const auto pressure = PressureFromAltitude(*e.value);
+  if (!pressure) {
+    SetStatus(QStringLiteral("Высота ") + EntryText(*e.value) +
+                  QStringLiteral(" м вне диапазона стандартной атмосферы: от −500 до 11000 м"),
+              true);
+    return;
+  }
+  if (*pressure == chain_.chain.barInput) return;
+  if (auto doc = Tried(chain_.chain.states.size(),
+                       [&](process::Document& d) { return process::SetBarInput(d, *pressure); }))
+    Push(QStringLiteral("Давление по высоте ") + EntryText(*e.value) + QStringLiteral(" м"),
+         std::move(*doc), Selected());
 }
 
 void ChainPanel::FlowEdited() {

@@ -63,6 +63,7 @@ class ChainPanel : public QWidget {
 
  private:
   void ChainBarEdited();
+  void AltitudeEdited();
   void FlowEdited();
   void RowChanged();
   void KindChanged();
@@ -91,6 +92,8 @@ class ChainPanel : public QWidget {
   // What undo and redo show: `doc` as the chain, state `select` selected.
   void Show(const process::Document& doc, std::optional<std::size_t> select);
   void SetStatus(const QString& text, bool error);
+  // The chain's warnings (frost on a recovery's exhaust side) in the status line, or nothing.
+  void ShowWarnings();
   void EmitUnsaved();
   // The window the panel's questions belong to, also while its dock floats.
   QWidget* Host();
