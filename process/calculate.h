@@ -62,6 +62,8 @@ inline constexpr std::size_t kMaxStates = 1000;
 // Why `name` cannot name a state (empty, too long, not UTF-8, control characters, blanks at
 // either end), or nothing.
 std::optional<std::string> NameProblem(std::string_view name);
+// Why a title block cannot be kept: a field longer than kMaxTitleFieldBytes.
+std::optional<std::string> TitleBlockProblem(const TitleBlock& block);
 
 // Checks the chain (its pressure and flow, the names, that every process starts from earlier
 // states) and calculates every state in order at the chain's pressure. Raises ChainError at the

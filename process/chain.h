@@ -123,6 +123,10 @@ struct ChainState {
 
 inline constexpr Fixed4 kStandardBarInput{1013250000};  // 101325 Pa
 
+// The longest field of a title block, in bytes of UTF-8: the chain file's longest string, so
+// that what is typed and saved reads back (checked where it is typed and by Calculate).
+inline constexpr std::size_t kMaxTitleFieldBytes = 4096;
+
 // The title block of the chain's printed and exported pages, as typed; every field may be empty.
 struct TitleBlock {
   std::string project, object, author, date;

@@ -182,13 +182,13 @@ void RefuseNoFlow(std::string_view process, Fixed4 flow) {
 }  // namespace
 
 End Heat(const Calculator& calc, const Reading& start, const Heating& p) {
-  const KindSpec& kind = Spec(Kind::Heating);
+  const KindDef& kind = Definition(Kind::Heating);
   return HeatTo(calc, start, p.t2, p.t2.raw < start.t.raw ? kind.altName : kind.name);
 }
 
 End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiabatic& p,
                       Fixed4 tLow) {
-  const std::string_view name = Spec(Kind::Adiabatic).name;
+  const std::string_view name = Definition(Kind::Adiabatic).name;
   if (p.until == Adiabatic::Until::Temperature) {
     const std::string target = Quantity("t₂", p.value, kDegrees);
     if (p.value.raw > start.t.raw)
@@ -204,7 +204,7 @@ End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiaba
 }
 
 End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) {
-  const std::string_view name = Spec(Kind::Steam).name;
+  const std::string_view name = Definition(Kind::Steam).name;
   if (p.until == Steam::Until::Moisture) {
     const std::string target = Quantity("d₂", p.value, kGramsPerKg);
     if (p.value.raw < start.d.raw)
@@ -231,7 +231,7 @@ End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) 
 }
 
 End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixed4 tLow) {
-  const std::string_view name = Spec(Kind::Coil).name;
+  const std::string_view name = Definition(Kind::Coil).name;
   if (p.bypass.raw < 0 || p.bypass.raw >= kOne)
     Refuse(name, Quantity("BF", p.bypass, "") + " вне диапазона 0 ≤ BF < 1");
   const std::string adpText = Quantity("t ADP", p.tAdp, kDegrees);
@@ -255,7 +255,7 @@ End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixe
 }
 
 End Mix(const Calculator& calc, const Reading& first, const Reading& second, const Mixing& p) {
-  const std::string_view name = Spec(Kind::Mixing).name;
+  const std::string_view name = Definition(Kind::Mixing).name;
   for (const auto& [label, flow] : {std::pair{"G₁", p.flowFrom}, std::pair{"G₂", p.flowWith}})
     if (flow.raw < 0 || flow.raw > kMaxFlowRaw)
       Refuse(name, "расход " + Quantity(label, flow, kKgPerHour) + " вне диапазона 0 … " +
@@ -269,7 +269,7 @@ End Mix(const Calculator& calc, const Reading& first, const Reading& second, con
 }
 
 End FollowRay(const Calculator& calc, const Reading& start, const Ray& p) {
-  const std::string_view name = Spec(Kind::Ray).name;
+  const std::string_view name = Definition(Kind::Ray).name;
   const std::string ray = Quantity("ε", p.epsilon, kKjPerKg);
   const std::string isotherm = Quantity("t₂", p.t2, kDegrees);
   // The model's relation of input type 2 with the ray's terms added: with ε = 0 it is that one.
@@ -306,7 +306,7 @@ Fixed4 WaterOf(Fixed4 flow, Fixed4 dd) {
 
 End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower& p, Fixed4 flow,
                 Fixed4 tLow) {
-  const KindSpec& kind = Spec(Kind::HeatingPower);
+  const KindDef& kind = Definition(Kind::HeatingPower);
   const bool cooling = p.power.raw < 0;
   const std::string_view name = cooling ? kind.altName : kind.name;
   CheckRange(name, "Q", p.power, kKilowatts, -kMaxPowerRaw, kMaxPowerRaw);
@@ -354,7 +354,7 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
 }
 
 End SteamByFlow(const Calculator& calc, const Reading& start, const SteamFlow& p, Fixed4 flow) {
-  const std::string_view name = Spec(Kind::SteamFlow).name;
+  const std::string_view name = Definition(Kind::SteamFlow).name;
   CheckRange(name, "W", p.water, kKgPerHour, 0, kMaxWaterRaw);
   const std::string asked = Quantity("W", p.water, kKgPerHour);
   if (p.water.raw != 0) RefuseNoFlow(name, flow);
@@ -366,7 +366,7 @@ End SteamByFlow(const Calculator& calc, const Reading& start, const SteamFlow& p
 }
 
 End Cool(const Calculator& calc, const Reading& start, const Cooler& p, Fixed4 flow) {
-  const std::string_view name = Spec(Kind::Cooler).name;
+  const std::string_view name = Definition(Kind::Cooler).name;
   CheckRange(name, "Q", p.power, kKilowatts, 0, kMaxPowerRaw);
   CheckRange(name, "SHR", p.shr, {}, 0, kOne);
   if (p.power.raw == 0) Refuse(name, "Q = 0: воздухоохладитель отнимает тепло, Q > 0");
@@ -390,7 +390,7 @@ End Cool(const Calculator& calc, const Reading& start, const Cooler& p, Fixed4 f
 
 End Recover(const Calculator& calc, const Reading& supply, const Reading& exhaust,
             const Recovery& p, Fixed4 flow, Fixed4 tLow) {
-  const KindSpec& kind = Spec(Kind::Recovery);
+  const KindDef& kind = Definition(Kind::Recovery);
   const std::string_view name = p.etaD.raw != 0 ? kind.altName : kind.name;
   CheckRange(name, "ηt", p.etaT, {}, 0, kOne);
   CheckRange(name, "ηd", p.etaD, {}, 0, kOne);

@@ -21,11 +21,15 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   python3-mpmath
+  # The chooser clicked at once on a virtual X display (tests/ui/click_at_start.sh)
+  xvfb xdotool
   # The Python module (pybind11 over the C API), what it works on and its Dask path on a cluster
   python3-dev pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed
   # make package: the .deb and the checks of the installed package (the chain files' type in the
   # MIME database, read back by gio)
   dpkg-dev desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin
+  # The printed pages read back as a reader sees them: their text (pdftotext) and picture (pdftoppm)
+  poppler-utils
 )
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;
