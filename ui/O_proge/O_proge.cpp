@@ -11,8 +11,6 @@
 
 namespace idcalc {
 
-TForm3* Form3 = nullptr;
-
 namespace {
 #include "ui/O_proge/program_icon.xpm"
 }  // namespace

@@ -16,6 +16,7 @@
 #include "render/diagram_painter.h"
 #include "render/legend.h"
 #include "render/style.h"
+#include "ui/accessible_labels.h"
 #include "ui/diagramma/diagram_words.h"
 
 namespace idcalc {
@@ -32,6 +33,8 @@ Fixed4 Hundredths(double v) {
 
 DiagramView::DiagramView(QWidget* parent)
     : QWidget(parent), legendScroll_(new QScrollBar(Qt::Vertical, this)) {
+  // Before anything asks for its accessible interface.
+  setProperty(kCanvas, true);
   legendScroll_->setObjectName(QStringLiteral("LegendScroll"));
   legendScroll_->setAccessibleName(QStringLiteral("Прокрутка легенды"));
   legendScroll_->setCursor(Qt::ArrowCursor);

@@ -23,24 +23,21 @@
 #include "core/ashrae.h"
 #include "core/calculation.h"
 #include "fileio/write_file.h"
-#include "ui/O_proge/O_proge.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
-#include "ui/diagramma/diagramma.h"
+#include "ui/document/settings.h"
 #include "ui/ending.h"
 #include "ui/handler.h"
 #include "ui/keypad_decimal.h"
 #include "ui/label_text.h"
+#include "ui/language_menu.h"
 #include "ui/screen_fit.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
-#include "ui/secunda/model_setting.h"
 #include "ui/secunda/pdf_in_memory.h"
 #include "ui/spravka/spravka.h"
 
 namespace idcalc {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -135,7 +132,7 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
   ConnectHandler(ui.N6, &QAction::triggered, this, &TForm1::N6Click);
   ConnectHandler(ui.N7, &QAction::triggered, this, &TForm1::N7Click);
-  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &EndProgram);
+  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &TForm1::quitRequested);
   // The entries keep their own Ctrl+C and menu for what is selected in them.
   auto* copy = new QAction(QStringLiteral("&Копировать"), this);
   copy->setObjectName(QStringLiteral("ActCopyResults"));
@@ -163,6 +160,7 @@ TForm1::TForm1(QWidget* parent)
     connect(*action, &QAction::triggered, this,
             [this, chosen] { RunHandler([&] { SetModel(chosen); }); });
   }
+  AddLanguageMenu(ui.MainMenu1, ui.N5);
   // The model named on the window itself, under the results: the printed page shows it.
   lbModel_ = new QLabel(ui.centralwidget);
   lbModel_->setObjectName(QStringLiteral("LbModel"));
@@ -180,7 +178,7 @@ void TForm1::SetModel(Model model) {
   SetAutoSizeText(lbModel_, text);
   lbModel_->setAccessibleName(text);
   StoreModel(model);
-  if (Form4) Form4->FollowModel(model);
+  emit modelChanged(model);
 }
 
 QString TForm1::ResultsText() const {
@@ -209,6 +207,11 @@ void TForm1::Bring() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm1::Open(int inputType) {
+  if (isVisible() && ShownInputType() != inputType) FormShow();
+  Bring();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -276,7 +279,7 @@ void TForm1::Button2Click() {
       model_ == Model::Tables
           ? ModelCalculation{model_, airState.inputType, ReadingOf(airState), airState.barInput}
           : ModelCalculation{model_, airState.inputType, ReadingOf(physical), physical.barInput};
-  if (Form4) Form4->ShowState(*lastCalculated_);
+  emit calculated(*lastCalculated_);
 }
 
 void TForm1::Button3Click() {
@@ -303,11 +306,11 @@ void TForm1::N4Click() {
 }
 
 void TForm1::N5Click() {
-  Form3->exec();
+  emit aboutRequested();
 }
 
 void TForm1::N6Click() {
-  DiagramWindow(lastCalculated_)->Bring();
+  emit diagramRequested();
 }
 
 void TForm1::N7Click() {
