@@ -16,9 +16,8 @@ int RunChainCommand(const char* path, bool json, OutputBuffer& out) {
   process::Document doc = process::NewDocument();
   if (const auto error = process::OpenChainFile(path, doc)) {
     if (json) {
-      out.append("{\"error\":");
-      AppendJsonString(out, *error);
-      out.append("}\n");
+      AppendErrorJson(out, {{*error}});
+      out.push_back('\n');
       out.flush();
     }
     std::fprintf(stderr, "idcalc-cli: %s\n", TerminalText(*error).c_str());
