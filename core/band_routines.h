@@ -22,6 +22,13 @@ inline const Row* FindRow(const Row (&rows)[N], AtOrAbove atOrAbove, std::string
   return nullptr;
 }
 
+// The refusal of a quantity that no air has: the message into threadFault, and false. Inline, so
+// that a routine that only tests for it makes no call.
+inline bool Refusal(std::string_view message) {
+  threadFault = {FaultKind::OutOfDiagram, message};
+  return false;
+}
+
 // Enthalpy and wet-bulb bounds are compared as raw values: bound × 10000 formed in extended.
 inline const EnthalpyBand* FindBandByRaw(const EnthalpyBand (&rows)[3], Fixed4 key,
                                          std::string_view pastEnd) {
@@ -31,12 +38,17 @@ inline const EnthalpyBand* FindBandByRaw(const EnthalpyBand (&rows)[3], Fixed4 k
 
 inline bool ComputePressureFactor(AirState& s) {
   // 1200 and more is taken as pascals, anything less as millimetres of mercury.
-  if (s.barInput.raw >= 12000000)
-    s.pressure = s.barInput;
-  else if (!TryStore(s.pressure, Ext(kPaPerMmHg) * s.barInput))
-    return false;
   // k = (P - 75) / 101250: exactly 1 at 101325 Pa.
-  return TryStore(s.pressureFactor, (Ext(s.pressure) - 750000) / 1012500000 * 10000);
+  if (s.barInput.raw >= 12000000) {
+    s.pressure = s.barInput;
+    return TryStore(s.pressureFactor, (Ext(s.pressure) - 750000) / 1012500000 * 10000);
+  }
+  // Only an entry below 1200 can be no pressure (0 or below), or one so low, below 69.9375 Pa,
+  // that the factor turns negative and every reduced quantity changes its sign.
+  if (s.barInput.raw <= 0) return Refusal(kModelPressureMessage);
+  return TryStore(s.pressure, Ext(kPaPerMmHg) * s.barInput) &&
+         TryStore(s.pressureFactor, (Ext(s.pressure) - 750000) / 1012500000 * 10000) &&
+         (s.pressureFactor.raw >= 0 || Refusal(kPressureOutOfDiagramMessage));
 }
 
 inline bool ComputeSatPressure(AirState& s) {

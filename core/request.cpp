@@ -22,14 +22,6 @@ bool TryEnterValues(AirState& s, int inputType, long double first, long double s
   return ok;
 }
 
-bool TryRunMode(AirState& s, int inputType, CalcFault& fault) {
-  divisionFaultPending = false;
-  const TryModeRoutine routine = TryModeRoutineFor(inputType);
-  if (routine == nullptr || routine(s)) return true;
-  fault = threadFault;
-  return false;
-}
-
 bool TryEnterValues(int inputType, long double first, long double second, long double pressure,
                     CalcFault& fault) {
   return TryEnterValues(airState, inputType, first, second, pressure, fault);
@@ -61,7 +53,7 @@ void FillState(const AirState& s, int inputType, ModelState& out) {
   std::memcpy(&out[StateField::BarInput], &s.barInput,
               (static_cast<unsigned>(StateField::DewPointRed) + 1) * sizeof(Fixed4));
   out[StateField::VapourPressure] = Fixed4{};
-  out.hasDewPoint = true;
+  out.hasDewPoint = s.moisture.raw != 0;
   out.fog = false;
 }
 

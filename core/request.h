@@ -4,7 +4,9 @@
 
 #include "core/air_state.h"
 #include "core/errors.h"
+#include "core/extended.h"
 #include "core/model.h"
+#include "core/modes.h"
 
 namespace idcalc {
 
@@ -20,7 +22,13 @@ bool TryEnterValues(AirState& s, int inputType, long double first, long double s
 // routine then stored nothing after the faulting operation, exactly as the raising routine would
 // have. Any other input type runs nothing and returns true. A state of its own per caller:
 // nothing else is shared, so threads may calculate at once.
-bool TryRunMode(AirState& s, int inputType, CalcFault& fault);
+inline bool TryRunMode(AirState& s, int inputType, CalcFault& fault) {
+  divisionFaultPending = false;
+  const TryModeRoutine routine = TryModeRoutineFor(inputType);
+  if (routine == nullptr || routine(s)) return true;
+  fault = threadFault;
+  return false;
+}
 
 // The same two on the calling thread's airState.
 bool TryEnterValues(int inputType, long double first, long double second, long double pressure,
@@ -33,14 +41,17 @@ bool TryRunMode(int inputType, CalcFault& fault);
 bool TryCalculateValues(Model m, AirState& s, int inputType, long double first, long double second,
                         long double pressure, ModelState& out, CalcFault& fault);
 
-// The table model's state `s` as a calculated state of input type `inputType`: every field.
+// The table model's state `s` as a calculated state of input type `inputType`: every field; dry
+// air (d = 0) without a dew point.
 ModelState StateOf(const AirState& s, int inputType);
 // The same into `out`, every member of it written.
 void FillState(const AirState& s, int inputType, ModelState& out);
 
-// The six results of the table model's state, as the calculation left them.
+// The six results of the table model's state, as the calculation left them. Dry air (d = 0) has
+// no dew point, whatever its band line would give.
 inline Reading ReadingOf(const AirState& s) {
-  return {s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, s.dewPoint, s.satPressure};
+  return {s.airTemp, s.moisture, s.enthalpy,    s.humidity,
+          s.wetBulb, s.dewPoint, s.satPressure, s.moisture.raw != 0};
 }
 
 }  // namespace idcalc

@@ -119,13 +119,13 @@ bool ConvertCase(int inputType, double first, double second, double pressure,
   return true;
 }
 
-void SetValues(idcalc_result& result, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F, Fixed4 wetBulb,
+void SetValues(idcalc_result& result, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F, double wetBulb,
                double dewPoint) {
   result.t = ToDouble(t);
   result.d = ToDouble(d);
   result.I = ToDouble(I);
   result.F = ToDouble(F);
-  result.wet_bulb = ToDouble(wetBulb);
+  result.wet_bulb = wetBulb;
   result.dew_point = dewPoint;
   result.fault = IDCALC_OK;
   result.message = nullptr;
@@ -149,8 +149,11 @@ void CalculateCase(Model m, int inputType, double first, double second, double p
   CalcFault fault;
   if (!TryCalculateValues(m, s, inputType, values[0], values[1], values[2], state, fault))
     return SetFault(result, fault);
+  // A wet bulb or dew point the model does not mean (core/model.h Gives), or dry air's dew
+  // point, is NaN, as the batch leaves its field empty.
   const Reading r = ReadingOf(state);
-  SetValues(result, r.t, r.d, r.I, r.F, r.wetBulb, r.hasDewPoint ? ToDouble(r.dewPoint) : kNaN);
+  SetValues(result, r.t, r.d, r.I, r.F, Gives(m, r.wetBulb, r.t) ? ToDouble(r.wetBulb) : kNaN,
+            r.hasDewPoint && Gives(m, r.dewPoint, r.t) ? ToDouble(r.dewPoint) : kNaN);
 }
 
 FloatingPointScope::FloatingPointScope() {

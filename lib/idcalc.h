@@ -53,9 +53,10 @@ typedef struct idcalc_result {
   double d;         /* moisture content, g/kg of dry air */
   double I;         /* enthalpy, kJ/kg */
   double F;         /* relative humidity, % */
-  double wet_bulb;  /* wet-bulb temperature, deg C */
-  double dew_point; /* dew point, deg C (the physical model: frost point below 0.01 deg C, and
-                     * NaN for air without one, dry air) */
+  double wet_bulb;  /* wet-bulb temperature, deg C; NaN where the model does not mean it (the
+                     * tables' below 0 deg C or above the air temperature) */
+  double dew_point; /* dew point, deg C (the physical model: frost point below 0.01 deg C); NaN
+                     * for dry air, which has none, and as the wet bulb */
   /* IDCALC_OK, or the IDCALC_FAULT_ code; the six values are then NaN. */
   int fault;
   /* NULL, or the calculator's message for the fault in UTF-8: exactly what idcalc-cli --batch

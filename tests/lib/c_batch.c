@@ -1,6 +1,7 @@
 /* A C89 program on the C API: reads TYPE;FIRST;SECOND;PRESSURE lines and prints what
  * idcalc-cli --batch prints for them, the results with their four decimals and no trailing
- * zeros, or "error: " and the message. */
+ * zeros (a NaN, a value the model does not give, as an empty field), or "error: " and the
+ * message. */
 #include <idcalc.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -9,6 +10,10 @@
 static void print_value(double v, char separator) {
   char text[64];
   size_t n;
+  if (v != v) { /* NaN: a value the model does not give, an empty field */
+    printf("%c", separator);
+    return;
+  }
   sprintf(text, "%.4f", v);
   n = strlen(text);
   while (text[n - 1] == '0') text[--n] = '\0';

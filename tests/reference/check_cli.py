@@ -102,7 +102,10 @@ def compare(expected, got):
             diffs.append((k, exp, "<missing>"))
             continue
         g = got[k]
-        if k == "inputType" or k in model.FIXED4_FIELDS:
+        if exp is None:  # a wet bulb or dew point not meant, or dry air's dew point: null
+            if g is not None:
+                diffs.append((k, "null", g))
+        elif k == "inputType" or k in model.FIXED4_FIELDS:
             exp = str(exp)
             if not isinstance(g, Num):
                 diffs.append((k, exp + " (number)", repr(g)))

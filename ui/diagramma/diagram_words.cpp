@@ -12,7 +12,7 @@ QString ReadingWords(const Reading& r, const render::DiagramScene& scene, const 
   const Model model = scene.geometry ? scene.geometry->model : Model();
   // "= 5,2 °С", or "< 0" where the model gives no such temperature.
   const auto temperature = [&](Fixed4 v) {
-    return Gives(model, v) ? QStringLiteral("= ") + n(v) + QStringLiteral(" °С")
+    return !SaysBelowZero(model, v) ? QStringLiteral("= ") + n(v) + QStringLiteral(" °С")
                            : QString::fromUtf8(process::kBelowZero);
   };
   QStringList words{
