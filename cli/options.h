@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/fixed4.h"
 
 namespace idcalc::cli {
 
@@ -28,5 +29,10 @@ std::string ParseOptions(
 // The value of --model ("tables" or "ashrae") into `model`: a problem, or an empty text.
 std::string ParseModel(std::string_view value, Model& model);
 inline constexpr std::string_view kModelMissing = "--model needs tables or ashrae";
+
+// The standard atmosphere's pressure (Pa, as an entered pressure is stored) at the height of
+// --altitude, read with the current decimal separator: a problem, or an empty text.
+std::string AltitudePressure(std::string_view metres, Fixed4& pressure);
+inline constexpr std::string_view kAltitudeMissing = "--altitude needs a height in metres";
 
 }  // namespace idcalc::cli
