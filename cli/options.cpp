@@ -65,4 +65,11 @@ std::string AltitudePressure(std::string_view metres, Fixed4& pressure) {
   return {};
 }
 
+std::string ParseLanguage(std::string_view value, Language& language) {
+  const std::optional<Language> l = LanguageFromTag(value);
+  if (!l) return "--lang needs ru or en, not '" + std::string(value) + "'";
+  language = *l;
+  return {};
+}
+
 }  // namespace idcalc::cli

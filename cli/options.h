@@ -10,6 +10,7 @@
 
 #include "core/calculator.h"
 #include "core/fixed4.h"
+#include "core/language.h"
 
 namespace idcalc::cli {
 
@@ -34,5 +35,9 @@ inline constexpr std::string_view kModelMissing = "--model needs tables or ashra
 // --altitude, read with the current decimal separator: a problem, or an empty text.
 std::string AltitudePressure(std::string_view metres, Fixed4& pressure);
 inline constexpr std::string_view kAltitudeMissing = "--altitude needs a height in metres";
+// The value of --lang ("ru" or "en") into `language`: a problem, or an empty text. Without the
+// option the tools speak the messages locale's language (core/language.h LanguageOfEnvironment).
+std::string ParseLanguage(std::string_view value, Language& language);
+inline constexpr std::string_view kLanguageMissing = "--lang needs ru or en";
 
 }  // namespace idcalc::cli
