@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculator.h"
 #include "core/fixed4.h"
 #include "core/language.h"
+#include "core/model.h"
 
 namespace idcalc::cli {
 
