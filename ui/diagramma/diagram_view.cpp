@@ -126,7 +126,7 @@ std::optional<idcalc::Reading> DiagramView::ReadoutAt(const QPointF& position) c
 
 QString DiagramView::ReadoutText(const QPointF& position) const {
   const auto r = ReadoutAt(position);
-  if (!r) return QStringLiteral("вне диаграммы");
+  if (!r) return tr("вне диаграммы");
   return ReadingWords(*r, Scene(), QStringLiteral("    "));
 }
 
@@ -139,8 +139,8 @@ void DiagramView::UpdateAccessibleTexts() {
   QStringList parts;
   if (const auto at = CursorPosition()) {
     const auto r = ReadoutAt(*at);
-    parts << QStringLiteral("Курсор: ") + (r ? ReadingWords(*r, scene, QStringLiteral(", "))
-                                             : QStringLiteral("вне диаграммы"));
+    parts << tr("Курсор: %1")
+                 .arg(r ? ReadingWords(*r, scene, QStringLiteral(", ")) : tr("вне диаграммы"));
   }
   if (const QString words = SceneWords(scene); !words.isEmpty()) parts << words;
   // Only what changed: each change is announced, and a screen reader says it again.
