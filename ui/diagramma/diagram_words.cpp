@@ -19,7 +19,7 @@ QString Said(const Phrase& phrase) {
 
 QString ReadingWords(const Reading& r, const render::DiagramScene& scene, const QString& gap) {
   const auto n = [&](Fixed4 v) { return render::Number(v, scene); };
-  const Model model = scene.geometry ? scene.geometry->model : Model::Tables;
+  const Model model = scene.geometry ? scene.geometry->model : Model();
   // "= 5,2 °С", or "< 0" where the model gives no such temperature.
   const auto temperature = [&](Fixed4 v) {
     return Gives(model, v) ? QStringLiteral("= %1 %2").arg(n(v), Said(words::kDegrees))
@@ -45,7 +45,7 @@ QString DiagramName(const render::DiagramScene& scene) {
   //: The diagram's accessible name: its pressure in Pa.
   return QCoreApplication::translate("DiagramWords", "I-d диаграмма, P = %1 Па")
              .arg(render::Number(scene.geometry->pressure, scene)) +
-         (scene.geometry->model == Model::Tables
+         (scene.geometry->model.isDefault()
               ? QString()
               : QStringLiteral(", ") + render::ModelPhrase(scene.geometry->model));
 }
