@@ -28,14 +28,15 @@ Reading CalculateGiven(const Calculator& calc, const Given& g) {
   return *r;
 }
 
-End RunProcess(const Calculator& calc, const idcalc::Limits& limits, const Process& p,
+End RunProcess(const Calculator& calc, const idcalc::Limits& limits, Fixed4 flow, const Process& p,
                const std::vector<CalculatedState>& done) {
   const KindDef& kind = Definition(p.parameters);
   std::array<Reading, kMaxFields> referenced;
   std::size_t n = 0;
   for (const FieldDef& f : kind.fields())
     if (f.type == FieldDef::Type::Reference) referenced[n++] = done[f.state(p.parameters)].reading;
-  return kind.run({calc, done[p.from].reading, {referenced.data(), n}, limits.tLow}, p.parameters);
+  return kind.run({calc, done[p.from].reading, {referenced.data(), n}, limits.tLow, flow},
+                  p.parameters);
 }
 
 // [dst] := R(a − b), exact for any two raws; a difference beyond the range faults.
@@ -54,11 +55,11 @@ ProcessFigures Figures(const End& end, const Reading& start, std::string_view na
   f.dd = Difference(end.reading.d, start.d);
   f.dI = Difference(end.reading.I, start.I);
   if (exchanges) {
-    // Q·10000 = [G] × [ΔI] ÷ 36000 (kJ/h to W); water·10000 = [G] × [Δd] ÷ 10^7 (g/h to kg/h).
-    Store(f.heat.emplace(), Ext(flow) * f.dI / 36000);
-    Store(f.water.emplace(), Ext(flow) * f.dd / 10000000);
+    f.heat = HeatOf(flow, f.dI);
+    f.water = WaterOf(flow, f.dd);
   }
   f.adp = end.adp;
+  f.exhaust = end.exhaust;
   return f;
 }
 
@@ -165,7 +166,7 @@ Calculated Calculate(const Chain& chain) {
       const Reading& start = out.states[p.from].reading;
       const std::string_view name = ProcessName(p.parameters, start.t);
       try {
-        const End end = RunProcess(calc, limits, p, out.states);
+        const End end = RunProcess(calc, limits, chain.flow, p, out.states);
         result.reading = end.reading;
         result.process = Figures(end, start, name, chain.flow, Definition(p.parameters).exchanges);
       } catch (const Refused& r) {

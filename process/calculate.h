@@ -10,6 +10,7 @@
 
 #include "core/calculator.h"
 #include "process/chain.h"
+#include "process/processes.h"
 
 namespace idcalc::process {
 
@@ -22,7 +23,8 @@ struct ProcessFigures {
   // condensed (−). Mixing exchanges neither and has none.
   std::optional<Fixed4> heat;
   std::optional<Fixed4> water;
-  std::optional<Reading> adp;  // the coil's apparatus dew point: the coil line runs to it
+  std::optional<Reading> adp;            // the coil's apparatus dew point: the coil line runs to it
+  std::optional<ExhaustOutlet> exhaust;  // heat recovery's exhaust outlet
 };
 
 struct CalculatedState {

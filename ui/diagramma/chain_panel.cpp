@@ -7,7 +7,10 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+#include "core/altitude.h"
+#include "core/number_text.h"
 #include "process/kinds.h"
+#include "process/table.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/diagramma/chain_texts.h"
@@ -27,6 +30,7 @@ int PageOf(Kind kind) {
 }
 
 const QColor kRefusal{183, 28, 28};
+const QColor kWarning{158, 83, 0};
 
 // Reads the editor's fields, keeping the first problem and the field it is in.
 class FieldReader {
@@ -102,6 +106,7 @@ ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent) {
     ConnectHandler(edit, &QLineEdit::editingFinished, this, handler);
   };
   enter(ui.EdChainBar, &ChainPanel::ChainBarEdited);
+  enter(ui.EdChainAltitude, &ChainPanel::AltitudeEdited);
   enter(ui.EdFlow, &ChainPanel::FlowEdited);
   ConnectHandler(ui.ListChain, &QListWidget::currentRowChanged, this, &ChainPanel::RowChanged);
   ConnectHandler(ui.CbKind, &QComboBox::currentIndexChanged, this, &ChainPanel::KindChanged);
@@ -144,8 +149,10 @@ void ChainPanel::AttachDocument(ChainDocument* document) {
   document_ = document;
   connect(document, &ChainDocument::shown, this,
           [this](std::optional<std::size_t> select) { Shown(select); });
-  connect(document, &ChainDocument::followed, this,
-          [this] { ui.EdChainBar->setText(EntryText(Document().chain.barInput)); });
+  connect(document, &ChainDocument::followed, this, [this] {
+    ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+    ui.EdChainAltitude->clear();
+  });
   const process::Chain& chain = Document().chain;
   ShowChain(chain.states.empty() ? std::nullopt : std::optional<std::size_t>(0));
 }
@@ -181,6 +188,17 @@ void ChainPanel::Shown(std::optional<std::size_t> select) {
   adding_.reset();
   SetStatus(QString(), false);
   ShowChain(select);
+  ShowWarnings();
+}
+
+void ChainPanel::ShowWarnings() {
+  const auto warnings = process::ChainWarnings(Document().chain, Document().calculated,
+                                               std::string(DecimalSeparator()));
+  if (warnings.empty()) return;
+  QStringList lines;
+  for (const std::string& w : warnings) lines << QString::fromStdString(w);
+  SetStatus(lines.join(QLatin1Char('\n')), false);
+  SetTextColour(ui.LbChainStatus, kWarning);
 }
 
 std::optional<std::size_t> ChainPanel::Selected() const {
@@ -205,6 +223,10 @@ void ChainPanel::ShowChain(std::optional<std::size_t> select) {
       ui.ListChain->setCurrentRow(int(*select));
   }
   ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+  // The height stays while it is what gave the chain its pressure.
+  const Entry altitude = ReadEntry(QString(), ui.EdChainAltitude->text());
+  const auto fromAltitude = altitude.value ? PressureFromAltitude(*altitude.value) : std::nullopt;
+  if (!fromAltitude || *fromAltitude != Document().chain.barInput) ui.EdChainAltitude->clear();
   ui.EdFlow->setText(EntryText(Document().chain.flow));
   ui.BtRemove->setEnabled(Selected().has_value());
   ShowEditor();
@@ -440,6 +462,27 @@ void ChainPanel::ChainBarEdited() {
     return;
   }
   ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+}
+
+void ChainPanel::AltitudeEdited() {
+  if (ui.EdChainAltitude->text().trimmed().isEmpty()) return;
+  const Entry e = ReadEntry(QStringLiteral("Высота"), ui.EdChainAltitude->text());
+  if (!e.value) {
+    SetStatus(e.problem, true);
+    return;
+  }
+  const auto pressure = PressureFromAltitude(*e.value);
+  if (!pressure) {
+    SetStatus(QStringLiteral("Высота ") + EntryText(*e.value) +
+                  QStringLiteral(" м вне диапазона стандартной атмосферы: от −500 до 11000 м"),
+              true);
+    return;
+  }
+  if (*pressure == Document().chain.barInput) return;
+  if (auto doc = Tried(Document().chain.states.size(),
+                       [&](process::Document& d) { return process::SetBarInput(d, *pressure); }))
+    Push(QStringLiteral("Давление по высоте ") + EntryText(*e.value) + QStringLiteral(" м"),
+         std::move(*doc), Selected());
 }
 
 void ChainPanel::FlowEdited() {
