@@ -32,6 +32,11 @@ std::string_view ModelName(Model m);
 constexpr bool GivesBelowZero(Model m) {
   return m != Model::Tables;
 }
+// Whether a state's dew point is over ice: the physical model's below 0 °C (the tables give no
+// dew point there).
+constexpr bool IsFrostPoint(Model m, bool hasDewPoint, Fixed4 dewPoint) {
+  return m == Model::Ashrae && hasDewPoint && dewPoint.raw < 0;
+}
 constexpr bool Gives(Model m, Fixed4 v) {
   return v.raw >= 0 || GivesBelowZero(m);
 }
