@@ -27,6 +27,7 @@
 #include "text/entry.h"
 #include "text/separator_choice.h"
 #include "text/terminal_text.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ constexpr std::string_view kUsage =
     "  --decimal-separator C  the decimal separator for reading the values and for the labels\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';', blank,\n"
     "                         control, format or combining character\n"
+    "  --lang LANG            ru or en: the language of the diagram's words and the messages\n"
+    "                         (default: English for an en_* locale in LC_ALL, LC_MESSAGES or\n"
+    "                         LANG, else Russian)\n"
     "  -h, --help             show this text\n"
     "  --version              show the version\n"
     "\n"
@@ -73,6 +77,7 @@ constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--decimal-separator", "--decimal-separator needs a character"},
     {"--model", idcalc::cli::kModelMissing},
     {"--compare-models", {}},
+    {"--lang", idcalc::cli::kLanguageMissing},
 };
 
 struct Options {
@@ -82,6 +87,7 @@ struct Options {
   const char* chain = nullptr;
   std::optional<idcalc::Model> model;  // none given: the tables, or a chain's own
   bool compare = false;
+  idcalc::Language language = idcalc::LanguageOfEnvironment();
   std::optional<QRectF> view;  // the whole diagram when none
   std::vector<std::string_view> positional;
 };
@@ -137,6 +143,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (name == "--model") {
       return idcalc::cli::ParseModel(value, options.model.emplace());
+    } else if (name == "--lang") {
+      return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--compare-models") {
       options.compare = true;
     } else if (name == "--chain") {
@@ -195,6 +203,7 @@ int Run(int argc, char** argv) {
   if (!format) return Usage("FILE must end in .pdf, .svg, .png or .json");
 
   idcalc::InitFloatingPoint();
+  idcalc::SetLanguage(options.language);
   std::string separator = options.separator;
   if (separator.empty()) {
     std::string warning;
@@ -269,6 +278,7 @@ int Run(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
+  idcalc::InstallTranslations(options.language, false);
   idcalc::InitFloatingPoint();
   // The file's name as its bytes were given, never re-encoded.
   if (const auto error = idcalc::render::ExportDiagram(std::string(args[0]), scene, options.size))

@@ -63,6 +63,10 @@ constexpr std::string_view kUsage =
     "  --decimal-separator C  the decimal separator for reading and writing numbers\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';',\n"
     "                         blank or control character\n"
+    "  --lang LANG            ru or en: the language of the report, the chain's table and\n"
+    "                         the messages (default: English for an en_* locale in LC_ALL,\n"
+    "                         LC_MESSAGES or LANG, else Russian); numbers, JSON keys and\n"
+    "                         files are the same in both\n"
     "  -h, --help             show this text\n"
     "  --version              show the version\n"
     "\n"
@@ -80,6 +84,7 @@ struct Options {
   unsigned jobs = 1;
   idcalc::Model model = idcalc::Model::Tables;
   bool modelGiven = false;
+  idcalc::Language language = idcalc::LanguageOfEnvironment();
   std::vector<std::string_view> positional;
 };
 
@@ -92,6 +97,7 @@ constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--model", idcalc::cli::kModelMissing},
     {"--jobs", "--jobs needs a number of threads (0: every core)"},
     {"--decimal-separator", "--decimal-separator needs a character"},
+    {"--lang", idcalc::cli::kLanguageMissing},
 };
 
 // Returns what is wrong, or an empty text.
@@ -107,6 +113,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (name == "--chain") {
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
+    } else if (name == "--lang") {
+      return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--model") {
       options.modelGiven = true;
       return idcalc::cli::ParseModel(value, options.model);
@@ -218,6 +226,7 @@ int Run(int argc, char** argv) {
     return idcalc::cli::PrintToStdout(std::string("idcalc-cli ") + IDCALC_VERSION + "\n");
 
   idcalc::InitFloatingPoint();
+  idcalc::SetLanguage(options.language);
   idcalc::SetDecimalSeparator(ChosenSeparator(options));
 
   OutputBuffer out(STDOUT_FILENO);

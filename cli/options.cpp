@@ -48,4 +48,11 @@ std::string ParseModel(std::string_view value, Model& model) {
   return {};
 }
 
+std::string ParseLanguage(std::string_view value, Language& language) {
+  const std::optional<Language> l = LanguageFromTag(value);
+  if (!l) return "--lang needs ru or en, not '" + std::string(value) + "'";
+  language = *l;
+  return {};
+}
+
 }  // namespace idcalc::cli

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/language.h"
 
 namespace idcalc::cli {
 
@@ -28,5 +29,10 @@ std::string ParseOptions(
 // The value of --model ("tables" or "ashrae") into `model`: a problem, or an empty text.
 std::string ParseModel(std::string_view value, Model& model);
 inline constexpr std::string_view kModelMissing = "--model needs tables or ashrae";
+
+// The value of --lang ("ru" or "en") into `language`: a problem, or an empty text. Without the
+// option the tools speak the messages locale's language (core/language.h LanguageOfEnvironment).
+std::string ParseLanguage(std::string_view value, Language& language);
+inline constexpr std::string_view kLanguageMissing = "--lang needs ru or en";
 
 }  // namespace idcalc::cli

@@ -122,8 +122,8 @@ class PagesTest : public QObject {
     }
     QStringList calculation;
     for (const QAction* menu : Form1->menuBar()->actions()) calculation << menu->text();
-    QCOMPARE(calculation,
-             (QStringList{"&Файл", "&Модель", "&Диаграмма", "&О программе", "&Справка"}));
+    QCOMPARE(calculation, (QStringList{"&Файл", "&Модель", "&Диаграмма", "&Язык / Language",
+                                       "&О программе", "&Справка"}));
     QStringList file;
     for (const QAction* item : Form1->ui.N1->actions())
       file << (item->isSeparator() ? QStringLiteral("-") : item->text());

@@ -37,6 +37,7 @@
 #include "ui/ending.h"
 #include "ui/error_box.h"
 #include "ui/handler.h"
+#include "ui/language_menu.h"
 #include "ui/screen_fit.h"
 #include "ui/spravka/spravka.h"
 
@@ -140,6 +141,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   // The tables first, as in the calculation window.
   models->removeAction(chainTables_);
   models->insertAction(chainAshrae_, chainTables_);
+  AddLanguageMenu(ui.MainMenu1);
   AddHelp(this, QStringLiteral("Окно диаграммы"), ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
   // Room for the editor's fields; narrower only where the screen is.

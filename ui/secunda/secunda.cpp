@@ -32,6 +32,7 @@
 #include "ui/handler.h"
 #include "ui/keypad_decimal.h"
 #include "ui/label_text.h"
+#include "ui/language_menu.h"
 #include "ui/screen_fit.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
@@ -162,6 +163,7 @@ TForm1::TForm1(QWidget* parent)
     connect(*action, &QAction::triggered, this,
             [this, chosen] { RunHandler([&] { SetModel(chosen); }); });
   }
+  AddLanguageMenu(ui.MainMenu1, ui.N5);
   // The model named on the window itself, under the results: the printed page shows it.
   lbModel_ = new QLabel(ui.centralwidget);
   lbModel_->setObjectName(QStringLiteral("LbModel"));
