@@ -2,6 +2,7 @@
 // state point and the legend come from their own files.
 #include "render/diagram_painter.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
@@ -255,7 +256,10 @@ void PlaceLineLabels(const DiagramLayout& layout, const DiagramScene& scene, Lab
 
   for (const Line& line : g.lines) {
     if (line.family != Family::Isotherm || !line.major) continue;
-    const QPolygonF poly = Visible(Polyline(layout, line), frame);
+    // Labelled where the air is unsaturated: from d = 0 to the saturation curve, not on along
+    // the isotherm into the fog.
+    const QPolygonF whole = Polyline(layout, line);
+    const QPolygonF poly = Visible(whole.first(std::min<qsizetype>(2, whole.size())), frame);
     if (poly.size() < 2) continue;
     const QPointF lift(0, -0.12 * font);
     std::vector<LabelPlace> places{
@@ -370,10 +374,16 @@ void PaintDiagram(QPainter& p, const DiagramLayout& layout, const DiagramScene& 
   const qreal font = layout.fontSize();
 
   p.setPen(style::kText);
-  p.setFont(style::Font(1.35 * font, true));
-  p.drawText(layout.title(), Qt::AlignCenter,
-             QStringLiteral("I-d диаграмма влажного воздуха, P = ") + Number(g.pressure, scene) +
-                 QStringLiteral(" Па, ") + ModelPhrase(g.model));
+  // The title in one line where it fits, else smaller, down to the least font, and wrapped.
+  const QString title = QStringLiteral("I-d диаграмма влажного воздуха, P = ") +
+                        Number(g.pressure, scene) + QStringLiteral(" Па, ") + ModelPhrase(g.model);
+  qreal titleFont = 1.35 * font;
+  const qreal wide =
+      QFontMetricsF(style::Font(titleFont, true), p.device()).horizontalAdvance(title);
+  if (wide > layout.title().width())
+    titleFont = std::max(layout.leastFont(), titleFont * layout.title().width() / wide);
+  p.setFont(style::Font(titleFont, true));
+  p.drawText(layout.title(), Qt::AlignCenter | Qt::TextWordWrap, title);
   if (!g.limits.valid || g.lines.empty()) {
     p.setFont(style::Font(font));
     p.drawText(target.adjusted(font, 3 * font, -font, -font), Qt::AlignCenter | Qt::TextWordWrap,

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Captions</name>
+    <message>
+        <source>Влагосодержание</source>
+        <translation>Moisture content</translation>
+    </message>
+    <message>
+        <source>г/кГ</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <source>Энтальпия</source>
+        <translation>Enthalpy</translation>
+    </message>
+    <message>
+        <source>кДж/кГ</source>
+        <translation>kJ/kg</translation>
+    </message>
+    <message>
+        <source>Температура</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Относительная влажность</source>
+        <translation>Relative humidity</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Температура воздуха</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message>
+        <source>Температура мокрого термометра</source>
+        <translation>Wet-bulb temperature</translation>
+    </message>
+</context>
+<context>
     <name>ChainPanel</name>
     <message>
         <source>P, Па (мм рт. ст.):</source>
@@ -267,6 +310,118 @@
         <source>Отмена</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>P по высоте, м:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Высота над уровнем моря, −500 … 11000 м: давление цепочки по стандартной атмосфере</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нагрев по Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Из выбранного состояния: нагрев (Q &gt; 0) или сухое охлаждение (Q &lt; 0) мощностью Q при d = const</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пар по расходу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Из выбранного состояния: паровое увлажнение при t = const расходом пара W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Охладитель по Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Из выбранного состояния: воздухоохладитель мощностью Q при доле явного тепла SHR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рекуперация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбранное состояние — приток, второе — вытяжка: рекуператор или роторный теплообменник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нагрев, охлаждение по мощности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>паровое увлажнение по расходу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>воздухоохладитель по мощности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>рекуперация тепла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q, кВт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тепло, переданное воздуху цепочки при ее расходе G: больше 0 — нагрев, меньше 0 — сухое охлаждение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W, кГ/ч:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход пара, поданного в воздух цепочки при t = const</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Холодопроизводительность: тепло, отнятое у воздуха цепочки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHR:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доля явного тепла в Q, 0 &lt; SHR ≤ 1; 1 — сухое охлаждение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вытяжка:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gв, кГ/ч:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход сухого воздуха вытяжки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ηt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температурная эффективность по притоку, 0 … 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ηd:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эффективность по влаге, 0 … 1: 0 — пластинчатый рекуператор, больше 0 — энтальпийный ротор</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -280,58 +435,72 @@
     </message>
 </context>
 <context>
+    <name>PdfFileChoice</name>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PdfInMemory</name>
+    <message>
+        <source>Не удалось подготовить PDF: %1</source>
+        <translation>Could not prepare the PDF: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>I-d Диаграмма</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollier (h-x) diagram</translation>
     </message>
     <message>
         <source>Параметры воздуха по  I-D диаграмме :</source>
-        <translation type="unfinished"></translation>
+        <translation>Air properties by the Mollier (h-x) diagram:</translation>
     </message>
     <message>
         <source>Барометрическое давление</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometric pressure</translation>
     </message>
     <message>
         <source>Па (мм.рт.ст.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa (mmHg)</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished">Exit</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Расчет</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>&amp;Сохранить в PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save as PDF…</translation>
     </message>
     <message>
         <source>&amp;Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Диаграмма</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagram</translation>
     </message>
     <message>
         <source>&amp;О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About</translation>
     </message>
 </context>
 <context>
@@ -369,35 +538,35 @@
     <name>TForm3</name>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Расчет параметров влажного воздуха по I-d диаграмме</source>
-        <translation type="unfinished"></translation>
+        <translation>Moist air properties by the Mollier (h-x) diagram</translation>
     </message>
     <message>
         <source>Версия : </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Разработчики :</source>
-        <translation type="unfinished"></translation>
+        <translation>Developers:</translation>
     </message>
     <message>
         <source>Проект idcalc</source>
-        <translation type="unfinished"></translation>
+        <translation>The idcalc project</translation>
     </message>
     <message>
         <source>и его участники</source>
-        <translation type="unfinished"></translation>
+        <translation>and its contributors</translation>
     </message>
     <message>
         <source>При содействии :</source>
-        <translation type="unfinished"></translation>
+        <translation>Assisted by:</translation>
     </message>
     <message>
         <source>Справки по тел.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telephone:</translation>
     </message>
 </context>
 <context>
@@ -416,7 +585,7 @@
     </message>
     <message>
         <source>&amp;Файл</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;File</translation>
     </message>
     <message>
         <source>&amp;Правка</source>
@@ -464,7 +633,7 @@
     </message>
     <message>
         <source>&amp;Выход</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Отменить</source>
@@ -476,7 +645,7 @@
     </message>
     <message>
         <source>&amp;Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Copy</translation>
     </message>
     <message>
         <source>Копировать &amp;таблицу</source>
@@ -505,6 +674,71 @@
     <message>
         <source>&amp;Вся диаграмма</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>idcalc::TForm1</name>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Модель</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Окно расчета</source>
+        <translation>The calculation window</translation>
+    </message>
+    <message>
+        <source>Модель: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <extracomment>The day&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+</context>
+<context>
+    <name>idcalc::TForm2</name>
+    <message>
+        <source>Выбор пары величин</source>
+        <translation>The chooser</translation>
+    </message>
+</context>
+<context>
+    <name>idcalc::TForm3</name>
+    <message>
+        <source>Окно «О программе»</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>idcalc::TForm5</name>
+    <message>
+        <source>Справка — I-d диаграмма</source>
+        <translation>Help — Mollier (h-x) diagram</translation>
+    </message>
+    <message>
+        <source>Руководство пользователя</source>
+        <translation>User manual</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Руководство пользователя</source>
+        <translation>&amp;User manual</translation>
     </message>
 </context>
 </TS>

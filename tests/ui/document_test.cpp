@@ -743,6 +743,8 @@ class DocumentTest : public QObject {
     Form4->Bring();
     QVERIFY(QTest::qWaitForWindowExposed(Form4));
     DiagramView* view = Control<DiagramView>(Form4, "Diagram");
+    // The calculation window would lie over the point, and take the pointer's move.
+    Form1->close();
     QTest::mouseMove(view, view->Layout().Map(8, 30).toPoint());
     const QString readout = Control<QLabel>(Form4, "LbReadout")->text();
     QVERIFY(readout.contains(QLatin1Char(',')));

@@ -13,6 +13,8 @@
 #include "render/diagram_scene.h"
 #include "ui/diagramma/diagram_cursor.h"
 
+class QScrollBar;
+
 namespace idcalc {
 
 class DiagramView : public QWidget {
@@ -59,6 +61,10 @@ class DiagramView : public QWidget {
   // Where the keyboard's cursor is in the widget; none until an arrow key placed it.
   std::optional<QPointF> CursorPosition() const;
 
+  // The scroll bar of a legend too long for its area (the wheel over the legend scrolls it too);
+  // hidden while the legend fits whole.
+  QScrollBar* LegendScrollBar() const { return legendScroll_; }
+
  signals:
   void readoutChanged(const QString& text);
   // The keyboard moved the cursor; the readout has changed with it.
@@ -91,6 +97,8 @@ class DiagramView : public QWidget {
   // The accessible name with the pressure, and the description: the cursor's reading first,
   // then the calculation's state and the chain's.
   void UpdateAccessibleTexts();
+  // The legend's scroll bar for the present layout: shown with its range, or hidden.
+  void UpdateLegendScroll();
 
   render::DiagramScene scene_;
   std::optional<std::size_t> selected_;
@@ -102,6 +110,7 @@ class DiagramView : public QWidget {
   mutable std::string layoutSeparator_;                  // the separator it was laid out with
   DiagramCursor cursor_;
   std::optional<QPointF> pointer_;  // where the pointer is over the view, for the readout
+  QScrollBar* legendScroll_;
 };
 
 }  // namespace idcalc

@@ -136,7 +136,7 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N7, &QAction::triggered, this, &TForm1::N7Click);
   connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &TForm1::quitRequested);
   // The entries keep their own Ctrl+C and menu for what is selected in them.
-  auto* copy = new QAction(QStringLiteral("&Копировать"), this);
+  auto* copy = new QAction(tr("&Копировать"), this);
   copy->setObjectName(QStringLiteral("ActCopyResults"));
   copy->setShortcut(QKeySequence::Copy);
   connect(copy, &QAction::triggered, this,
@@ -146,10 +146,10 @@ TForm1::TForm1(QWidget* parent)
   ui.centralwidget->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   // "Модель" after "Файл": the two models as radio items.
-  auto* models = new QMenu(QStringLiteral("&Модель"), ui.MainMenu1);
+  auto* models = new QMenu(tr("&Модель"), ui.MainMenu1);
   modelsMenu_ = models;
   models->setObjectName(QStringLiteral("NModel"));
-  models->setAccessibleName(QStringLiteral("Модель"));
+  models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->insertMenu(ui.N6, models);
   auto* group = new QActionGroup(models);
   for (const auto& [action, model, name] :
@@ -171,14 +171,14 @@ TForm1::TForm1(QWidget* parent)
   SetTextColour(lbModel_, ToQColor(clNavy));
   SetModel(StoredModel());
   // "Справка" after the window's own menus.
-  AddHelp(this, QStringLiteral("Окно расчета"), ui.MainMenu1);
+  AddHelp(this, tr("Окно расчета"), ui.MainMenu1);
 }
 
 void TForm1::SetModel(Model model) {
   const bool changed = model != model_;
   model_ = model;
   (model == Model::Ashrae ? modelAshrae_ : modelTables_)->setChecked(true);
-  const QString text = QStringLiteral("Модель: ") + Text(ModelName(model));
+  const QString text = tr("Модель: %1").arg(Text(ModelName(model)));
   SetAutoSizeText(lbModel_, text);
   lbModel_->setAccessibleName(text);
   StoreModel(model);
@@ -239,10 +239,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
   if (const auto captions = CaptionsFor(airState.inputType)) {
-    SetCaption(ui.LbHeader1, QString::fromUtf8(captions->header1));
-    SetUnit(ui.LbFooter1, ui.Edit1, QString::fromUtf8(captions->footer1));
-    SetCaption(ui.LbHeader2, QString::fromUtf8(captions->header2));
-    SetUnit(ui.LbFooter2, ui.Edit2, QString::fromUtf8(captions->footer2));
+    SetCaption(ui.LbHeader1, CaptionText(captions->header1));
+    SetUnit(ui.LbFooter1, ui.Edit1, CaptionText(captions->footer1));
+    SetCaption(ui.LbHeader2, CaptionText(captions->header2));
+    SetUnit(ui.LbFooter2, ui.Edit2, CaptionText(captions->footer2));
     shownInputType_ = airState.inputType;
   }
   ui.Edit1->clear();
@@ -360,10 +360,10 @@ void TForm1::Button3Click() {
 void TForm1::PrintPage(QPrinter& printer) {
   const PrintAppearance whiteWithoutButtons(*this);
   // The client area only: no title bar, border or menu bar; the day it was printed under it.
-  PrintWindowPage(
-      *ui.centralwidget, QSize(logicalDpiX(), logicalDpiY()),
-      QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-      *lbModel_, printer);
+  PrintWindowPage(*ui.centralwidget, QSize(logicalDpiX(), logicalDpiY()),
+                  //: The day's format, as QDate::toString reads it.
+                  tr("Дата: %1").arg(QDate::currentDate().toString(tr("dd.MM.yyyy"))), *lbModel_,
+                  printer);
 }
 
 void TForm1::N2Click() {
