@@ -152,16 +152,17 @@ TForm1::TForm1(QWidget* parent)
   models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->insertMenu(ui.N6, models);
   auto* group = new QActionGroup(models);
-  for (const auto& [action, model, name] :
-       {std::tuple{&modelTables_, Model::Tables, "NModelTables"},
-        std::tuple{&modelAshrae_, Model::Ashrae, "NModelAshrae"}}) {
-    *action = models->addAction(Text(ModelName(model)));
-    (*action)->setObjectName(QString::fromLatin1(name));
-    (*action)->setCheckable(true);
-    group->addAction(*action);
-    const Model chosen = model;
-    connect(*action, &QAction::triggered, this,
-            [this, chosen] { RunHandler([&] { SetModel(chosen); }); });
+  for (const Model model : Models()) {
+    QAction* action = models->addAction(Text(model.name()));
+    // "NModelTables", "NModelAshrae": the key with a capital.
+    QString key = Text(model.key());
+    key[0] = key[0].toUpper();
+    action->setObjectName(QStringLiteral("NModel") + key);
+    action->setCheckable(true);
+    group->addAction(action);
+    modelActions_.push_back(action);
+    connect(action, &QAction::triggered, this,
+            [this, model] { RunHandler([&] { SetModel(model); }); });
   }
   AddLanguageMenu(ui.MainMenu1, ui.N5);
   // The model named on the window itself, under the results: the printed page shows it.
@@ -177,8 +178,8 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::SetModel(Model model) {
   const bool changed = model != model_;
   model_ = model;
-  (model == Model::Ashrae ? modelAshrae_ : modelTables_)->setChecked(true);
-  const QString text = tr("Модель: %1").arg(Text(ModelName(model)));
+  modelActions_.at(static_cast<qsizetype>(ModelNumber(model)))->setChecked(true);
+  const QString text = tr("Модель: %1").arg(Text(model.name()));
   SetAutoSizeText(lbModel_, text);
   lbModel_->setAccessibleName(text);
   StoreModel(model);
@@ -269,21 +270,13 @@ void TForm1::Button1Click() {
 }
 
 TForm1::Shown TForm1::Calculate(Model model, const Entries& entries) const {
-  const auto view = [](const QByteArray& bytes) { return View(bytes); };
-  ashrae::State physical;
+  ModelState state;
   Shown shown;
-  if (model == Model::Tables) {
-    shown.texts = RunCalculation(entries.inputType, view(entries.first), view(entries.second),
-                                 view(entries.pressure));
-    shown.calculation =
-        ModelCalculation{model, entries.inputType, ReadingOf(airState), airState.barInput};
-  } else {
-    shown.texts = RunAshraeCalculation(entries.inputType, view(entries.first), view(entries.second),
-                                       view(entries.pressure), physical);
-    shown.calculation =
-        ModelCalculation{model, entries.inputType, ReadingOf(physical), physical.barInput};
-  }
-  // Below 0 °C the physical model's dew point is over ice, and the line says so.
+  shown.texts = RunCalculation(model, entries.inputType, View(entries.first), View(entries.second),
+                               View(entries.pressure), state);
+  shown.calculation =
+      ModelCalculation{model, entries.inputType, ReadingOf(state), state[StateField::BarInput]};
+  // Below 0 °C a dew point is over ice, and the line says so.
   if (const Reading& r = shown.calculation.reading;
       IsFrostPoint(model, r.hasDewPoint, r.dewPoint)) {
     LineText frost;
@@ -312,8 +305,9 @@ TForm1::Shown TForm1::CalculateOrSayWhere(const Entries& entries) const {
     }
     std::string message = refusal.message();
     while (!message.empty() && message.back() == '.') message.pop_back();
-    const QString path = modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
-                         modelAshrae_->text().remove(QLatin1Char('&'));
+    const QString path =
+        modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
+        modelActions_.at(ModelNumber(Model::Ashrae))->text().remove(QLatin1Char('&'));
     throw CalcError(refusal.kind(),
                     message + "; по формулам ASHRAE расчет возможен: " + path.toStdString());
   }
