@@ -31,8 +31,12 @@ QString ReadingWords(const Reading& r, const render::DiagramScene& scene, const 
       QStringLiteral("%1 = %2 %3").arg(Said(words::kEnthalpy), n(r.I), Said(words::kKjPerKg)),
       QStringLiteral("%1 = %2 %").arg(Said(words::kHumidity), n(r.F)),
       Said(words::kWetBulb) + QLatin1Char(' ') + temperature(r.wetBulb),
-      // The physical model gives dry air no dew point.
-      Said(words::kDewPoint) + QLatin1Char(' ') +
+      // The physical model gives dry air no dew point; below 0 °C its dew point is over ice.
+      (IsFrostPoint(model, r.hasDewPoint, r.dewPoint)
+           //: The dew point's symbol when it is a frost point: "tр (иней)".
+           ? QCoreApplication::translate("DiagramWords", "%1 (иней)").arg(Said(words::kDewPoint))
+           : Said(words::kDewPoint)) +
+          QLatin1Char(' ') +
           (r.hasDewPoint ? temperature(r.dewPoint) : Said(process::kNoDewPointShort))};
   // The physical model beyond the curve: fog, its liquid water counted in d.
   if (r.fog) words << Said(process::kFog);
