@@ -14,7 +14,6 @@
 #include "cli/options.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
-#include "core/ashrae.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
@@ -217,8 +216,7 @@ int Run(int argc, char** argv) {
   // idcalc-cli runs it; or the pressure alone.
   idcalc::Fixed4 barInput;
   std::optional<idcalc::Model> model = options.model;
-  std::optional<idcalc::Reading> reading;      // the physical model's state
-  std::optional<idcalc::AirState> calculated;  // the table model's
+  std::optional<idcalc::Reading> reading;
   int inputType = 0;
   idcalc::process::Document chain;
   if (options.chain != nullptr) {
@@ -230,26 +228,15 @@ int Run(int argc, char** argv) {
     inputType = idcalc::cli::ParseInputType(args[1]);
     if (inputType == 0) return Usage(std::string(idcalc::kInputTypeMessage));
     std::string error;
-    if (model == idcalc::Model::Ashrae) {
-      try {
-        idcalc::ashrae::State s;
-        idcalc::RunAshraeCalculation(inputType, args[2], args[3], args[4], s);
-        reading = idcalc::ReadingOf(s);
-        barInput = s.barInput;
-      } catch (const idcalc::CalcError& e) {
-        error = idcalc::ErrorBoxText(e.message());
-      }
-    } else {
-      idcalc::CalcResult result;
-      if (idcalc::cli::RunCase(inputType, args[2], args[3], args[4], result, error)) {
-        calculated = idcalc::airState;
-        barInput = calculated->barInput;
-      }
-    }
-    if (!reading && !calculated) {
+    idcalc::ModelState state;
+    idcalc::CalcResult result;
+    if (!idcalc::cli::RunCase(model.value_or(idcalc::Model()), inputType, args[2], args[3], args[4],
+                              state, result, error)) {
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(error).c_str());
       return kFailed;
     }
+    reading = idcalc::ReadingOf(state);
+    barInput = state[idcalc::StateField::BarInput];
   } else {
     idcalc::CalcFault fault;
     if (!idcalc::TryReadEntry(args[1], idcalc::DecimalSeparator(), barInput, fault)) {
@@ -262,12 +249,11 @@ int Run(int argc, char** argv) {
   }
 
   idcalc::diagram::Geometry geometry =
-      idcalc::diagram::BuildGeometry(barInput, model.value_or(idcalc::Model::Tables));
+      idcalc::diagram::BuildGeometry(barInput, model.value_or(idcalc::Model()));
   if (options.compare) idcalc::diagram::AddOtherModelSaturation(geometry);
   idcalc::diagram::StatePoint state;
   if (reading) state = idcalc::diagram::BuildStatePoint(geometry, inputType, *reading);
-  if (calculated) state = idcalc::diagram::BuildStatePoint(geometry, *calculated);
-  const bool withState = reading || calculated;
+  const bool withState = reading.has_value();
   idcalc::render::DiagramScene scene{&geometry, withState ? &state : nullptr, separator};
   if (options.chain != nullptr) scene.chain = &chain;
   scene.view = options.view;

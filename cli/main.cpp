@@ -19,7 +19,6 @@
 #include "cli/output_buffer.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
-#include "core/ashrae.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "text/separator_choice.h"
@@ -82,7 +81,7 @@ struct Options {
   const char* separator = nullptr;
   const char* chain = nullptr;
   unsigned jobs = 1;
-  idcalc::Model model = idcalc::Model::Tables;
+  idcalc::Model model;
   bool modelGiven = false;
   idcalc::Language language = idcalc::LanguageOfEnvironment();
   std::vector<std::string_view> positional;
@@ -185,23 +184,16 @@ int RunSingle(const Options& options, OutputBuffer& out) {
 
   idcalc::CalcResult result;
   std::string error;
-  idcalc::ashrae::State state;
-  const bool ashrae = options.model == idcalc::Model::Ashrae;
+  idcalc::ModelState state;
   const bool ok =
-      ashrae ? idcalc::cli::RunAshraeCase(inputType, options.positional[1], options.positional[2],
-                                          options.positional[3], state, result, error)
-             : idcalc::cli::RunCase(inputType, options.positional[1], options.positional[2],
-                                    options.positional[3], result, error);
+      idcalc::cli::RunCase(options.model, inputType, options.positional[1], options.positional[2],
+                           options.positional[3], state, result, error);
   if (options.json) {
-    if (ashrae && ok)
-      idcalc::cli::AppendAshraeJson(out, inputType, state, result);
-    else if (ashrae)
-      idcalc::cli::AppendAshraeFailureJson(out, inputType, {{error}});
-    else if (ok)
-      idcalc::cli::AppendResultJson(out, idcalc::airState,
-                                    idcalc::cli::JsonSeparator(idcalc::DecimalSeparator()));
+    if (ok)
+      idcalc::cli::AppendStateJson(out, options.model, state,
+                                   idcalc::cli::JsonSeparator(idcalc::DecimalSeparator()));
     else
-      idcalc::cli::AppendFailureJson(out, idcalc::airState, {{error}});
+      idcalc::cli::AppendFailureJson(out, options.model, state, {{error}});
     out.push_back('\n');
   } else if (ok) {
     // The window shows the report's carriage returns as line breaks.

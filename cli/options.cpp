@@ -42,8 +42,9 @@ std::string ParseOptions(
 }
 
 std::string ParseModel(std::string_view value, Model& model) {
-  const std::optional<Model> m = ModelFromKey(value);
-  if (!m) return "--model needs tables or ashrae, not '" + std::string(value) + "'";
+  const std::optional<Model> m = ModelByKey(value);
+  if (!m)
+    return "--model needs " + ModelKeyList("", "", " or ") + ", not '" + std::string(value) + "'";
   model = *m;
   return {};
 }

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculator.h"
 #include "core/language.h"
+#include "core/model.h"
 
 namespace idcalc::cli {
 

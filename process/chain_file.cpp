@@ -39,12 +39,10 @@ class Reader {
     // Optional: a chain written before the physical model, or in the tables, has none.
     if (const Value* model = root.find("model")) {
       const std::string& key = String(*model, "model");
-      const std::optional<Model> m = ModelFromKey(key);
+      const std::optional<Model> m = ModelByKey(key);
       if (!m)
         Fail(*model, "model",
-             "неизвестная модель «" + key + "»: ожидалось «" +
-                 std::string(ModelKey(Model::Tables)) + "» или «" +
-                 std::string(ModelKey(Model::Ashrae)) + "»");
+             "неизвестная модель «" + key + "»: ожидалось " + ModelKeyList("«", "»", " или "));
       out.chain.model = *m;
     }
     out.chain.barInput = Number(Member(root, "", "barInput"), "barInput");
@@ -176,7 +174,8 @@ class Reader {
     if (type != nullptr) {
       OnlyKeys(v, path, {"name", "inputType", "first", "second"});
       Given g;
-      g.inputType = static_cast<int>(Integer(*type, Path(path, "inputType"), 1, 5));
+      g.inputType = static_cast<int>(
+          Integer(*type, Path(path, "inputType"), kMoistureEnthalpy, kTempWetBulb));
       g.first = NumberField(v, path, "first");
       g.second = NumberField(v, path, "second");
       state.source = g;
@@ -267,9 +266,9 @@ std::string ChainToJson(const Chain& chain) {
   w.Key("version");
   w.Integer(VersionOf(chain));
   // The tables are the default: their files stay as they were written before the physical model.
-  if (chain.model != Model::Tables) {
+  if (!chain.model.isDefault()) {
     w.BeforeNext("\n  ");
-    w.Field("model", ModelKey(chain.model));
+    w.Field("model", chain.model.key());
   }
   w.BeforeNext("\n  ");
   w.Field("barInput", chain.barInput);

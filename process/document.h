@@ -22,7 +22,7 @@ struct Document {
 
 // An empty chain at the pressure and flow, in the model.
 Document NewDocument(Fixed4 barInput = kStandardBarInput, Fixed4 flow = Chain{}.flow,
-                     Model model = Model::Tables);
+                     Model model = Model());
 
 // Makes `candidate` the document's chain when it calculates; otherwise returns why, and the
 // document stays as it was.

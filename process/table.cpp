@@ -111,7 +111,7 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
   t.title = "Цепочка процессов: " + PressureText(chain.barInput, sep) + "; " +
             Quantity("G", chain.flow, kKgPerHour, sep);
   // The tables are the default and their table stays as it was; the physical model is named.
-  if (chain.model != Model::Tables) t.title += "; " + std::string(ModelName(chain.model));
+  if (!chain.model.isDefault()) t.title += "; " + std::string(chain.model.name());
   t.stateColumns = {{"Состояние", false},           {Unit("t", kDegrees), true},
                     {Unit("d", kGramsPerKg), true}, {Unit("I", kKjPerKg), true},
                     {Unit("F", kPercent), true},    {Unit("tм", kDegrees), true},
@@ -217,7 +217,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
   w.Field("format", "idcalc-chain-table");
   w.Key("version");
   w.Integer(kChainVersion);
-  if (chain.model != Model::Tables) w.Field("model", ModelKey(chain.model));
+  if (!chain.model.isDefault()) w.Field("model", chain.model.key());
   w.Field("barInput", calculated.barInput);
   w.Field("pressure", calculated.pressure);
   w.Field("pressureFactor", calculated.pressureFactor);

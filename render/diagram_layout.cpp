@@ -23,7 +23,8 @@ double Y(double d, double I) {
 QRectF ViewOfTemperatures(double tMin, double tMax, double dMax) {
   // y = I - 2.5·d = 1.005·t + 0.0018·t·d: each isotherm's lowest and highest y over the range.
   const auto y = [](double t, double d) {
-    return static_cast<double>(kDryAirHeat) * t + static_cast<double>(kVapourHeat) * t * d;
+    return static_cast<double>(kDryAirHeatTables) * t +
+           static_cast<double>(kVapourHeatTables) * t * d;
   };
   const double low = std::min(y(tMin, 0), y(tMin, dMax)),
                high = std::max(y(tMax, 0), y(tMax, dMax));
@@ -31,7 +32,9 @@ QRectF ViewOfTemperatures(double tMin, double tMax, double dMax) {
 }
 
 std::optional<QRectF> DefaultView(const DiagramScene& scene) {
-  if (!scene.geometry || scene.geometry->model != Model::Ashrae) return std::nullopt;
+  // A model that sets its diagram's span (a largest d: the physical model's printed span) rather
+  // than ending where its tables do.
+  if (!scene.geometry || scene.geometry->limits.dTop.raw <= 0) return std::nullopt;
   // Each point as (d, y = I - 2.5·d).
   double left = 0, right = 0, low = 0, high = 0;
   bool any = false;

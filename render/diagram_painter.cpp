@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/calculator.h"
+#include "core/model.h"
 #include "core/number_text.h"
 #include "render/chain_drawing.h"
 #include "render/diagram_layout.h"
@@ -27,8 +27,7 @@ using diagram::Line;
 using diagram::Role;
 
 QString ModelPhrase(Model m) {
-  QString name =
-      QString::fromUtf8(ModelName(m).data(), static_cast<qsizetype>(ModelName(m).size()));
+  QString name = QString::fromUtf8(m.name().data(), static_cast<qsizetype>(m.name().size()));
   name[0] = name[0].toLower();
   return name;
 }
@@ -337,8 +336,8 @@ void PlaceLineLabels(const DiagramLayout& layout, const DiagramScene& scene, Lab
                 {pole + QPointF(0.5 * font, -0.3 * font), Qt::AlignLeft | Qt::AlignBottom}},
                true, frame);
   // The physical model keeps F at 100 % beyond the curve: the region is the fog.
-  labels.Place(scene.geometry->model == Model::Ashrae ? QStringLiteral("Туман")
-                                                      : QStringLiteral("F > 100 %"),
+  labels.Place(scene.geometry->model->fogBeyondSaturation ? QStringLiteral("Туман")
+                                                          : QStringLiteral("F > 100 %"),
                style::Font(0.95 * font, true), style::kHumidity.darker(130),
                {{layout.plot().bottomRight() - QPointF(0.8 * font, 0.6 * font),
                  Qt::AlignRight | Qt::AlignBottom}},

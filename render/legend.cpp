@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/calculator.h"
+#include "core/model.h"
 #include "process/texts.h"
 #include "render/chain_drawing.h"
 #include "render/style.h"
@@ -159,10 +159,11 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
   const QPen epsilon = style::Pen(style::kEpsilon, 1.0 * u);
   const QPen pressure = style::Pen(style::kPressure, 0.9 * u);
   const diagram::Geometry* g = scene.geometry;
-  const bool physical = g && g->model == Model::Ashrae;
+  // A model with fog beyond its saturation curve is a physical one: its isotherms run on into the
+  // fog, its wet bulb is no function of I alone, its edge is that of printed diagrams.
+  const bool physical = g && g->model->fogBeyondSaturation;
   if (g)
-    c.Entry(nullptr, QStringLiteral("Модель: ") + QString::fromUtf8(ModelName(g->model).data()),
-            true);
+    c.Entry(nullptr, QStringLiteral("Модель: ") + QString::fromUtf8(g->model.name().data()), true);
   c.Entry(&isotherm, physical ? QStringLiteral("Изотермы t, °С: через 1 °С, подписаны через 5 °С; "
                                                "в области тумана — с жидкой водой")
                               : QStringLiteral("Изотермы t, °С: через 1 °С, подписаны через 5 °С"));
@@ -171,9 +172,9 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
   c.Entry(&saturation, QStringLiteral("Линия насыщения, F = 100 %"));
   if (g && HasRole(*g, diagram::Role::OtherModel)) {
     const QPen other = style::Pen(style::kOtherModel, 1.2 * u, Qt::DashLine);
-    c.Entry(&other, QStringLiteral("Линия насыщения ") +
-                        ModelPhrase(diagram::OtherModel(g->model)) +
-                        QStringLiteral(": для сравнения моделей"));
+    for (const Model m : diagram::OtherModels(*g))
+      c.Entry(&other, QStringLiteral("Линия насыщения ") + ModelPhrase(m) +
+                          QStringLiteral(": для сравнения моделей"));
   }
   c.Entry(&isenthalp,
           physical ? QStringLiteral("Изоэнтальпы I, кДж/кГ: через 2 кДж/кГ, подписаны через 10; "

@@ -73,13 +73,13 @@ QStringList ChainRows(const process::Document& doc) {
 }
 
 QString FirstCaption(int inputType) {
-  if (inputType < 1 || inputType > 5) return {};
+  if (!IsInputType(inputType)) return {};
   const PairNames& n = kPairNames[inputType - 1];
   return Caption(n.first, n.firstUnit);
 }
 
 QString SecondCaption(int inputType) {
-  if (inputType < 1 || inputType > 5) return {};
+  if (!IsInputType(inputType)) return {};
   const PairNames& n = kPairNames[inputType - 1];
   return Caption(n.second, n.secondUnit);
 }

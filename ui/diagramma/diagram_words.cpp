@@ -9,7 +9,7 @@ namespace idcalc {
 
 QString ReadingWords(const Reading& r, const render::DiagramScene& scene, const QString& gap) {
   const auto n = [&](Fixed4 v) { return render::Number(v, scene); };
-  const Model model = scene.geometry ? scene.geometry->model : Model::Tables;
+  const Model model = scene.geometry ? scene.geometry->model : Model();
   // "= 5,2 °С", or "< 0" where the model gives no such temperature.
   const auto temperature = [&](Fixed4 v) {
     return Gives(model, v) ? QStringLiteral("= ") + n(v) + QStringLiteral(" °С")
@@ -34,7 +34,7 @@ QString DiagramName(const render::DiagramScene& scene) {
   // The tables, the default, go unnamed, as they always did; the physical model is named.
   return QStringLiteral("I-d диаграмма, P = ") + render::Number(scene.geometry->pressure, scene) +
          QStringLiteral(" Па") +
-         (scene.geometry->model == Model::Tables
+         (scene.geometry->model.isDefault()
               ? QString()
               : QStringLiteral(", ") + render::ModelPhrase(scene.geometry->model));
 }

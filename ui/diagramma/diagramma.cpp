@@ -121,24 +121,22 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   compareModels_->setToolTip(
       QStringLiteral("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
   connect(compareModels_, &QAction::toggled, this, [this] { Redraw(); });
-  // The chain's own model, as an edit, above the comparison.
-  models->insertSeparator(compareModels_);
+  // The chain's own model, as an edit, above the comparison, in the registry's order.
+  QAction* const separator = models->insertSeparator(compareModels_);
   auto* chainModels = new QActionGroup(models);
-  for (const auto& [action, model, name] :
-       {std::tuple{&chainTables_, Model::Tables, "NChainModelTables"},
-        std::tuple{&chainAshrae_, Model::Ashrae, "NChainModelAshrae"}}) {
-    *action = new QAction(QString::fromUtf8(ModelName(model).data()), models);
-    models->insertAction(models->actions().front(), *action);
-    (*action)->setObjectName(QString::fromLatin1(name));
-    (*action)->setCheckable(true);
-    chainModels->addAction(*action);
-    const Model chosen = model;
-    connect(*action, &QAction::triggered, this,
-            [this, chosen] { RunHandler([&] { SetChainModel(chosen); }); });
+  for (const Model model : Models()) {
+    auto* action = new QAction(QString::fromUtf8(model.name().data()), models);
+    models->insertAction(separator, action);
+    // "NChainModelTables", "NChainModelAshrae": the key with a capital.
+    QString key = QString::fromUtf8(model.key().data());
+    key[0] = key[0].toUpper();
+    action->setObjectName(QStringLiteral("NChainModel") + key);
+    action->setCheckable(true);
+    chainModels->addAction(action);
+    chainModelActions_.push_back(action);
+    connect(action, &QAction::triggered, this,
+            [this, model] { RunHandler([&] { SetChainModel(model); }); });
   }
-  // The tables first, as in the calculation window.
-  models->removeAction(chainTables_);
-  models->insertAction(chainAshrae_, chainTables_);
   AddLanguageMenu(ui.MainMenu1);
   AddHelp(this, QStringLiteral("Окно диаграммы"), ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
@@ -314,7 +312,8 @@ void TForm4::Redraw() {
   if (!ui.N16->isChecked()) onScreen.titleBlock.reset();  // pages only, unless asked
   ui.Diagram->SetScene(onScreen);
   ui.Diagram->SetSelected(ui.ChainPanel->Selected());
-  if (chainTables_) (model == Model::Ashrae ? chainAshrae_ : chainTables_)->setChecked(true);
+  if (!chainModelActions_.isEmpty())
+    chainModelActions_.at(static_cast<qsizetype>(ModelNumber(model)))->setChecked(true);
 }
 
 render::DiagramScene TForm4::Scene() const {
@@ -413,7 +412,7 @@ void TForm4::SetChainModel(Model model) {
   if (const auto refusal = document_.SetModel(model)) {
     Redraw();  // the radio item back on the chain's model
     throw std::runtime_error(std::string(refusal->what()) + "\nЦепочка остается в модели «" +
-                             std::string(ModelName(Chain().chain.model)) + "».");
+                             std::string(Chain().chain.model.name()) + "».");
   }
 }
 

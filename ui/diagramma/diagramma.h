@@ -122,11 +122,10 @@ class TForm4 : public QMainWindow, public DocumentUser {
   std::optional<diagram::StatePoint> state_;
   std::optional<Fixed4> hiddenStateBarInput_;
   std::optional<Model> hiddenStateModel_;
-  Model model_ = Model::Tables;  // the calculation window's
+  Model model_;  // the calculation window's
   bool geometryCompares_ = false;
   QAction* compareModels_ = nullptr;
-  QAction* chainTables_ = nullptr;
-  QAction* chainAshrae_ = nullptr;
+  QList<QAction*> chainModelActions_;  // the chain's model, in the registry's order
   std::unique_ptr<PrintSetup> printSetup_;
   std::unique_ptr<SaveChooser> saveChooser_;
   std::unique_ptr<ChainFiles> chainFiles_;

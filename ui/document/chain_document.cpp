@@ -108,7 +108,7 @@ std::optional<process::ChainError> ChainDocument::SetModel(Model model) {
   process::Chain candidate = edited.chain;
   candidate.model = model;
   if (auto refusal = process::Commit(edited, std::move(candidate))) return refusal;
-  Push(QStringLiteral("Модель: ") + QString::fromUtf8(ModelName(model).data()), std::move(edited),
+  Push(QStringLiteral("Модель: ") + QString::fromUtf8(model.name().data()), std::move(edited),
        std::nullopt, std::nullopt);
   return std::nullopt;
 }

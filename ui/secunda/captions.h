@@ -39,7 +39,7 @@ inline QString CaptionText(const char* caption) {
 
 // The captions of an input type; none for a value outside 1 to 5.
 constexpr std::optional<EntryCaptions> CaptionsFor(int inputType) {
-  if (inputType < kMoistureEnthalpy || inputType > kTempWetBulb) return std::nullopt;
+  if (!IsInputType(inputType)) return std::nullopt;
   return kCaptions[inputType - kMoistureEnthalpy];
 }
 

@@ -149,16 +149,17 @@ TForm1::TForm1(QWidget* parent)
   models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->insertMenu(ui.N6, models);
   auto* group = new QActionGroup(models);
-  for (const auto& [action, model, name] :
-       {std::tuple{&modelTables_, Model::Tables, "NModelTables"},
-        std::tuple{&modelAshrae_, Model::Ashrae, "NModelAshrae"}}) {
-    *action = models->addAction(Text(ModelName(model)));
-    (*action)->setObjectName(QString::fromLatin1(name));
-    (*action)->setCheckable(true);
-    group->addAction(*action);
-    const Model chosen = model;
-    connect(*action, &QAction::triggered, this,
-            [this, chosen] { RunHandler([&] { SetModel(chosen); }); });
+  for (const Model model : Models()) {
+    QAction* action = models->addAction(Text(model.name()));
+    // "NModelTables", "NModelAshrae": the key with a capital.
+    QString key = Text(model.key());
+    key[0] = key[0].toUpper();
+    action->setObjectName(QStringLiteral("NModel") + key);
+    action->setCheckable(true);
+    group->addAction(action);
+    modelActions_.push_back(action);
+    connect(action, &QAction::triggered, this,
+            [this, model] { RunHandler([&] { SetModel(model); }); });
   }
   AddLanguageMenu(ui.MainMenu1, ui.N5);
   // The model named on the window itself, under the results: the printed page shows it.
@@ -173,8 +174,8 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::SetModel(Model model) {
   model_ = model;
-  (model == Model::Ashrae ? modelAshrae_ : modelTables_)->setChecked(true);
-  const QString text = tr("Модель: %1").arg(Text(ModelName(model)));
+  modelActions_.at(static_cast<qsizetype>(ModelNumber(model)))->setChecked(true);
+  const QString text = tr("Модель: %1").arg(Text(model.name()));
   SetAutoSizeText(lbModel_, text);
   lbModel_->setAccessibleName(text);
   StoreModel(model);
@@ -260,12 +261,9 @@ void TForm1::Button2Click() {
   const QByteArray first = ui.Edit1->text().toUtf8();
   const QByteArray second = ui.Edit2->text().toUtf8();
   const QByteArray pressure = ui.bar->text().toUtf8();
-  ashrae::State physical;
+  ModelState state;
   const CalcResult result =
-      model_ == Model::Tables
-          ? RunCalculation(airState.inputType, View(first), View(second), View(pressure))
-          : RunAshraeCalculation(airState.inputType, View(first), View(second), View(pressure),
-                                 physical);
+      RunCalculation(model_, airState.inputType, View(first), View(second), View(pressure), state);
   SetAutoSizeText(ui.LbResult, LabelText(result.report.view()));
   SetResultLine(ui.Label4, result.wetBulb);
   SetResultLine(ui.Label1, result.dewPoint);
@@ -276,9 +274,7 @@ void TForm1::Button2Click() {
   Announce(ui.LbResult);
   // The diagram follows every calculation that succeeded, once it is open.
   lastCalculated_ =
-      model_ == Model::Tables
-          ? ModelCalculation{model_, airState.inputType, ReadingOf(airState), airState.barInput}
-          : ModelCalculation{model_, airState.inputType, ReadingOf(physical), physical.barInput};
+      ModelCalculation{model_, airState.inputType, ReadingOf(state), state[StateField::BarInput]};
   emit calculated(*lastCalculated_);
 }
 

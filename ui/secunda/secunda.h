@@ -7,7 +7,7 @@
 
 #include "core/air_state.h"
 #include "core/calculation.h"
-#include "core/calculator.h"
+#include "core/model.h"
 #include "ui/print_setup.h"
 #include "ui/secunda/pdf_file_choice.h"
 #include "ui_secunda.h"
@@ -87,9 +87,8 @@ class TForm1 : public QMainWindow {
   // The file "Сохранить в PDF…" proposes: the last one written, at first idcalc.pdf at home.
   QString pdfPath_;
   int shownInputType_ = 0;
-  Model model_ = Model::Tables;
-  QAction* modelTables_ = nullptr;
-  QAction* modelAshrae_ = nullptr;
+  Model model_;
+  QList<QAction*> modelActions_;  // "Модель"'s items, in the registry's order
   QLabel* lbModel_ = nullptr;
   // The last calculation that succeeded: the diagram window shows it when first opened.
   std::optional<ModelCalculation> lastCalculated_;
