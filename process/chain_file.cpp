@@ -313,18 +313,15 @@ ReadChain ChainFromJson(std::string_view text) {
   return Reader().Read(root);
 }
 
-std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
-  std::string text;
-  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
-  const std::string where = "Файл «" + path + "», ";
+std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
   ReadChain read;
   try {
     read = ChainFromJson(text);
   } catch (const ChainFileError& e) {
-    return where + e.what();
+    return e.what();
   }
   if (auto error = Commit(doc, std::move(read.chain))) {
-    std::string message = where;
+    std::string message;
     if (const auto i = error->state())
       message +=
           "строка " + std::to_string(read.stateLines[*i]) + " (states[" + std::to_string(*i) + "])";
@@ -332,6 +329,13 @@ std::optional<std::string> OpenChainFile(const std::string& path, Document& doc)
       message += "цепочка";
     return message + ": " + error->what();
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
+  std::string text;
+  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
+  if (auto error = OpenChainText(text, doc)) return "Файл «" + path + "», " + *error;
   return std::nullopt;
 }
 
