@@ -172,5 +172,10 @@ std::string ModelKeyList(std::string_view open, std::string_view close,
 inline bool Gives(Model m, Fixed4 v) {
   return v.raw >= 0 || m->givesBelowZero;
 }
+// Whether a state's dew point is over ice, a frost point: one below 0 °C of a model that gives
+// them there.
+inline bool IsFrostPoint(Model m, bool hasDewPoint, Fixed4 dewPoint) {
+  return m->givesBelowZero && hasDewPoint && dewPoint.raw < 0;
+}
 
 }  // namespace idcalc

@@ -225,8 +225,15 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
                        QStringLiteral(" г/кГ,  I = ") + Number(s.at.I, scene) +
                        QStringLiteral(" кДж/кГ,  F = ") + Number(s.F, scene) +
                        QStringLiteral(" %,  tм\u00a0") + (s.hasWetBulb ? "= " : "") +
-                       temperature(s.hasWetBulb, s.wetBulb) + QStringLiteral(",  tр\u00a0") +
+                       temperature(s.hasWetBulb, s.wetBulb) +
+                       (IsFrostPoint(g ? g->model : Model::Tables, s.hasDewPoint, s.dewPoint)
+                            ? QStringLiteral(",  tр\u00a0(иней)\u00a0")
+                            : QStringLiteral(",  tр\u00a0")) +
                        (s.hasDewPoint ? "= " : "") + temperature(s.hasDewPoint, s.dewPoint));
+  if (IsFrostPoint(g ? g->model : Model::Tables, s.hasDewPoint, s.dewPoint))
+    c.Entry(nullptr,
+            QStringLiteral("tр (иней) — температура точки росы (инея): ниже 0 °С насыщение "
+                           "над льдом"));
   if (physical && !s.hasDewPoint)
     c.Entry(nullptr, QStringLiteral("Сухой воздух (d = 0): точки росы нет, ее линия построения не "
                                     "проводится"));

@@ -420,9 +420,7 @@ void ChainPanel::ApplyClick() {
   }
   const std::size_t i = *Selected();
   auto doc = Tried(i, [&](process::Document& d) {
-    process::Chain edited = d.chain;
-    edited.states[i] = {name, *source};
-    return process::Commit(d, std::move(edited));
+    return process::SetState(d, i, {name, *source});
   });
   if (doc) Push(QStringLiteral("Изменение ") + StateName(Document().chain, i), std::move(*doc), i);
 }

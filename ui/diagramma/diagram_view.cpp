@@ -98,12 +98,39 @@ void DiagramView::ZoomAt(double factor, const QPointF& at) {
     SetView(next);
 }
 
+std::optional<QPointF> DiagramView::KeptInView() const {
+  if (const auto cursor = CursorPosition()) return cursor;
+  const render::DiagramLayout& layout = Layout();
+  if (selected_ && scene_.chain && *selected_ < scene_.chain->calculated.states.size()) {
+    const Reading& r = scene_.chain->calculated.states[*selected_].reading;
+    return layout.Map(static_cast<double>(r.d.raw) / 10000, static_cast<double>(r.I.raw) / 10000);
+  }
+  if (scene_.state) return layout.Map(scene_.state->at);
+  return std::nullopt;
+}
+
+void DiagramView::ZoomKeeping(double factor) {
+  const std::optional<QPointF> kept = KeptInView();
+  const render::DiagramLayout& layout = Layout();
+  if (!kept || layout.plot().contains(*kept)) {
+    ZoomAt(factor, kept.value_or(layout.plot().center()));
+    return;
+  }
+  // Out of view: zoomed at the middle, then moved so that the point is the middle.
+  const QPointF dI = layout.inverse().map(*kept);
+  ZoomAt(factor, layout.plot().center());
+  if (!view_) return;  // the whole diagram: the point is where it is
+  const QRectF shown = Layout().shown();
+  const QPointF a(dI.x(), dI.y() - static_cast<double>(diagram::kSkew) * dI.x());  // (d, y)
+  SetView(QRectF(a - QPointF(shown.width() / 2, shown.height() / 2), shown.size()));
+}
+
 void DiagramView::ZoomIn() {
-  ZoomAt(kZoomStep, Layout().plot().center());
+  ZoomKeeping(kZoomStep);
 }
 
 void DiagramView::ZoomOut() {
-  ZoomAt(1 / kZoomStep, Layout().plot().center());
+  ZoomKeeping(1 / kZoomStep);
 }
 
 void DiagramView::ShowWhole() {

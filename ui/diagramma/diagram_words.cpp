@@ -21,8 +21,9 @@ QString ReadingWords(const Reading& r, const render::DiagramScene& scene, const 
       QStringLiteral("I = ") + n(r.I) + QStringLiteral(" кДж/кГ"),
       QStringLiteral("F = ") + n(r.F) + QStringLiteral(" %"),
       QStringLiteral("tм ") + temperature(r.wetBulb),
-      // The physical model gives dry air no dew point.
-      QStringLiteral("tр ") +
+      // The physical model gives dry air no dew point; below 0 °C its dew point is over ice.
+      (IsFrostPoint(model, r.hasDewPoint, r.dewPoint) ? QStringLiteral("tр (иней) ")
+                                                      : QStringLiteral("tр ")) +
           (r.hasDewPoint ? temperature(r.dewPoint) : QString::fromUtf8(process::kNoDewPointShort))};
   // The physical model beyond the curve: fog, its liquid water counted in d.
   if (r.fog) words << QString::fromUtf8(process::kFog);

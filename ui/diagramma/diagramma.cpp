@@ -10,7 +10,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -207,6 +209,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message.toStdString())));
   });
   document_.SetUser(this);
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   setWindowModified(document_.Unsaved());
   ShowChainPath(document_.Path());
   Redraw();
@@ -253,6 +256,26 @@ void TForm4::resizeEvent(QResizeEvent* event) {
   const int room = width() - ui.Diagram->minimumWidth();
   if (room >= needed)
     resizeDocks({ui.DockChain}, {std::min(room, std::max(needed, kPanelWidth))}, Qt::Horizontal);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination typed = key->keyCombination();
+    const auto is = [&typed](const QAction* action) {
+      for (const QKeySequence& s : action->shortcuts())
+        if (s.count() == 1 && s[0] == typed) return true;
+      return false;
+    };
+    // Not claimed by the field: the window's shortcut takes the key.
+    if (field && ((is(ui.ActUndo) && !field->isUndoAvailable()) ||
+                  (is(ui.ActRedo) && !field->isRedoAvailable()))) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm4::showEvent(QShowEvent* event) {
