@@ -308,8 +308,9 @@ TForm1::Shown TForm1::CalculateOrSayWhere(const Entries& entries) const {
     const QString path =
         modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
         modelActions_.at(ModelNumber(Model::Ashrae))->text().remove(QLatin1Char('&'));
-    throw CalcError(refusal.kind(),
-                    message + "; по формулам ASHRAE расчет возможен: " + path.toStdString());
+    throw CalcError(refusal.kind(), tr("%1; по формулам ASHRAE расчет возможен: %2")
+                                        .arg(QString::fromStdString(message), path)
+                                        .toStdString());
   }
 }
 
