@@ -265,8 +265,11 @@ void PlaceLineLabels(const DiagramLayout& layout, const DiagramScene& scene, Lab
         {poly.front() + QPointF(0.45 * font, 0) + lift, Qt::AlignLeft | Qt::AlignBottom}};
     for (const qreal share : {0.25, 0.5, 0.75})
       places.push_back({AlongPolyline(poly, share) + lift, Qt::AlignHCenter | Qt::AlignBottom});
+    // Over the unsaturated part itself: no wider than it, so never out over the fog.
+    QRectF over = frame;
+    over.setRight(std::min(frame.right(), std::max(poly.front().x(), poly.back().x())));
     labels.Place(Number(line.value, scene) + QStringLiteral(" °С"), small,
-                 style::kIsotherm.darker(120), places, true, frame);
+                 style::kIsotherm.darker(120), places, true, over);
   }
   // The I scale: isenthalps that start on the frame's left edge (d = 0 on the whole diagram),
   // numbered outside it; the others along their 45° slope below.

@@ -36,7 +36,7 @@ DiagramView::DiagramView(QWidget* parent)
   // Before anything asks for its accessible interface.
   setProperty(kCanvas, true);
   legendScroll_->setObjectName(QStringLiteral("LegendScroll"));
-  legendScroll_->setAccessibleName(QStringLiteral("Прокрутка легенды"));
+  legendScroll_->setAccessibleName(tr("Прокрутка легенды"));
   legendScroll_->setCursor(Qt::ArrowCursor);
   legendScroll_->hide();
   connect(legendScroll_, &QScrollBar::valueChanged, this, [this] { update(); });
@@ -164,7 +164,7 @@ std::optional<idcalc::Reading> DiagramView::ReadoutAt(const QPointF& position) c
 
 QString DiagramView::ReadoutText(const QPointF& position) const {
   const auto r = ReadoutAt(position);
-  if (!r) return QStringLiteral("вне диаграммы");
+  if (!r) return tr("вне диаграммы");
   return ReadingWords(*r, Scene(), QStringLiteral("    "));
 }
 
@@ -177,8 +177,8 @@ void DiagramView::UpdateAccessibleTexts() {
   QStringList parts;
   if (const auto at = CursorPosition()) {
     const auto r = ReadoutAt(*at);
-    parts << QStringLiteral("Курсор: ") + (r ? ReadingWords(*r, scene, QStringLiteral(", "))
-                                             : QStringLiteral("вне диаграммы"));
+    parts << tr("Курсор: %1")
+                 .arg(r ? ReadingWords(*r, scene, QStringLiteral(", ")) : tr("вне диаграммы"));
   }
   if (const QString words = SceneWords(scene); !words.isEmpty()) parts << words;
   // Only what changed: each change is announced, and a screen reader says it again.

@@ -311,8 +311,9 @@ TForm1::Shown TForm1::CalculateOrSayWhere(const Entries& entries) const {
       const QString phrase = render::ModelPhrase(other);
       const QString path = modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
                            modelActions_.at(ModelNumber(other))->text().remove(QLatin1Char('&'));
-      throw CalcError(refusal.kind(), message + "; " + phrase.toStdString() +
-                                          " расчет возможен: " + path.toStdString());
+      throw CalcError(refusal.kind(), tr("%1; %2 расчет возможен: %3")
+                                          .arg(QString::fromStdString(message), phrase, path)
+                                          .toStdString());
     }
     throw;
   }
