@@ -226,11 +226,11 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
                        QStringLiteral(" кДж/кГ,  F = ") + Number(s.F, scene) +
                        QStringLiteral(" %,  tм\u00a0") + (s.hasWetBulb ? "= " : "") +
                        temperature(s.hasWetBulb, s.wetBulb) +
-                       (IsFrostPoint(g ? g->model : Model::Tables, s.hasDewPoint, s.dewPoint)
+                       (IsFrostPoint(g ? g->model : Model(), s.hasDewPoint, s.dewPoint)
                             ? QStringLiteral(",  tр\u00a0(иней)\u00a0")
                             : QStringLiteral(",  tр\u00a0")) +
                        (s.hasDewPoint ? "= " : "") + temperature(s.hasDewPoint, s.dewPoint));
-  if (IsFrostPoint(g ? g->model : Model::Tables, s.hasDewPoint, s.dewPoint))
+  if (IsFrostPoint(g ? g->model : Model(), s.hasDewPoint, s.dewPoint))
     c.Entry(nullptr,
             QStringLiteral("tр (иней) — температура точки росы (инея): ниже 0 °С насыщение "
                            "над льдом"));
