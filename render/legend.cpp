@@ -229,7 +229,7 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
     return physical ? Said(process::kNoDewPointShort)
                     : QStringLiteral("<\u00a00");  // kept on one line
   };
-  const bool frost = IsFrostPoint(g ? g->model : Model::Tables, s.hasDewPoint, s.dewPoint);
+  const bool frost = IsFrostPoint(g ? g->model : Model(), s.hasDewPoint, s.dewPoint);
   c.Entry(nullptr, QStringLiteral("t = ") + Number(s.at.t, scene) + deg + QStringLiteral(",  ") +
                        Said(words::kMoisture) + QStringLiteral(" = ") + Number(s.at.d, scene) +
                        QLatin1Char(' ') + Said(words::kGramsPerKg) + QStringLiteral(",  ") +

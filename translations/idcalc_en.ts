@@ -1222,8 +1222,8 @@ The recovery file is kept as “%1”.</translation>
         <translation>yyyy-MM-dd</translation>
     </message>
     <message>
-        <source>%1; по формулам ASHRAE расчет возможен: %2</source>
-        <translation>%1; the ASHRAE formulas can calculate it: %2</translation>
+        <source>%1; %2 расчет возможен: %3</source>
+        <translation>%1; %2 it can be calculated: %3</translation>
     </message>
 </context>
 <context>

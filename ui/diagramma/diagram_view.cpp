@@ -144,6 +144,7 @@ const render::DiagramLayout& DiagramView::Layout() const {
     const render::DiagramScene scene = Scene();
     layout_.emplace(scene, QRectF(rect()), logicalDpiY());
     layoutSeparator_ = scene.separator;
+    // The legend's room comes with the layout, and the scroll bar of a legend too long for it.
     const_cast<DiagramView*>(this)->UpdateLegendScroll();
   }
   return *layout_;
