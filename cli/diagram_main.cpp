@@ -99,7 +99,7 @@ struct Options {
   std::optional<idcalc::Model> model;  // none given: the tables, or a chain's own
   bool compare = false;
   idcalc::Language language = idcalc::LanguageOfEnvironment();
-  std::optional<QRectF> view;  // the whole diagram when none
+  std::optional<QRectF> view;  // the scene's default view when none
   std::vector<std::string_view> positional;
 };
 

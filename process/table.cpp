@@ -152,11 +152,11 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
       t.states.push_back({name, number(r.t), number(r.d), number(r.I), number(r.F),
                           WetBulbOrDewPoint(chain.model, r.wetBulb, sep),
                           r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
-                                        : std::string(kNoDewPointShort),
+                                        : std::string(Say(kNoDewPointShort)),
                           std::move(note)});
       if (zone) t.states.back().push_back(ZoneCell(*zone, r));
     };
-    row(state.name, r, c.beyondSaturation ? std::string(kFog) : "");
+    row(state.name, r, c.beyondSaturation ? std::string(Say(kFog)) : "");
     const Process* p = state.process();
     if (p == nullptr || !c.process) continue;
     const ProcessFigures& f = *c.process;

@@ -93,6 +93,9 @@ class TForm4 : public QMainWindow, public DocumentUser {
   void dropEvent(QDropEvent* event) override;
   // Gives the chain panel back the width its buttons need once the window has room again.
   void resizeEvent(QResizeEvent* event) override;
+  // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) in a field undo and redo its own typing while it has any,
+  // then the chain's edits: a line edit claims the keys even with nothing of its own to undo.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The menu's handlers; printing and export themselves are in diagram_output.h.
