@@ -37,6 +37,7 @@ constexpr std::string_view kUsage =
     "Usage: idcalc-diagram [options] FILE TYPE FIRST SECOND PRESSURE\n"
     "       idcalc-diagram [options] FILE PRESSURE\n"
     "       idcalc-diagram [options] --chain CHAIN.json FILE\n"
+    "       idcalc-diagram [options] --altitude M FILE [TYPE FIRST SECOND]\n"
     "\n"
     "Draws the I-d diagram at the barometric pressure (Pa; values below 1200 are taken as mmHg)\n"
     "with the state calculated from TYPE, FIRST and SECOND (as idcalc-cli takes them), or without\n"
@@ -48,6 +49,13 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  --chain CHAIN.json     draw the process chain of that file, at its pressure, with its "
     "table\n"
+    "  --altitude M           the standard atmosphere's pressure at M metres above sea level\n"
+    "                         (-500 to 11000; ASHRAE Handbook - Fundamentals 2017, ch. 1,\n"
+    "                         eq. 3) in place of PRESSURE; with --chain, the chain at it\n"
+    "  --zone KEY             shade the comfort zone KEY: gost-residential-cold,\n"
+    "                         gost-residential-warm, gost-public-cold, gost-public-warm\n"
+    "                         (GOST 30494-2011), or with --chain a zone the file names; the\n"
+    "                         chain's table then says where each state lies in it\n"
     "  --model MODEL          tables (the I-d diagram's band tables, the default) or ashrae (the\n"
     "                         ASHRAE Handbook's formulas); not with --chain: a chain is drawn\n"
     "                         in the model its file names\n"
@@ -71,6 +79,8 @@ constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--help", {}},
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
+    {"--altitude", idcalc::cli::kAltitudeMissing},
+    {"--zone", idcalc::cli::kZoneMissing},
     {"--size", "--size needs WxH, e.g. 1600x1000"},
     {"--view", "--view needs TMIN:TMAX:DMAX, e.g. -20:10:4"},
     {"--decimal-separator", "--decimal-separator needs a character"},
@@ -84,10 +94,12 @@ struct Options {
   QSize size = idcalc::render::kDefaultImageSize;
   std::string separator;  // empty: the locale's
   const char* chain = nullptr;
+  const char* altitude = nullptr;      // metres, read once the separator is known
+  const char* zone = nullptr;          // a zone's key, resolved with the chain
   std::optional<idcalc::Model> model;  // none given: the tables, or a chain's own
   bool compare = false;
   idcalc::Language language = idcalc::LanguageOfEnvironment();
-  std::optional<QRectF> view;  // the whole diagram when none
+  std::optional<QRectF> view;  // the scene's default view when none
   std::vector<std::string_view> positional;
 };
 
@@ -146,6 +158,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--compare-models") {
       options.compare = true;
+    } else if (name == "--altitude") {
+      options.altitude = value.data();
+    } else if (name == "--zone") {
+      options.zone = value.data();
     } else if (name == "--chain") {
       if (value.empty()) return "--chain needs a chain file";
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
@@ -179,7 +195,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
   if (options.chain != nullptr && n != 1) return "--chain CHAIN.json takes FILE alone";
   // A chain is drawn in the model its file names, as idcalc-cli calculates it.
   if (options.chain != nullptr && options.model) return "--model does not apply to --chain";
-  if (options.chain == nullptr && n != 2 && n != 5)
+  if (options.chain == nullptr && options.altitude != nullptr && n != 1 && n != 4)
+    return "with --altitude, FILE alone, or FILE, TYPE, FIRST and SECOND: the height gives the "
+           "pressure";
+  if (options.chain == nullptr && options.altitude == nullptr && n != 2 && n != 5)
     return "FILE and PRESSURE, or FILE, TYPE, FIRST, SECOND and PRESSURE";
   return {};
 }
@@ -211,6 +230,20 @@ int Run(int argc, char** argv) {
       std::fprintf(stderr, "idcalc-diagram: %s\n", idcalc::TerminalText(warning).c_str());
   }
   idcalc::SetDecimalSeparator(separator);
+  // The height's pressure, written as it would be typed, stands in for PRESSURE.
+  std::optional<idcalc::Fixed4> altitudePressure;
+  std::string altitudeText;
+  if (options.altitude != nullptr) {
+    idcalc::Fixed4 p;
+    if (const std::string problem = idcalc::cli::AltitudePressure(options.altitude, p);
+        !problem.empty())
+      return Usage(problem);
+    altitudePressure = p;
+    char text[idcalc::kMaxFixed4Text];
+    altitudeText.assign(text, idcalc::Fixed4ToText(p, idcalc::DecimalSeparator(), text));
+  }
+  std::vector<std::string_view> values(args.begin() + 1, args.end());
+  if (altitudePressure && options.chain == nullptr) values.push_back(altitudeText);
 
   // The chain at its own pressure and in its own model; the calculation from a fresh state, as
   // idcalc-cli runs it; or the pressure alone.
@@ -222,16 +255,20 @@ int Run(int argc, char** argv) {
   if (options.chain != nullptr) {
     if (const auto error = idcalc::process::OpenChainFile(options.chain, chain))
       return Failed(*error);
+    if (altitudePressure)
+      if (const auto refusal = idcalc::process::SetBarInput(chain, *altitudePressure))
+        return Failed("Файл «" + std::string(options.chain) +
+                      "» при давлении по высоте: " + refusal->what());
     model = chain.chain.model;
     barInput = chain.chain.barInput;
-  } else if (args.size() == 5) {
-    inputType = idcalc::cli::ParseInputType(args[1]);
+  } else if (values.size() == 4) {
+    inputType = idcalc::cli::ParseInputType(values[0]);
     if (inputType == 0) return Usage(std::string(idcalc::kInputTypeMessage));
     std::string error;
     idcalc::ModelState state;
     idcalc::CalcResult result;
-    if (!idcalc::cli::RunCase(model.value_or(idcalc::Model()), inputType, args[2], args[3], args[4],
-                              state, result, error)) {
+    if (!idcalc::cli::RunCase(model.value_or(idcalc::Model()), inputType, values[1], values[2],
+                              values[3], state, result, error)) {
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(error).c_str());
       return kFailed;
     }
@@ -239,9 +276,9 @@ int Run(int argc, char** argv) {
     barInput = state[idcalc::StateField::BarInput];
   } else {
     idcalc::CalcFault fault;
-    if (!idcalc::TryReadEntry(args[1], idcalc::DecimalSeparator(), barInput, fault)) {
+    if (!idcalc::TryReadEntry(values[0], idcalc::DecimalSeparator(), barInput, fault)) {
       const std::string message = idcalc::ErrorBoxText(fault.kind == idcalc::FaultKind::Conversion
-                                                           ? idcalc::ConversionMessage(args[1])
+                                                           ? idcalc::ConversionMessage(values[0])
                                                            : std::string(fault.message));
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(message).c_str());
       return kFailed;
@@ -257,6 +294,14 @@ int Run(int argc, char** argv) {
   idcalc::render::DiagramScene scene{&geometry, withState ? &state : nullptr, separator};
   if (options.chain != nullptr) scene.chain = &chain;
   scene.view = options.view;
+  std::optional<idcalc::process::ComfortZone> zone;
+  if (options.zone != nullptr) {
+    if (const std::string problem = idcalc::cli::ZoneOption(
+            options.zone, options.chain != nullptr ? &chain.chain : nullptr, zone);
+        !problem.empty())
+      return Usage(problem);
+    scene.zone = &*zone;
+  }
   scene.titleBlock = idcalc::render::PageTitleBlock(
       options.chain != nullptr ? chain.chain.titleBlock : std::nullopt);
 

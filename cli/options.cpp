@@ -1,6 +1,11 @@
 // Reading the tools' options.
 #include "cli/options.h"
 
+#include "core/altitude.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "text/entry.h"
+
 namespace idcalc::cli {
 
 std::string ParseOptions(
@@ -47,6 +52,31 @@ std::string ParseModel(std::string_view value, Model& model) {
     return "--model needs " + ModelKeyList("", "", " or ") + ", not '" + std::string(value) + "'";
   model = *m;
   return {};
+}
+
+std::string AltitudePressure(std::string_view metres, Fixed4& pressure) {
+  Fixed4 z;
+  CalcFault fault;
+  std::optional<Fixed4> p;
+  if (TryReadEntry(metres, DecimalSeparator(), z, fault)) p = PressureFromAltitude(z);
+  if (!p)
+    return "--altitude needs a height in metres from -500 to 11000, not '" + std::string(metres) +
+           "'";
+  pressure = *p;
+  return {};
+}
+
+std::string ZoneOption(std::string_view key, const process::Chain* chain,
+                       std::optional<process::ComfortZone>& zone) {
+  static const process::Chain kNoChain;
+  zone = process::ZoneByKey(chain ? *chain : kNoChain, key);
+  if (zone) return {};
+  std::string choices;
+  for (const process::ComfortZone& z : process::StandardZones())
+    choices += (choices.empty() ? "" : ", ") + z.key;
+  if (chain)
+    for (const process::UserZone& z : chain->zones) choices += ", '" + z.name + "'";
+  return "--zone needs one of " + choices + ", not '" + std::string(key) + "'";
 }
 
 std::string ParseLanguage(std::string_view value, Language& language) {

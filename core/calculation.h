@@ -37,6 +37,9 @@ inline constexpr std::string_view kWetBulbLabel =
 inline constexpr std::string_view kWetBulbNegative = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!";
 inline constexpr std::string_view kDewPointLabel = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ";
 inline constexpr std::string_view kDewPointNegative = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!";
+// Below 0 °C the physical model's dew point is over ice, a frost point: the calculation window,
+// its page, the diagram's legend and readout name it so (the tools keep kDewPointLabel).
+inline constexpr std::string_view kFrostPointLabel = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ (ИНЕЯ),°C,   t=  ";
 // The physical model's dry air (d = 0) has no dew point.
 inline constexpr std::string_view kNoDewPoint = "ТОЧКИ РОСЫ НЕТ: ВОЗДУХ СУХОЙ (d = 0)";
 

@@ -24,7 +24,7 @@ std::optional<Reading> AtEnthalpyLimit(const Calculator& calc, Fixed4 t);
 
 inline constexpr ModelDef kTablesModel = {
     .key = "tables",
-    .name = "По таблицам I-d диаграммы",
+    .name = {"По таблицам I-d диаграммы", "By the I-d diagram's tables"},
     .calculate = tables::Calculate,
     .windowsState = true,
     .reducesByFactor = true,

@@ -236,7 +236,7 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
     QString text = QString::fromStdString(doc.chain.states[i].name);
     if (doc.calculated.states[i].beyondSaturation)
       text += QStringLiteral(" (") +
-              QString::fromUtf8(process::kFog.data(), qsizetype(process::kFog.size())) +
+              QString::fromUtf8(Say(process::kFog).data(), qsizetype(Say(process::kFog).size())) +
               QStringLiteral(")");
     Beside(p, labels, nameFont, colour, at[i], std::max(dot, markers[i].radius), text, frame,
            leader);

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "diagram/state_point.h"
 #include "render/chain_drawing.h"
 #include "render/diagram_export.h"
 #include "render/diagram_layout.h"
@@ -278,6 +279,10 @@ class PagesTest : public QObject {
       QApplication::sendEvent(view, &wheel);
       QVERIFY(scroll->value() < scroll->maximum());
       QVERIFY(!view->View());  // the wheel over the legend scrolled it, not the diagram
+      scroll->setValue(0);
+      view->setFocus();
+      QTest::keyClick(view, Qt::Key_PageDown);
+      QVERIFY(scroll->value() > 0);
     } else {
       QVERIFY(!scroll->isVisible());
       QVERIFY(legend.boxes.back().bottom() <= layout.legend().bottom() + 1);
@@ -358,6 +363,64 @@ class PagesTest : public QObject {
     render::PaintDiagram(painter, layout, scene, &placed);
     CheckChainDrawn(layout, scene, placed);
     QCOMPARE(render::FitLegend(layout, scene, &image).overflow, 0.0);
+  }
+
+  // The physical model opens on −30…+40 °C over 0…30 g/kg, or on its chain's states, not on the
+  // whole of its span; "Вся диаграмма" shows that.
+  void physicalModelDefaultView_data() {
+    QTest::addColumn<bool>("chain");
+    QTest::newRow("without a chain") << false;
+    QTest::newRow("the winter chain from -26 °C") << true;
+  }
+  void physicalModelDefaultView() {
+    QFETCH(bool, chain);
+    Control<QAction>(Form1, "NModelAshrae")->trigger();
+    Form1->ui.N6->trigger();
+    if (chain) Form4->OpenChainFile(kAshraeChain);
+    FillScreen();
+    QVERIFY(!View()->View());
+    render::DiagramScene scene = Form4->Scene();
+    QCOMPARE(scene.geometry->model, Model::Ashrae);
+    const render::DiagramLayout& layout = View()->Layout();
+    const QRectF shown = layout.shown(), whole = layout.whole();
+    QVERIFY2(shown.width() < 0.9 * whole.width() || shown.height() < 0.9 * whole.height(),
+             "the whole diagram");
+    if (chain) {
+      QVERIFY(render::StatesOutside(layout, scene).isEmpty());
+      // The winter state at -26 °C has room: its d of 0.28 g/kg is a good part of the frame's
+      // width.
+      QVERIFY(shown.width() < 30);
+    } else {
+      const QRectF winter = render::ViewOfTemperatures(-30, 40, 30);
+      QVERIFY(shown.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(winter));
+    }
+    Control<QAction>(Form4, "N15")->trigger();  // "Вся диаграмма"
+    QCOMPARE(View()->Layout().shown(), View()->Layout().whole());
+  }
+
+  // The physical model's isotherms go on into the fog; their labels stay where the air is
+  // unsaturated, the whole diagram shown as well as the default view.
+  void isothermLabelsStayOutOfTheFog() {
+    Control<QAction>(Form1, "NModelAshrae")->trigger();
+    Form1->ui.N6->trigger();
+    FillScreen();
+    for (const bool whole : {false, true}) {
+      if (whole) Control<QAction>(Form4, "N15")->trigger();
+      const render::DiagramScene scene = Form4->Scene();
+      const render::DiagramLayout& layout = View()->Layout();
+      int isotherms = 0;
+      for (const render::PlacedLabel& label : PlacedLabels()) {
+        if (!label.text.endsWith(QStringLiteral(" °С")) || label.text.startsWith(QLatin1Char('t')))
+          continue;
+        ++isotherms;
+        const QPointF dI = layout.inverse().map(label.shape.boundingRect().center());
+        const auto at = diagram::ReadAt(*scene.geometry, Fixed4{std::llround(dI.x() * 10000)},
+                                        Fixed4{std::llround(dI.y() * 10000)});
+        // Above the highest isotherm the diagram reads nothing: no fog either.
+        QVERIFY2(!at || (!at->fog && at->F.raw <= 1000000), qPrintable(label.text));
+      }
+      QVERIFY(isotherms >= 5);
+    }
   }
 
  private:

@@ -36,7 +36,7 @@ DiagramView::DiagramView(QWidget* parent)
   // Before anything asks for its accessible interface.
   setProperty(kCanvas, true);
   legendScroll_->setObjectName(QStringLiteral("LegendScroll"));
-  legendScroll_->setAccessibleName(QStringLiteral("Прокрутка легенды"));
+  legendScroll_->setAccessibleName(tr("Прокрутка легенды"));
   legendScroll_->setCursor(Qt::ArrowCursor);
   legendScroll_->hide();
   connect(legendScroll_, &QScrollBar::valueChanged, this, [this] { update(); });
@@ -98,12 +98,39 @@ void DiagramView::ZoomAt(double factor, const QPointF& at) {
     SetView(next);
 }
 
+std::optional<QPointF> DiagramView::KeptInView() const {
+  if (const auto cursor = CursorPosition()) return cursor;
+  const render::DiagramLayout& layout = Layout();
+  if (selected_ && scene_.chain && *selected_ < scene_.chain->calculated.states.size()) {
+    const Reading& r = scene_.chain->calculated.states[*selected_].reading;
+    return layout.Map(static_cast<double>(r.d.raw) / 10000, static_cast<double>(r.I.raw) / 10000);
+  }
+  if (scene_.state) return layout.Map(scene_.state->at);
+  return std::nullopt;
+}
+
+void DiagramView::ZoomKeeping(double factor) {
+  const std::optional<QPointF> kept = KeptInView();
+  const render::DiagramLayout& layout = Layout();
+  if (!kept || layout.plot().contains(*kept)) {
+    ZoomAt(factor, kept.value_or(layout.plot().center()));
+    return;
+  }
+  // Out of view: zoomed at the middle, then moved so that the point is the middle.
+  const QPointF dI = layout.inverse().map(*kept);
+  ZoomAt(factor, layout.plot().center());
+  if (!view_) return;  // the whole diagram: the point is where it is
+  const QRectF shown = Layout().shown();
+  const QPointF a(dI.x(), dI.y() - static_cast<double>(diagram::kSkew) * dI.x());  // (d, y)
+  SetView(QRectF(a - QPointF(shown.width() / 2, shown.height() / 2), shown.size()));
+}
+
 void DiagramView::ZoomIn() {
-  ZoomAt(kZoomStep, Layout().plot().center());
+  ZoomKeeping(kZoomStep);
 }
 
 void DiagramView::ZoomOut() {
-  ZoomAt(1 / kZoomStep, Layout().plot().center());
+  ZoomKeeping(1 / kZoomStep);
 }
 
 void DiagramView::ShowWhole() {
@@ -117,6 +144,7 @@ const render::DiagramLayout& DiagramView::Layout() const {
     const render::DiagramScene scene = Scene();
     layout_.emplace(scene, QRectF(rect()), logicalDpiY());
     layoutSeparator_ = scene.separator;
+    // The legend's room comes with the layout, and the scroll bar of a legend too long for it.
     const_cast<DiagramView*>(this)->UpdateLegendScroll();
   }
   return *layout_;
@@ -137,7 +165,7 @@ std::optional<idcalc::Reading> DiagramView::ReadoutAt(const QPointF& position) c
 
 QString DiagramView::ReadoutText(const QPointF& position) const {
   const auto r = ReadoutAt(position);
-  if (!r) return QStringLiteral("вне диаграммы");
+  if (!r) return tr("вне диаграммы");
   return ReadingWords(*r, Scene(), QStringLiteral("    "));
 }
 
@@ -150,8 +178,8 @@ void DiagramView::UpdateAccessibleTexts() {
   QStringList parts;
   if (const auto at = CursorPosition()) {
     const auto r = ReadoutAt(*at);
-    parts << QStringLiteral("Курсор: ") + (r ? ReadingWords(*r, scene, QStringLiteral(", "))
-                                             : QStringLiteral("вне диаграммы"));
+    parts << tr("Курсор: %1")
+                 .arg(r ? ReadingWords(*r, scene, QStringLiteral(", ")) : tr("вне диаграммы"));
   }
   if (const QString words = SceneWords(scene); !words.isEmpty()) parts << words;
   // Only what changed: each change is announced, and a screen reader says it again.
@@ -278,6 +306,14 @@ void DiagramView::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_0:
       ShowWhole();
+      return;
+    // A legend too long for its area scrolls from the keyboard too.
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+      if (legendScroll_->isHidden()) break;
+      legendScroll_->triggerAction(event->key() == Qt::Key_PageDown
+                                       ? QAbstractSlider::SliderPageStepAdd
+                                       : QAbstractSlider::SliderPageStepSub);
       return;
     default:
       break;

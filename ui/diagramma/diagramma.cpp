@@ -10,7 +10,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,6 +34,7 @@
 #include "ui/accessible_labels.h"
 #include "ui/diagramma/diagram_output.h"
 #include "ui/diagramma/title_block_dialog.h"
+#include "ui/diagramma/zones_dialog.h"
 #include "ui/ending.h"
 #include "ui/error_box.h"
 #include "ui/handler.h"
@@ -107,19 +110,27 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.N15, &QAction::triggered, ui.Diagram, &DiagramView::ShowWhole);
   connect(ui.N16, &QAction::toggled, this, [this] { Redraw(); });
   ConnectHandler(ui.N17, &QAction::triggered, this, &TForm4::EditTitleBlock);
+  // "Зона комфорта", off until chosen; filled each time it opens, with the chain's own zones.
+  QMenu* zones = new QMenu(QStringLiteral("Зона &комфорта"), ui.N12);
+  zones->setObjectName(QStringLiteral("NZone"));
+  zones->setAccessibleName(QStringLiteral("Зона комфорта"));
+  ui.N12->addSeparator();
+  ui.N12->addMenu(zones);
+  FillZoneMenu(zones);
+  connect(zones, &QMenu::aboutToShow, this, [this, zones] { FillZoneMenu(zones); });
   QAction* panel = ui.DockChain->toggleViewAction();
-  panel->setText(QStringLiteral("&Панель цепочки"));
+  panel->setText(tr("&Панель цепочки"));
   ui.N6->addAction(panel);
   // "Модель": the other model's saturation curve beside the diagram's own.
-  QMenu* models = new QMenu(QStringLiteral("&Модель"), ui.MainMenu1);
+  QMenu* models = new QMenu(tr("&Модель"), ui.MainMenu1);
   models->setObjectName(QStringLiteral("NModel"));
-  models->setAccessibleName(QStringLiteral("Модель"));
+  models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->addMenu(models);
-  compareModels_ = models->addAction(QStringLiteral("&Сравнить модели"));
+  compareModels_ = models->addAction(tr("&Сравнить модели"));
   compareModels_->setObjectName(QStringLiteral("NCompareModels"));
   compareModels_->setCheckable(true);
   compareModels_->setToolTip(
-      QStringLiteral("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
+      tr("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
   connect(compareModels_, &QAction::toggled, this, [this] { Redraw(); });
   // The chain's own model, as an edit, above the comparison, in the registry's order.
   QAction* const separator = models->insertSeparator(compareModels_);
@@ -138,7 +149,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
             [this, model] { RunHandler([&] { SetChainModel(model); }); });
   }
   AddLanguageMenu(ui.MainMenu1);
-  AddHelp(this, QStringLiteral("Окно диаграммы"), ui.MainMenu1);
+  AddHelp(this, tr("Окно диаграммы"), ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
   // Room for the editor's fields; narrower only where the screen is.
   resizeDocks({ui.DockChain}, {kPanelWidth}, Qt::Horizontal);
@@ -146,7 +157,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   // What the keyboard's cursor moves to is read out; what the pointer does is only shown.
   MakeAnnouncing(ui.LbReadout);
   const auto readout = [this](const QString& text) {
-    SetStatusText(ui.LbReadout, QStringLiteral("Отсчет"), text);
+    SetStatusText(ui.LbReadout, tr("Отсчет"), text);
   };
   connect(ui.Diagram, &DiagramView::readoutChanged, this, readout);
   readout(QString());
@@ -174,7 +185,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.Diagram, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
     const QString readout = ui.Diagram->ReadoutText(at);
-    menu.addAction(QStringLiteral("&Копировать"), this,
+    menu.addAction(tr("&Копировать"), this,
                    [readout] { QGuiApplication::clipboard()->setText(readout); });
     menu.addAction(ui.ActCopyTable);
     menu.exec(ui.Diagram->mapToGlobal(at));
@@ -185,14 +196,12 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.ActRedo, &QAction::triggered, history, &QUndoStack::redo);
   const auto named = [](QAction* action, const QString& verb) {
     return [action, verb](const QString& edit) {
-      action->setText(edit.isEmpty() ? verb
-                                     : verb + QStringLiteral(" «") + edit + QStringLiteral("»"));
+      //: An undo or redo entry and the edit it takes back: "&Отменить «Добавление B»".
+      action->setText(edit.isEmpty() ? verb : tr("%1 «%2»").arg(verb, edit));
     };
   };
-  connect(history, &QUndoStack::undoTextChanged, this,
-          named(ui.ActUndo, QStringLiteral("&Отменить")));
-  connect(history, &QUndoStack::redoTextChanged, this,
-          named(ui.ActRedo, QStringLiteral("&Повторить")));
+  connect(history, &QUndoStack::undoTextChanged, this, named(ui.ActUndo, tr("&Отменить")));
+  connect(history, &QUndoStack::redoTextChanged, this, named(ui.ActRedo, tr("&Повторить")));
   connect(history, &QUndoStack::canUndoChanged, ui.ActUndo, &QAction::setEnabled);
   connect(history, &QUndoStack::canRedoChanged, ui.ActRedo, &QAction::setEnabled);
   ui.ActUndo->setEnabled(false);
@@ -207,6 +216,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message.toStdString())));
   });
   document_.SetUser(this);
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   setWindowModified(document_.Unsaved());
   ShowChainPath(document_.Path());
   Redraw();
@@ -253,6 +263,26 @@ void TForm4::resizeEvent(QResizeEvent* event) {
   const int room = width() - ui.Diagram->minimumWidth();
   if (room >= needed)
     resizeDocks({ui.DockChain}, {std::min(room, std::max(needed, kPanelWidth))}, Qt::Horizontal);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination typed = key->keyCombination();
+    const auto is = [&typed](const QAction* action) {
+      for (const QKeySequence& s : action->shortcuts())
+        if (s.count() == 1 && s[0] == typed) return true;
+      return false;
+    };
+    // Not claimed by the field: the window's shortcut takes the key.
+    if (field && ((is(ui.ActUndo) && !field->isUndoAvailable()) ||
+                  (is(ui.ActRedo) && !field->isRedoAvailable()))) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm4::showEvent(QShowEvent* event) {
@@ -307,6 +337,8 @@ void TForm4::Redraw() {
     else
       hiddenStateBarInput_ = calculation_->barInput;
   }
+  // The zone as the chain has it now: a zone of its own may have changed or gone with an edit.
+  zone_ = zoneKey_.empty() ? std::nullopt : process::ZoneByKey(Chain().chain, zoneKey_);
   render::DiagramScene onScreen = Scene();
   onScreen.tableRows = kWindowTableRows;
   if (!ui.N16->isChecked()) onScreen.titleBlock.reset();  // pages only, unless asked
@@ -323,11 +355,50 @@ render::DiagramScene TForm4::Scene() const {
   scene.hiddenStateModel = hiddenStateModel_;
   scene.view = ui.Diagram->View();  // printing and saving show what the screen shows
   scene.titleBlock = render::PageTitleBlock(Chain().chain.titleBlock);
+  scene.zone = zone_ ? &*zone_ : nullptr;
   return scene;
 }
 
 process::Table TForm4::ChainTable() const {
-  return process::BuildTable(Chain().chain, Chain().calculated, DecimalSeparator());
+  return process::BuildTable(Chain().chain, Chain().calculated, DecimalSeparator(),
+                             zone_ ? &*zone_ : nullptr);
+}
+
+void TForm4::FillZoneMenu(QMenu* menu) {
+  menu->clear();
+  auto* group = new QActionGroup(menu);
+  const auto add = [&](const QString& text, const QString& name, const std::string& key) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(key == zoneKey_ || (key.empty() && !zone_));
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, key] {
+      zoneKey_ = key;
+      Redraw();
+    });
+  };
+  add(QStringLiteral("&Нет"), QStringLiteral("NZoneNone"), {});
+  for (const process::ComfortZone& z : process::StandardZones()) {
+    // "NZoneGostResidentialCold": the key in capitalised words.
+    QString name = QStringLiteral("NZone");
+    for (const QString& word : QString::fromStdString(z.key).split(QLatin1Char('-')))
+      name += word.left(1).toUpper() + word.mid(1);
+    add(QString::fromStdString(z.name), name, z.key);
+  }
+  const auto& own = Chain().chain.zones;
+  if (!own.empty()) menu->addSeparator();
+  for (std::size_t i = 0; i < own.size(); ++i)
+    add(QStringLiteral("Зона «") + QString::fromStdString(own[i].name) + QStringLiteral("»"),
+        QStringLiteral("NZoneOwn") + QString::number(i + 1), own[i].name);
+  menu->addSeparator();
+  QAction* edit = menu->addAction(QStringLiteral("&Зоны цепочки…"));
+  edit->setObjectName(QStringLiteral("NZonesEdit"));
+  connect(edit, &QAction::triggered, this, [this] { RunHandler([&] { EditZones(); }); });
+}
+
+void TForm4::EditZones() {
+  if (const auto zones = AskZones(Chain().chain.zones, this)) ui.ChainPanel->SetZones(*zones);
 }
 
 void TForm4::EditTitleBlock() {
@@ -347,13 +418,13 @@ DocumentUser::Changes TForm4::AskAboutChanges() {
   // The window the question is about is in front of it.
   if (isHidden()) Bring();
   QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                  QStringLiteral("Цепочка изменена. Сохранить изменения?"),
+                  tr("Цепочка изменена. Сохранить изменения?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setObjectName(QStringLiteral("CloseChainBox"));
   // Qt's Russian calls Discard "Отклонить", and without its translation all three are English.
-  box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.button(QMessageBox::Save)->setText(tr("Сохранить"));
+  box.button(QMessageBox::Discard)->setText(tr("Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
@@ -372,7 +443,7 @@ QString TForm4::AskSaveFile(const QString& proposed) {
 
 bool TForm4::AskRecover() {
   QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                  QStringLiteral("Восстановить цепочку, не сохраненную при прошлом завершении?"),
+                  tr("Восстановить цепочку, не сохраненную при прошлом завершении?"),
                   QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
   box.setObjectName(QStringLiteral("RecoveryBox"));
   box.setDefaultButton(QMessageBox::Yes);
@@ -382,9 +453,8 @@ bool TForm4::AskRecover() {
 }
 
 void TForm4::ShowChainPath(const QString& path) {
-  setWindowTitle(QStringLiteral("I-d диаграмма") +
-                 (path.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(path).fileName()) +
-                 QStringLiteral("[*]"));
+  setWindowTitle(path.isEmpty() ? tr("I-d диаграмма[*]")
+                                : tr("I-d диаграмма — %1[*]").arg(QFileInfo(path).fileName()));
 }
 
 void TForm4::NewChain() {
@@ -411,8 +481,11 @@ void TForm4::OpenChainFile(const QString& path) {
 void TForm4::SetChainModel(Model model) {
   if (const auto refusal = document_.SetModel(model)) {
     Redraw();  // the radio item back on the chain's model
-    throw std::runtime_error(std::string(refusal->what()) + "\nЦепочка остается в модели «" +
-                             std::string(Chain().chain.model.name()) + "».");
+    const std::string_view model = Chain().chain.model.name();
+    throw std::runtime_error(tr("%1\nЦепочка остается в модели «%2».")
+                                 .arg(QString::fromStdString(refusal->what()),
+                                      QString::fromUtf8(model.data(), qsizetype(model.size())))
+                                 .toStdString());
   }
 }
 
@@ -428,7 +501,7 @@ void TForm4::FillRecentMenu() {
     connect(action, &QAction::triggered, this,
             [this, path] { RunHandler([&] { OpenChainFile(path); }); });
   }
-  if (recent.isEmpty()) ui.MenuRecent->addAction(QStringLiteral("(нет)"))->setEnabled(false);
+  if (recent.isEmpty()) ui.MenuRecent->addAction(tr("(нет)"))->setEnabled(false);
 }
 
 void TForm4::Copy() {

@@ -93,6 +93,9 @@ class TForm4 : public QMainWindow, public DocumentUser {
   void dropEvent(QDropEvent* event) override;
   // Gives the chain panel back the width its buttons need once the window has room again.
   void resizeEvent(QResizeEvent* event) override;
+  // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) in a field undo and redo its own typing while it has any,
+  // then the chain's edits: a line edit claims the keys even with nothing of its own to undo.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The menu's handlers; printing and export themselves are in diagram_output.h.
@@ -105,6 +108,9 @@ class TForm4 : public QMainWindow, public DocumentUser {
   void Copy();
   void CopyTable();
   void EditTitleBlock();  // "Штамп листа…"
+  void EditZones();       // "Зоны цепочки…"
+  // "Вид → Зона комфорта": none, the standard zones and the chain's own, and their editor.
+  void FillZoneMenu(QMenu* menu);
 
   void FillRecentMenu();
   // "Модель": the chain in the other model, as an edit; a refusal is shown in the chain panel.
@@ -129,6 +135,9 @@ class TForm4 : public QMainWindow, public DocumentUser {
   std::unique_ptr<PrintSetup> printSetup_;
   std::unique_ptr<SaveChooser> saveChooser_;
   std::unique_ptr<ChainFiles> chainFiles_;
+  // The comfort zone shown, by its key (empty for none), and that zone as the chain has it now.
+  std::string zoneKey_;
+  std::optional<process::ComfortZone> zone_;
 };
 
 }  // namespace idcalc

@@ -22,7 +22,10 @@
 #include "core/air_state.h"
 #include "core/ashrae.h"
 #include "core/calculation.h"
+#include "core/errors.h"
+#include "core/extended.h"
 #include "fileio/write_file.h"
+#include "render/diagram_scene.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/document/settings.h"
@@ -145,6 +148,7 @@ TForm1::TForm1(QWidget* parent)
 
   // "Модель" after "Файл": the two models as radio items.
   auto* models = new QMenu(tr("&Модель"), ui.MainMenu1);
+  modelsMenu_ = models;
   models->setObjectName(QStringLiteral("NModel"));
   models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->insertMenu(ui.N6, models);
@@ -173,6 +177,7 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::SetModel(Model model) {
+  const bool changed = model != model_;
   model_ = model;
   modelActions_.at(static_cast<qsizetype>(ModelNumber(model)))->setChecked(true);
   const QString text = tr("Модель: %1").arg(Text(model.name()));
@@ -180,6 +185,16 @@ void TForm1::SetModel(Model model) {
   lbModel_->setAccessibleName(text);
   StoreModel(model);
   emit modelChanged(model);
+  // The results shown are calculated anew in this model, or cleared when it refuses them: no
+  // number stays under the other model's name.
+  if (!changed || !lastEntries_ || ui.LbResult->text().trimmed().isEmpty()) return;
+  const Entries entries = *lastEntries_;
+  try {
+    ShowResults(CalculateOrSayWhere(entries));
+  } catch (...) {
+    ClearResults();
+    throw;
+  }
 }
 
 QString TForm1::ResultsText() const {
@@ -255,27 +270,85 @@ void TForm1::Button1Click() {
   close();
 }
 
-void TForm1::Button2Click() {
-  // Left as one blank if the calculation fails; the result lines then keep the last results.
-  SetAutoSizeText(ui.LbResult, QStringLiteral(" "));
-  const QByteArray first = ui.Edit1->text().toUtf8();
-  const QByteArray second = ui.Edit2->text().toUtf8();
-  const QByteArray pressure = ui.bar->text().toUtf8();
+TForm1::Shown TForm1::Calculate(Model model, const Entries& entries) const {
   ModelState state;
-  const CalcResult result =
-      RunCalculation(model_, airState.inputType, View(first), View(second), View(pressure), state);
-  SetAutoSizeText(ui.LbResult, LabelText(result.report.view()));
-  SetResultLine(ui.Label4, result.wetBulb);
-  SetResultLine(ui.Label1, result.dewPoint);
+  Shown shown;
+  shown.texts = RunCalculation(model, entries.inputType, View(entries.first), View(entries.second),
+                               View(entries.pressure), state);
+  shown.calculation =
+      ModelCalculation{model, entries.inputType, ReadingOf(state), state[StateField::BarInput]};
+  // Below 0 °C a dew point is over ice, and the line says so.
+  if (const Reading& r = shown.calculation.reading;
+      IsFrostPoint(model, r.hasDewPoint, r.dewPoint)) {
+    LineText frost;
+    frost.append(kFrostPointLabel);
+    frost.append(shown.texts.dewPoint.text.view().substr(kDewPointLabel.size()));
+    shown.texts.dewPoint.text = frost;
+  }
+  return shown;
+}
+
+TForm1::Shown TForm1::CalculateOrSayWhere(const Entries& entries) const {
+  try {
+    return Calculate(model_, entries);
+  } catch (const CalcError& refusal) {
+    // A refusal (a value past the model's range) that another model can calculate names the way
+    // to it; a text that is no number or an arithmetic fault is no refusal.
+    const FaultKind kind = refusal.kind();
+    if (kind == FaultKind::Conversion || kind == FaultKind::Invalid ||
+        kind == FaultKind::DivideByZero || kind == FaultKind::Overflow)
+      throw;
+    for (const Model other : Models()) {
+      if (other == model_) continue;
+      try {
+        Calculate(other, entries);  // on a state of its own: airState stays as it is
+      } catch (const CalcError&) {
+        InitFloatingPoint();
+        continue;
+      }
+      std::string message = refusal.message();
+      while (!message.empty() && message.back() == '.') message.pop_back();
+      const QString phrase = render::ModelPhrase(other);
+      const QString path = modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
+                           modelActions_.at(ModelNumber(other))->text().remove(QLatin1Char('&'));
+      throw CalcError(refusal.kind(), tr("%1; %2 расчет возможен: %3")
+                                          .arg(QString::fromStdString(message), phrase, path)
+                                          .toStdString());
+    }
+    throw;
+  }
+}
+
+void TForm1::ShowResults(const Shown& shown) {
+  SetAutoSizeText(ui.LbResult, LabelText(shown.texts.report.view()));
+  SetResultLine(ui.Label4, shown.texts.wetBulb);
+  SetResultLine(ui.Label1, shown.texts.dewPoint);
   // A screen reader reads the result out where the focus is: the report and the two lines below.
   ui.LbResult->setAccessibleName(
       QStringList{ui.LbResult->text(), ui.Label4->text(), ui.Label1->text()}.join(
           QLatin1Char('\n')));
   Announce(ui.LbResult);
   // The diagram follows every calculation that succeeded, once it is open.
-  lastCalculated_ =
-      ModelCalculation{model_, airState.inputType, ReadingOf(state), state[StateField::BarInput]};
+  lastCalculated_ = shown.calculation;
   emit calculated(*lastCalculated_);
+}
+
+void TForm1::ClearResults() {
+  SetAutoSizeText(ui.LbResult, QString());
+  SetAutoSizeText(ui.Label4, QString());
+  SetAutoSizeText(ui.Label1, QString());
+  ui.LbResult->setAccessibleName(QString());
+  lastCalculated_.reset();
+  lastEntries_.reset();
+}
+
+void TForm1::Button2Click() {
+  // Left as one blank if the calculation fails; the result lines then keep the last results.
+  SetAutoSizeText(ui.LbResult, QStringLiteral(" "));
+  const Entries entries{airState.inputType, ui.Edit1->text().toUtf8(), ui.Edit2->text().toUtf8(),
+                        ui.bar->text().toUtf8()};
+  ShowResults(CalculateOrSayWhere(entries));
+  lastEntries_ = entries;
 }
 
 void TForm1::Button3Click() {
