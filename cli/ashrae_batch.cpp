@@ -15,6 +15,12 @@ bool AppendAshraeCase(AirState& entries, int inputType, long double first, long 
       !ashrae::TryCalculate(inputType, entries.*kFirstEntry[inputType - 1],
                             entries.*kSecondEntry[inputType - 1], entries.barInput, s, fault))
     return false;
+  AppendAshraeResult(out, inputType, s, json, plain);
+  return true;
+}
+
+void AppendAshraeResult(OutputBuffer& out, int inputType, const ashrae::State& s, bool json,
+                        const DecimalBytes& plain) {
   if (json) {
     AppendAshraeJson(out, inputType, s, ResultTexts(Model::Ashrae, ReadingOf(s)));
     out.push_back('\n');
@@ -22,7 +28,6 @@ bool AppendAshraeCase(AirState& entries, int inputType, long double first, long 
     char* const start = out.tail(kPlainResultRoom);
     out.commit(static_cast<std::size_t>(WritePlainResult(start, plain, s, s.hasDewPoint) - start));
   }
-  return true;
 }
 
 }  // namespace idcalc::cli

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "cli/json.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
+#include "core/ashrae.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "text/terminal_text.h"
@@ -159,6 +161,39 @@ bool ProcessLine(std::string_view line, std::uint64_t lineNumber, bool json,
                            out, err);
 }
 
+// The physical model's common lines wait here, up to kSize of them, to be calculated together on
+// the core's lanes (ashrae::TryCalculateMany) and written in their order.
+struct AshraeGroup {
+  static constexpr std::size_t kSize = 16;
+  ashrae::Request requests[kSize];
+  std::uint64_t lineNumbers[kSize];
+  ashrae::Outcome outcomes[kSize];
+  std::size_t count = 0;
+};
+
+// Calculates and writes the waiting cases; returns false when one of them failed.
+bool RunGroup(AshraeGroup& group, bool json, const BatchFormat& format, OutputBuffer& out,
+              OutputBuffer& err) {
+  bool allOk = true;
+  ashrae::TryCalculateMany(group.requests, group.count, group.outcomes);
+  for (std::size_t i = 0; i < group.count; ++i) {
+    const ashrae::Outcome& o = group.outcomes[i];
+    const int inputType = group.requests[i].inputType;
+    if (o.ok) {
+      AppendAshraeResult(out, inputType, o.state, json, format.plain);
+    } else {
+      AirState s;
+      s.inputType = inputType;
+      AppendFailure(out, err, group.lineNumbers[i], json, format, s, o.fault, {});
+      allOk = false;
+      err.maybeFlush();
+    }
+    out.maybeFlush();
+  }
+  group.count = 0;
+  return allOk;
+}
+
 template <Model kModel>
 bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json,
                     const BatchFormat& format, AirState& state, OutputBuffer& out,
@@ -166,6 +201,8 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
   bool allOk = true;
   const char* p = block.data();
   const char* const end = p + block.size();
+  struct None {};
+  [[maybe_unused]] std::conditional_t<kModel == Model::Ashrae, AshraeGroup, None> group;
   while (p != end) {
     // The common line, read in one pass: a TYPE digit and three plain numbers.
     const unsigned type = static_cast<unsigned char>(p[0]) - '1';
@@ -176,10 +213,28 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
       q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, pressure) : nullptr;
       // The block ends in a line feed, which no number takes, so q is inside it.
       if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
-        FreshState(state, static_cast<int>(type) + 1);
-        const bool ok = RunValues<kModel>(static_cast<int>(type) + 1, first, second, pressure,
-                                          lineNumber++, json, format, state, out, err);
+        const int inputType = static_cast<int>(type) + 1;
+        FreshState(state, inputType);
         p = q + (*q == '\n' ? 1 : 2);
+        if constexpr (kModel == Model::Ashrae) {
+          // Entered now, calculated with the group; a failed entry first writes the cases before.
+          CalcFault fault;
+          if (TryEnterValues(state, inputType, first, second, pressure, fault)) {
+            group.requests[group.count] = {inputType, state.*kFirstEntry[type],
+                                           state.*kSecondEntry[type], state.barInput};
+            group.lineNumbers[group.count++] = lineNumber++;
+            if (group.count == AshraeGroup::kSize) allOk &= RunGroup(group, json, format, out, err);
+            continue;
+          }
+          allOk &= RunGroup(group, json, format, out, err);
+          AppendFailure(out, err, lineNumber++, json, format, state, fault, {});
+          out.maybeFlush();
+          allOk = false;
+          err.maybeFlush();
+          continue;
+        }
+        const bool ok = RunValues<kModel>(inputType, first, second, pressure, lineNumber++, json,
+                                          format, state, out, err);
         out.maybeFlush();
         if (!ok) {  // only a failing case writes to standard error
           allOk = false;
@@ -188,6 +243,7 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
         continue;
       }
     }
+    if constexpr (kModel == Model::Ashrae) allOk &= RunGroup(group, json, format, out, err);
     const char* const nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
     allOk &= ProcessLine<kModel>({p, static_cast<std::size_t>(nl - p)}, lineNumber++, json, format,
                                  state, out, err);
@@ -195,6 +251,7 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
     out.maybeFlush();
     err.maybeFlush();
   }
+  if constexpr (kModel == Model::Ashrae) allOk &= RunGroup(group, json, format, out, err);
   return allOk;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "core/air_state.h"
+#include "core/ashrae.h"
 #include "core/bulk_number_text.h"
 #include "core/calculator.h"
 #include "core/errors.h"
@@ -91,6 +92,10 @@ template <typename State>
 bool AppendAshraeCase(AirState& entries, int inputType, long double first, long double second,
                       long double pressure, bool json, const DecimalBytes& plain, OutputBuffer& out,
                       CalcFault& fault);
+
+// The output line of a calculated state of the physical model.
+void AppendAshraeResult(OutputBuffer& out, int inputType, const ashrae::State& s, bool json,
+                        const DecimalBytes& plain);
 
 // The number of cores this process may run on.
 unsigned EveryCore();

@@ -167,6 +167,48 @@ void CalculateAshraeCase(int inputType, double first, double second, double pres
             state.hasDewPoint ? ToDouble(state.dewPoint) : kNaN);
 }
 
+std::size_t CalculateAshraeCases(std::size_t count, const int* inputType, std::ptrdiff_t typeStride,
+                                 const double* first, std::ptrdiff_t firstStride,
+                                 const double* second, std::ptrdiff_t secondStride,
+                                 const double* pressure, std::ptrdiff_t pressureStride,
+                                 idcalc_result* results) {
+  constexpr std::size_t kBlock = 64;
+  ashrae::Request requests[kBlock];
+  ashrae::Outcome outcomes[kBlock];
+  std::size_t where[kBlock];  // the result of each request
+  std::size_t failed = 0;
+  for (std::size_t start = 0; start < count; start += kBlock) {
+    const std::size_t end = count - start < kBlock ? count : start + kBlock;
+    std::size_t n = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const auto k = static_cast<std::ptrdiff_t>(i);
+      const int type = inputType[k * typeStride];
+      AirState s;
+      if (!EnterCase(type, first[k * firstStride], second[k * secondStride],
+                     pressure[k * pressureStride], s, results[i])) {
+        ++failed;
+        continue;
+      }
+      requests[n] = {type, s.*kFirstEntry[type - 1], s.*kSecondEntry[type - 1], s.barInput};
+      where[n++] = i;
+    }
+    ashrae::TryCalculateMany(requests, n, outcomes);
+    for (std::size_t j = 0; j < n; ++j) {
+      const ashrae::Outcome& o = outcomes[j];
+      idcalc_result& result = results[where[j]];
+      if (!o.ok) {
+        SetFault(result, o.fault);
+        ++failed;
+        continue;
+      }
+      const ashrae::State& state = o.state;
+      SetValues(result, state.airTemp, state.moisture, state.enthalpy, state.humidity,
+                state.wetBulb, state.hasDewPoint ? ToDouble(state.dewPoint) : kNaN);
+    }
+  }
+  return failed;
+}
+
 FloatingPointScope::FloatingPointScope() {
   __asm__ volatile("fnstcw %0" : "=m"(m_x87));
   __asm__ volatile("stmxcsr %0" : "=m"(m_sse));

@@ -2,6 +2,8 @@
 // or the fault with the message that idcalc-cli --batch prints.
 #pragma once
 
+#include <cstddef>
+
 #include "lib/idcalc.h"
 
 namespace idcalc::lib {
@@ -19,6 +21,15 @@ void CalculateTablesCase(int inputType, double first, double second, double pres
 // the state calculated from them; a state without a dew point (dry air) has NaN for it.
 void CalculateAshraeCase(int inputType, double first, double second, double pressure,
                          idcalc_result& result);
+
+// The same for `count` cases at once, case i from input_type[i·typeStride] and so on, the cases
+// that enter calculated together on the core's lanes (ashrae::TryCalculateMany). Returns how many
+// failed.
+std::size_t CalculateAshraeCases(std::size_t count, const int* inputType, std::ptrdiff_t typeStride,
+                                 const double* first, std::ptrdiff_t firstStride,
+                                 const double* second, std::ptrdiff_t secondStride,
+                                 const double* pressure, std::ptrdiff_t pressureStride,
+                                 idcalc_result* results);
 
 // Fills result as the failure `fault` with `message` (static storage), its values NaN.
 void SetFailure(idcalc_result& result, int fault, const char* message);

@@ -63,6 +63,10 @@ size_t idcalc_calculate_array(int model, size_t count, const int* input_type, pt
     return count;
   }
   const FloatingPointScope scope;
+  if (model == IDCALC_MODEL_ASHRAE)
+    return idcalc::lib::CalculateAshraeCases(count, input_type, type_stride, first, first_stride,
+                                             second, second_stride, pressure, pressure_stride,
+                                             results);
   size_t failed = 0;
   for (size_t i = 0; i < count; ++i) {
     const ptrdiff_t n = static_cast<ptrdiff_t>(i);
