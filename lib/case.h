@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "core/model.h"
 #include "lib/idcalc.h"
 
 namespace idcalc::lib {
@@ -12,24 +13,20 @@ namespace idcalc::lib {
 // kInputTypeMessage).
 inline constexpr const char* kModelUnknownMessage = "no such model";
 
-// Calculates one case of the table model on a fresh state of its own. The caller has put the x87
-// unit into the core's arithmetic (FloatingPointScope).
-void CalculateTablesCase(int inputType, double first, double second, double pressure,
-                         idcalc_result& result);
+// Calculates one case in the model `m` on a fresh state of its own: the entries read and stored as
+// the request stores them, the pair calculated; a state without a dew point (dry air) has NaN for
+// it. The caller has put the x87 unit into the core's arithmetic (FloatingPointScope).
+void CalculateCase(Model m, int inputType, double first, double second, double pressure,
+                   idcalc_result& result);
 
-// The same by the physical model (core/ashrae.h): the entries read and stored as for the tables,
-// the state calculated from them; a state without a dew point (dry air) has NaN for it.
-void CalculateAshraeCase(int inputType, double first, double second, double pressure,
-                         idcalc_result& result);
-
-// The same for `count` cases at once, case i from input_type[i·typeStride] and so on, the cases
-// that enter calculated together on the core's lanes (ashrae::TryCalculateMany). Returns how many
-// failed.
-std::size_t CalculateAshraeCases(std::size_t count, const int* inputType, std::ptrdiff_t typeStride,
-                                 const double* first, std::ptrdiff_t firstStride,
-                                 const double* second, std::ptrdiff_t secondStride,
-                                 const double* pressure, std::ptrdiff_t pressureStride,
-                                 idcalc_result* results);
+// The same for `count` cases, case i from inputType[i·typeStride] and so on (strides in elements);
+// a model that calculates many at once (ModelDef::calculateMany) gets them a block at a time.
+// Returns how many failed.
+std::size_t CalculateCases(Model m, std::size_t count, const int* inputType,
+                           std::ptrdiff_t typeStride, const double* first,
+                           std::ptrdiff_t firstStride, const double* second,
+                           std::ptrdiff_t secondStride, const double* pressure,
+                           std::ptrdiff_t pressureStride, idcalc_result* results);
 
 // Fills result as the failure `fault` with `message` (static storage), its values NaN.
 void SetFailure(idcalc_result& result, int fault, const char* message);

@@ -1,6 +1,7 @@
 // The chain file: writing it, and reading it field by field with a message for every fault.
 #include "process/chain_file.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <unordered_map>
 
@@ -14,6 +15,9 @@
 namespace idcalc::process {
 namespace {
 
+static_assert(json::Limits{}.maxStringBytes >= kMaxTitleFieldBytes,
+              "a title block field that may be typed reads back from the file");
+
 using json::Value;
 
 class Reader {
@@ -25,22 +29,20 @@ class Reader {
       Fail(format, "format", "ожидалось «" + std::string(kChainFormat) + "»: это не файл цепочки");
     const Value& version = Member(root, "", "version");
     const std::int64_t v = Integer(version, "version", 1, 1000000);
-    if (v != kChainVersion)
+    if (v < kChainVersion || v > kLatestChainVersion)
       Fail(version, "version",
-           "версия " + std::to_string(v) + " не поддерживается: программа читает версию " +
-               std::to_string(kChainVersion));
+           "версия " + std::to_string(v) + " не поддерживается: программа читает версии " +
+               std::to_string(kChainVersion) + " … " + std::to_string(kLatestChainVersion));
     OnlyKeys(root, "", {"format", "version", "model", "barInput", "flow", "titleBlock", "states"});
 
     ReadChain out;
     // Optional: a chain written before the physical model, or in the tables, has none.
     if (const Value* model = root.find("model")) {
       const std::string& key = String(*model, "model");
-      const std::optional<Model> m = ModelFromKey(key);
+      const std::optional<Model> m = ModelByKey(key);
       if (!m)
         Fail(*model, "model",
-             "неизвестная модель «" + key + "»: ожидалось «" +
-                 std::string(ModelKey(Model::Tables)) + "» или «" +
-                 std::string(ModelKey(Model::Ashrae)) + "»");
+             "неизвестная модель «" + key + "»: ожидалось " + ModelKeyList("«", "»", " или "));
       out.chain.model = *m;
     }
     out.chain.barInput = Number(Member(root, "", "barInput"), "barInput");
@@ -172,7 +174,8 @@ class Reader {
     if (type != nullptr) {
       OnlyKeys(v, path, {"name", "inputType", "first", "second"});
       Given g;
-      g.inputType = static_cast<int>(Integer(*type, Path(path, "inputType"), 1, 5));
+      g.inputType = static_cast<int>(
+          Integer(*type, Path(path, "inputType"), kMoistureEnthalpy, kTempWetBulb));
       g.first = NumberField(v, path, "first");
       g.second = NumberField(v, path, "second");
       state.source = g;
@@ -246,6 +249,14 @@ void WriteSource(JsonWriter& w, const Chain& chain, const ChainState& state) {
   }
 }
 
+int VersionOf(const Chain& chain) {
+  int version = kChainVersion;
+  for (const ChainState& s : chain.states)
+    if (const Process* p = s.process())
+      version = std::max(version, Definition(p->parameters).version);
+  return version;
+}
+
 std::string ChainToJson(const Chain& chain) {
   JsonWriter w;
   w.BeginObject();
@@ -253,11 +264,11 @@ std::string ChainToJson(const Chain& chain) {
   w.Field("format", kChainFormat);
   w.BeforeNext("\n  ");
   w.Key("version");
-  w.Integer(kChainVersion);
+  w.Integer(VersionOf(chain));
   // The tables are the default: their files stay as they were written before the physical model.
-  if (chain.model != Model::Tables) {
+  if (!chain.model.isDefault()) {
     w.BeforeNext("\n  ");
-    w.Field("model", ModelKey(chain.model));
+    w.Field("model", chain.model.key());
   }
   w.BeforeNext("\n  ");
   w.Field("barInput", chain.barInput);
@@ -302,18 +313,15 @@ ReadChain ChainFromJson(std::string_view text) {
   return Reader().Read(root);
 }
 
-std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
-  std::string text;
-  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
-  const std::string where = "Файл «" + path + "», ";
+std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
   ReadChain read;
   try {
     read = ChainFromJson(text);
   } catch (const ChainFileError& e) {
-    return where + e.what();
+    return e.what();
   }
   if (auto error = Commit(doc, std::move(read.chain))) {
-    std::string message = where;
+    std::string message;
     if (const auto i = error->state())
       message +=
           "строка " + std::to_string(read.stateLines[*i]) + " (states[" + std::to_string(*i) + "])";
@@ -321,6 +329,13 @@ std::optional<std::string> OpenChainFile(const std::string& path, Document& doc)
       message += "цепочка";
     return message + ": " + error->what();
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
+  std::string text;
+  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
+  if (auto error = OpenChainText(text, doc)) return "Файл «" + path + "», " + *error;
   return std::nullopt;
 }
 

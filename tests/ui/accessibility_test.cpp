@@ -294,7 +294,7 @@ class AccessibilityTest : public QObject {
                 .startsWith(QStringLiteral("Сообщение панели: Точка вне диаграммы")));
     QVERIFY2(Accessible(view)
                  ->text(QAccessible::Description)
-                 .contains(QStringLiteral("Цепочка: A: t = ")),
+                 .contains(QStringLiteral("Цепочка: А: t = ")),
              qPrintable(Accessible(view)->text(QAccessible::Description)));
 
     // A calculation at another pressure than the chain's is said not to be shown.
@@ -302,7 +302,7 @@ class AccessibilityTest : public QObject {
     Calculate(3, QStringLiteral("25"), QStringLiteral("60"), QStringLiteral("101325"));
     const QString description = Accessible(view)->text(QAccessible::Description);
     QVERIFY2(description.contains(
-                 QStringLiteral(". Точка расчета при P = 101325 Па не показана. Цепочка: A: t = ")),
+                 QStringLiteral(". Точка расчета при P = 101325 Па не показана. Цепочка: А: t = ")),
              qPrintable(description));
     QCOMPARE(Accessible(view)->text(QAccessible::Name),
              QStringLiteral("I-d диаграмма, P = 99000 Па"));

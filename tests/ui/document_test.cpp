@@ -1,11 +1,15 @@
 // The chain as a document: every way out asks about a changed chain, undo and redo of every edit,
 // Save and Save As, the recent files, the chain named at start-up or dropped, the recovery file
 // after a kill and after a clean exit, copying, and nothing changed without the user.
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
@@ -217,7 +221,7 @@ class DocumentTest : public QObject {
     Control<QPushButton>(Form4, "BtAddHeating")->click();
     Type(Control<QLineEdit>(Form4, "EdHeatingT2"), "30");
     Control<QPushButton>(Form4, "BtApply")->click();
-    edited(QStringLiteral("Добавление B"));
+    edited(QStringLiteral("Добавление Б"));  // Cyrillic, none like the Latin "A"
     Select(0);
     Retype(Control<QLineEdit>(Form4, "EdFirst"), "18");
     Control<QPushButton>(Form4, "BtApply")->click();
@@ -231,7 +235,7 @@ class DocumentTest : public QObject {
     DiagramView* view = Control<DiagramView>(Form4, "Diagram");
     Control<QPushButton>(Form4, "BtClickPoint")->click();
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->Layout().Map(8, 30).toPoint());
-    edited(QStringLiteral("Точка C"));
+    edited(QStringLiteral("Точка В"));
     Select(0);  // A, with B made from it
     Answer(*guard_, QMessageBox::Yes);
     Control<QPushButton>(Form4, "BtRemove")->click();
@@ -542,6 +546,163 @@ class DocumentTest : public QObject {
     Settings().clear();
   }
 
+  // What the title block's dialog accepts, the chain file keeps and reads back; a field longer
+  // than the file keeps is refused in the dialog, which stays open, and in a file.
+  // Regression: 4,100 bytes were typed and saved, and the file then did not open.
+  void titleBlockFieldsStayReadable_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("4096 bytes") << QString(4096, QLatin1Char('x')) << true;
+    QTest::newRow("4097 bytes") << QString(4095, QLatin1Char('x')) + QChar(0x0416) << false;
+    QTest::newRow("4096 bytes of Cyrillic") << QString(2048, QChar(0x0416)) << true;
+    QTest::newRow("4098 bytes of Cyrillic") << QString(2049, QChar(0x0416)) << false;
+  }
+  void titleBlockFieldsStayReadable() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    Form4->Bring();
+    AddGiven(QStringLiteral("А"), 3, "20", "50");
+    QString problem;
+    bool stayedOpen = false;
+    guard_->OnNext([&](QWidget* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("EdProject"))->setText(typed);
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      stayedOpen = dialog->isVisible();
+      problem = dialog->findChild<QLabel*>(QStringLiteral("LbTitleBlockProblem"))->text();
+    });
+    Action("N17")->trigger();
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(stayedOpen, !accepted);
+    const auto& block = Form4->Chain().chain.titleBlock;
+    if (!accepted) {
+      QVERIFY2(problem.contains(QStringLiteral("«Проект» длиннее 4096 байт")), qPrintable(problem));
+      QVERIFY(!block.has_value());
+      // Nor does a file with such a field open.
+      process::Chain chain = Form4->Chain().chain;
+      chain.titleBlock = process::TitleBlock{typed.toStdString(), "", "", ""};
+      const QString file = folder_.filePath(QStringLiteral("long.idchain.json"));
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(QByteArray::fromStdString(process::ChainToJson(chain)));
+      out.close();
+      Answer(*guard_, QMessageBox::Discard);
+      Open(file);
+      const QList<ModalRecord> boxes = guard_->Take();
+      QCOMPARE(boxes.size(), 2);  // the changed chain's question, then the refusal
+      QVERIFY2(boxes[1].text.contains(QStringLiteral("4096 байт")), qPrintable(boxes[1].text));
+      return;
+    }
+    QVERIFY(block.has_value());
+    QCOMPARE(QString::fromStdString(block->project), typed);
+    files_->chain = folder_.filePath(QStringLiteral("long.idchain.json"));
+    Action("ActSaveAs")->trigger();
+    Action("N7")->trigger();
+    Open(files_->chain);
+    QVERIFY(Form4->Chain().chain.titleBlock.has_value());
+    QCOMPARE(QString::fromStdString(Form4->Chain().chain.titleBlock->project), typed);
+  }
+
+  // A recovery file that cannot be read is renamed aside, whole, and the user told; the program
+  // starts with an empty chain and asks nothing. Regression: it was deleted without a word.
+  void anUnreadableRecoveryFileIsKeptAside_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("not JSON") << QByteArray("{\"format\":") << QStringLiteral("строка 1");
+    QTest::newRow("a state that does not calculate")
+        << QByteArray(R"({"format":"idcalc-chain","version":1,"barInput":101325,"flow":10000,)"
+                      R"("states":[{"name":"А","inputType":3,"first":90,"second":50}]})")
+        << QStringLiteral("вне диапазона");
+    QTest::newRow("a link") << QByteArray() << QStringLiteral("символьная ссылка");
+  }
+  void anUnreadableRecoveryFileIsKeptAside() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    windows_.reset();
+    const QString victim = folder_.filePath(QStringLiteral("victim.txt"));
+    if (content.isEmpty()) {
+      WriteBytes(victim, "the user's own file");
+      QVERIFY(QFile::link(victim, RecoveryFile::Path()));
+    } else {
+      WriteBytes(RecoveryFile::Path(), content);
+    }
+    MakeWindows();
+    StartUp(*windows_, {QStringLiteral("idcalc")});
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].objectName, QStringLiteral("ErrorBox"));
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("не удалось восстановить")) &&
+                 boxes[0].text.contains(why),
+             qPrintable(boxes[0].text));
+    QVERIFY(!QFileInfo::exists(RecoveryFile::Path()) &&
+            !QFileInfo(RecoveryFile::Path()).isSymLink());
+    const QStringList aside =
+        QDir(QFileInfo(RecoveryFile::Path()).path())
+            .entryList({QStringLiteral("recovery-unreadable-*")}, QDir::System | QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    const QString kept = QFileInfo(RecoveryFile::Path()).dir().filePath(aside[0]);
+    QVERIFY(boxes[0].text.contains(kept));
+    if (content.isEmpty()) {
+      QVERIFY(QFileInfo(kept).isSymLink());
+      QCOMPARE(Slurp(victim), QByteArray("the user's own file"));
+    } else {
+      QCOMPARE(Slurp(kept), content);
+    }
+    QVERIFY(QFile::remove(kept));
+    QVERIFY(Form4->Chain().chain.states.empty());
+  }
+
+  // The program's own files are never written through a link, nor is a folder where they cannot
+  // be written passed over in silence: the first edit says that its changes are not kept for
+  // recovery, once, and what the link names is left alone.
+  // Regression: the autosave wrote through a link; a read-only data folder turned recovery off
+  // without a word.
+  void theRecoveryFileIsNeverKeptThroughALinkOrSilentlyLost_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("the recovery file a link") << "recovery" << QStringLiteral("символьная ссылка");
+    QTest::newRow("its lock a link") << "lock" << QStringLiteral("символьная ссылка");
+    QTest::newRow("the data folder read-only") << "read-only" << QString();
+  }
+  void theRecoveryFileIsNeverKeptThroughALinkOrSilentlyLost() {
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    windows_.reset();
+    const QString folder = QFileInfo(RecoveryFile::Path()).path();
+    const QString lock = RecoveryFile::Path() + QStringLiteral(".lock");
+    const QString victim = folder_.filePath(QStringLiteral("victim.txt"));
+    WriteBytes(victim, "the user's own file");
+    QFile::remove(RecoveryFile::Path());
+    if (fault == QLatin1String("recovery")) {
+      QVERIFY(QFile::link(victim, RecoveryFile::Path()));
+    } else if (fault == QLatin1String("lock")) {
+      QFile::remove(lock);
+      QVERIFY(QFile::link(victim, lock));
+    } else {
+      QVERIFY(ReadOnlyFolder(folder, true));
+      if (QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+          probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        ReadOnlyFolder(folder, false);
+        QSKIP("this file system lets the process write into a read-only folder");
+      }
+    }
+    MakeWindows();
+    Form4->Bring();
+    AddGiven(QStringLiteral("А"), 3, "20", "50");
+    AddGiven(QStringLiteral("Б"), 3, "22", "50");
+    const QList<ModalRecord> boxes = guard_->Take();
+    windows_.reset();
+    if (fault == QLatin1String("read-only")) QVERIFY(ReadOnlyFolder(folder, false));
+    if (fault == QLatin1String("lock")) QFile::remove(lock);
+    QFile::remove(RecoveryFile::Path());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("не сохраняются для восстановления")) &&
+                 boxes[0].text.contains(why),
+             qPrintable(boxes[0].text));
+    QCOMPARE(Slurp(victim), QByteArray("the user's own file"));
+    MakeWindows();
+  }
+
   // A second program started meanwhile neither takes nor writes the first one's recovery file.
   void aSecondProgramLeavesTheRecoveryFileAlone() {
     Form4->Bring();
@@ -582,6 +743,8 @@ class DocumentTest : public QObject {
     Form4->Bring();
     QVERIFY(QTest::qWaitForWindowExposed(Form4));
     DiagramView* view = Control<DiagramView>(Form4, "Diagram");
+    // The calculation window would lie over the point, and take the pointer's move.
+    Form1->close();
     QTest::mouseMove(view, view->Layout().Map(8, 30).toPoint());
     const QString readout = Control<QLabel>(Form4, "LbReadout")->text();
     QVERIFY(readout.contains(QLatin1Char(',')));
@@ -629,6 +792,24 @@ class DocumentTest : public QObject {
     files_ = files.get();
     Form4->SetChainFiles(std::move(files));
     Form2->show();
+  }
+  static void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(path));
+  }
+  // A folder that nobody may write into, root included where the file system can say so (the
+  // immutable attribute), or back to an ordinary one.
+  static bool ReadOnlyFolder(const QString& folder, bool readOnly) {
+    if (!readOnly && ::geteuid() == 0)
+      QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    if (!QFile(folder).setPermissions(readOnly
+                                          ? QFile::ReadOwner | QFile::ExeOwner
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      return false;
+    if (readOnly && ::geteuid() == 0)
+      QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+    return true;
   }
   void Open(const QString& path) {
     files_->open = path;

@@ -40,6 +40,7 @@ class ChainPanel : public QWidget {
 
  private:
   void ChainBarEdited();
+  void AltitudeEdited();
   void FlowEdited();
   void RowChanged();
   void KindChanged();
@@ -68,6 +69,8 @@ class ChainPanel : public QWidget {
   // The document shows another chain (an edit, undo, redo, a new one): state `select` selected.
   void Shown(std::optional<std::size_t> select);
   void SetStatus(const QString& text, bool error);
+  // The chain's warnings (frost on a recovery's exhaust side) in the status line, or nothing.
+  void ShowWarnings();
   // The window the panel's questions belong to, also while its dock floats.
   QWidget* Host();
 
