@@ -15,6 +15,7 @@
 
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
+#include "ui/document/settings.h"
 
 namespace idcalc::test {
 
@@ -119,6 +120,9 @@ class AccessibilityTest : public QObject {
   void init() {
     SetDecimalSeparator(".");
     QVERIFY(folder_.isValid());
+    // The walk through every menu entry chooses the physical model too: each test starts in the
+    // default one, whatever ran before it in the same run.
+    StoreModel(Model());
     guard_ = std::make_unique<ModalGuard>();
     windows_ = std::make_unique<Windows>();
     // Every file and print dialog is cancelled, so that each menu entry can be tried.

@@ -25,6 +25,7 @@
 #include "core/errors.h"
 #include "core/extended.h"
 #include "fileio/write_file.h"
+#include "render/diagram_scene.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/document/settings.h"
@@ -291,26 +292,30 @@ TForm1::Shown TForm1::CalculateOrSayWhere(const Entries& entries) const {
   try {
     return Calculate(model_, entries);
   } catch (const CalcError& refusal) {
-    // A refusal of the tables (a value past their range) that the physical model can calculate
-    // names the way to it; a text that is no number or an arithmetic fault is no refusal.
+    // A refusal (a value past the model's range) that another model can calculate names the way
+    // to it; a text that is no number or an arithmetic fault is no refusal.
     const FaultKind kind = refusal.kind();
-    if (model_ != Model::Tables || kind == FaultKind::Conversion || kind == FaultKind::Invalid ||
+    if (kind == FaultKind::Conversion || kind == FaultKind::Invalid ||
         kind == FaultKind::DivideByZero || kind == FaultKind::Overflow)
       throw;
-    try {
-      Calculate(Model::Ashrae, entries);  // on a state of its own: airState stays as it is
-    } catch (const CalcError&) {
-      InitFloatingPoint();
-      throw refusal;
+    for (const Model other : Models()) {
+      if (other == model_) continue;
+      try {
+        Calculate(other, entries);  // on a state of its own: airState stays as it is
+      } catch (const CalcError&) {
+        InitFloatingPoint();
+        continue;
+      }
+      std::string message = refusal.message();
+      while (!message.empty() && message.back() == '.') message.pop_back();
+      const QString phrase = render::ModelPhrase(other);
+      const QString path = modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
+                           modelActions_.at(ModelNumber(other))->text().remove(QLatin1Char('&'));
+      throw CalcError(refusal.kind(), tr("%1; %2 расчет возможен: %3")
+                                          .arg(QString::fromStdString(message), phrase, path)
+                                          .toStdString());
     }
-    std::string message = refusal.message();
-    while (!message.empty() && message.back() == '.') message.pop_back();
-    const QString path =
-        modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
-        modelActions_.at(ModelNumber(Model::Ashrae))->text().remove(QLatin1Char('&'));
-    throw CalcError(refusal.kind(), tr("%1; по формулам ASHRAE расчет возможен: %2")
-                                        .arg(QString::fromStdString(message), path)
-                                        .toStdString());
+    throw;
   }
 }
 
