@@ -26,6 +26,7 @@ inline constexpr ModelDef kTablesModel = {
     .key = "tables",
     .name = {"По таблицам I-d диаграммы", "By the I-d diagram's tables"},
     .calculate = tables::Calculate,
+    .calculateMany = nullptr,  // one by one, on the request's state
     .windowsState = true,
     .reducesByFactor = true,
     .givesBelowZero = false,

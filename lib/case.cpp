@@ -131,6 +131,13 @@ void SetValues(idcalc_result& result, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F, do
   result.message = nullptr;
 }
 
+// The six values of a calculated state: a wet bulb or dew point the model does not mean
+// (core/model.h Gives), or dry air's dew point, as NaN, as the batch leaves its field empty.
+void SetReading(idcalc_result& result, Model m, const Reading& r) {
+  SetValues(result, r.t, r.d, r.I, r.F, Gives(m, r.wetBulb, r.t) ? ToDouble(r.wetBulb) : kNaN,
+            r.hasDewPoint && Gives(m, r.dewPoint, r.t) ? ToDouble(r.dewPoint) : kNaN);
+}
+
 }  // namespace
 
 void SetFailure(idcalc_result& result, int fault, const char* message) {
@@ -149,11 +156,66 @@ void CalculateCase(Model m, int inputType, double first, double second, double p
   CalcFault fault;
   if (!TryCalculateValues(m, s, inputType, values[0], values[1], values[2], state, fault))
     return SetFault(result, fault);
-  // A wet bulb or dew point the model does not mean (core/model.h Gives), or dry air's dew
-  // point, is NaN, as the batch leaves its field empty.
-  const Reading r = ReadingOf(state);
-  SetValues(result, r.t, r.d, r.I, r.F, Gives(m, r.wetBulb, r.t) ? ToDouble(r.wetBulb) : kNaN,
-            r.hasDewPoint && Gives(m, r.dewPoint, r.t) ? ToDouble(r.dewPoint) : kNaN);
+  SetReading(result, m, ReadingOf(state));
+}
+
+std::size_t CalculateCases(Model m, std::size_t count, const int* inputType,
+                           std::ptrdiff_t typeStride, const double* first,
+                           std::ptrdiff_t firstStride, const double* second,
+                           std::ptrdiff_t secondStride, const double* pressure,
+                           std::ptrdiff_t pressureStride, idcalc_result* results) {
+  std::size_t failed = 0;
+  if (m->calculateMany == nullptr) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto k = static_cast<std::ptrdiff_t>(i);
+      CalculateCase(m, inputType[k * typeStride], first[k * firstStride], second[k * secondStride],
+                    pressure[k * pressureStride], results[i]);
+      failed += results[i].fault != IDCALC_OK;
+    }
+    return failed;
+  }
+  // A block at a time: each case converted and stored as CalculateCase does, those stored
+  // calculated together.
+  constexpr std::size_t kBlock = 64;
+  StoredPair pairs[kBlock];
+  ModelState states[kBlock];
+  bool ok[kBlock];
+  CalcFault faults[kBlock];
+  std::size_t where[kBlock];  // the result of each pair
+  for (std::size_t start = 0; start < count; start += kBlock) {
+    const std::size_t end = count - start < kBlock ? count : start + kBlock;
+    std::size_t n = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const auto k = static_cast<std::ptrdiff_t>(i);
+      const int type = inputType[k * typeStride];
+      long double values[3];
+      AirState s;
+      CalcFault fault;
+      if (!ConvertCase(type, first[k * firstStride], second[k * secondStride],
+                       pressure[k * pressureStride], values, results[i])) {
+        ++failed;
+        continue;
+      }
+      if (!TryEnterValues(s, type, values[0], values[1], values[2], fault)) {
+        SetFault(results[i], fault);
+        ++failed;
+        continue;
+      }
+      pairs[n] = {type, s.*kFirstEntry[type - 1], s.*kSecondEntry[type - 1], s.barInput};
+      where[n++] = i;
+    }
+    m->calculateMany(pairs, n, states, ok, faults);
+    for (std::size_t j = 0; j < n; ++j) {
+      idcalc_result& result = results[where[j]];
+      if (!ok[j]) {
+        SetFault(result, faults[j]);
+        ++failed;
+        continue;
+      }
+      SetReading(result, m, ReadingOf(states[j]));
+    }
+  }
+  return failed;
 }
 
 FloatingPointScope::FloatingPointScope() {
