@@ -1,28 +1,31 @@
-// The C API: the model chosen once per call, the floating-point setup around the cases.
+// The C API: the arguments checked, the floating-point setup around the cases, arrays in blocks of
+// contiguous inputs.
 #include "lib/idcalc.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
 
+#include "core/air_state.h"
+#include "core/calculation.h"
 #include "core/calculator.h"
+#include "core/fault_texts.h"
+#include "diagram/geometry.h"
+#include "diagram/json_export.h"
 #include "lib/case.h"
+#include "lib/entry_value.h"
 
 namespace {
 
 using idcalc::lib::FloatingPointScope;
-using idcalc::lib::SetFailure;
 
-using CaseRoutine = void (*)(int, double, double, double, idcalc_result&);
+// Cases are calculated a block at a time from contiguous copies of their inputs.
+constexpr std::size_t kBlock = 256;
 
-// The routine of a model, or nullptr for a number that names none.
-CaseRoutine RoutineOf(int model) {
-  switch (model) {
-    case IDCALC_MODEL_TABLES:
-      return idcalc::lib::CalculateTablesCase;
-    case IDCALC_MODEL_ASHRAE:
-      return idcalc::lib::CalculateAshraeCase;
-    default:
-      return nullptr;
-  }
+bool KnownOptions(unsigned options) {
+  return (options & ~idcalc::lib::kKnownOptions) == 0;
 }
 
 }  // namespace
@@ -40,37 +43,87 @@ int idcalc_model_by_name(const char* name) {
   return *model == idcalc::Model::Ashrae ? IDCALC_MODEL_ASHRAE : IDCALC_MODEL_TABLES;
 }
 
-int idcalc_calculate(int model, int input_type, double first, double second, double pressure,
-                     idcalc_result* result) {
-  const CaseRoutine routine = RoutineOf(model);
-  if (routine == nullptr) {
-    SetFailure(*result, IDCALC_FAULT_MODEL, idcalc::lib::kModelUnknownMessage);
-  } else {
-    const FloatingPointScope scope;
-    routine(input_type, first, second, pressure, *result);
+const char* idcalc_fault_text(int fault, int russian) {
+  if (fault < 0 || fault > idcalc::kLastFaultCode) return nullptr;
+  const idcalc::FaultEntry e = *idcalc::FaultEntryOf(static_cast<std::uint8_t>(fault));
+  // The catalogue's texts are literals, each ended by a NUL.
+  return (russian ? e.russian : e.english).data();
+}
+
+int idcalc_calculate(int model, unsigned options, int pair, double first, double second,
+                     double pressure, idcalc_result* result) {
+  if (result == nullptr) return IDCALC_FAULT_ARGUMENT;
+  if (!KnownOptions(options)) {
+    idcalc::lib::SetFailure(*result, IDCALC_FAULT_ARGUMENT, 0);
+    return result->fault;
   }
+  const FloatingPointScope scope;
+  idcalc::lib::CalculateBlock(model, options, 1, &pair, &first, &second, &pressure, result);
   return result->fault;
 }
 
-size_t idcalc_calculate_array(int model, size_t count, const int* input_type, ptrdiff_t type_stride,
-                              const double* first, ptrdiff_t first_stride, const double* second,
-                              ptrdiff_t second_stride, const double* pressure,
-                              ptrdiff_t pressure_stride, idcalc_result* results) {
-  const CaseRoutine routine = RoutineOf(model);
-  if (routine == nullptr) {
+size_t idcalc_calculate_array(int model, unsigned options, size_t count, const int* pair,
+                              ptrdiff_t pair_stride, const double* first, ptrdiff_t first_stride,
+                              const double* second, ptrdiff_t second_stride,
+                              const double* pressure, ptrdiff_t pressure_stride,
+                              idcalc_result* results) {
+  if (count == 0) return 0;
+  if (results == nullptr || pair == nullptr || first == nullptr || second == nullptr ||
+      pressure == nullptr)
+    return static_cast<size_t>(-1);
+  if (!KnownOptions(options)) {
     for (size_t i = 0; i < count; ++i)
-      SetFailure(results[i], IDCALC_FAULT_MODEL, idcalc::lib::kModelUnknownMessage);
-    return count;
+      idcalc::lib::SetFailure(results[i], IDCALC_FAULT_ARGUMENT, 0);
+    return static_cast<size_t>(-1);
   }
   const FloatingPointScope scope;
   size_t failed = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const ptrdiff_t n = static_cast<ptrdiff_t>(i);
-    routine(input_type[n * type_stride], first[n * first_stride], second[n * second_stride],
-            pressure[n * pressure_stride], results[i]);
-    failed += results[i].fault != IDCALC_OK;
+  int pairs[kBlock];
+  double firsts[kBlock], seconds[kBlock], pressures[kBlock];
+  for (size_t start = 0; start < count; start += kBlock) {
+    const size_t n = std::min(kBlock, count - start);
+    for (size_t i = 0; i < n; ++i) {
+      const auto k = static_cast<ptrdiff_t>(start + i);
+      pairs[i] = pair[k * pair_stride];
+      firsts[i] = first[k * first_stride];
+      seconds[i] = second[k * second_stride];
+      pressures[i] = pressure[k * pressure_stride];
+    }
+    failed += idcalc::lib::CalculateBlock(model, options, n, pairs, firsts, seconds, pressures,
+                                          results + start);
   }
   return failed;
+}
+
+char* idcalc_diagram_json(int model, unsigned options, double pressure) {
+  if (model != IDCALC_MODEL_ASHRAE && model != IDCALC_MODEL_TABLES) return nullptr;
+  if (!KnownOptions(options)) return nullptr;
+  const bool mmHg = (options & IDCALC_PRESSURE_MMHG) != 0;
+  if (mmHg ? !(pressure >= idcalc::lib::kLowestMmHg && pressure <= idcalc::lib::kHighestMmHg)
+           : !(pressure >= idcalc::lib::kLowestPa && pressure <= idcalc::lib::kHighestPa))
+    return nullptr;
+  std::string json;
+  try {
+    const FloatingPointScope scope;
+    long double value = 0;
+    if (!idcalc::lib::TryEntryValue(pressure, value)) return nullptr;
+    // The pressure stored as the calculator stores an entry (a type of none stores only it).
+    idcalc::AirState s;
+    idcalc::CalcFault fault;
+    if (!idcalc::TryEnterValues(s, 0, 0, 0, value, fault)) return nullptr;
+    const idcalc::diagram::Geometry g = idcalc::diagram::BuildGeometry(
+        s.barInput, model == IDCALC_MODEL_ASHRAE ? idcalc::Model::Ashrae : idcalc::Model::Tables);
+    json = idcalc::diagram::DiagramJson(g, nullptr);
+  } catch (...) {
+    return nullptr;
+  }
+  char* text = static_cast<char*>(std::malloc(json.size() + 1));
+  if (text != nullptr) std::memcpy(text, json.c_str(), json.size() + 1);
+  return text;
+}
+
+void idcalc_free(void* text) {
+  std::free(text);
 }
 
 }  // extern "C"
