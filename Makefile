@@ -76,7 +76,7 @@ callgrind: deps
 bench-python: build
 	scripts/python-bench.sh $(BUILD)
 
-# The Debian package $(BUILD)/idcalc_<version>_amd64.deb (README, "Installing").
+# The Debian packages, $(BUILD)/idcalc_<version>_amd64.deb and the others (docs/packaging.md).
 .PHONY: package
 
 package: build

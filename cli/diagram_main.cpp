@@ -64,7 +64,7 @@ constexpr std::string_view kUsage =
     "Exit status: 0 on success, 1 when the calculation, the chain file or writing failed, 2 on\n"
     "bad usage, 3 when standard output could not be written, 4 when memory ran out.\n";
 
-constexpr idcalc::cli::OptionSpec kOptions[] = {
+constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--help", {}},
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},

@@ -83,7 +83,7 @@ struct Options {
   std::vector<std::string_view> positional;
 };
 
-constexpr idcalc::cli::OptionSpec kOptions[] = {
+constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--json", {}},
     {"--batch", {}},
     {"--help", {}},

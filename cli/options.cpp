@@ -4,7 +4,7 @@
 namespace idcalc::cli {
 
 std::string ParseOptions(
-    int argc, char** argv, std::span<const OptionSpec> specs,
+    int argc, char** argv, std::span<const OptionInfo> options,
     const std::function<std::string(std::string_view name, std::string_view value)>& take,
     std::vector<std::string_view>& positional) {
   bool optionsDone = false;
@@ -21,18 +21,18 @@ std::string ParseOptions(
     const std::string_view word = arg == "-h" ? "--help" : arg;
     const std::size_t equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : specs)
-      if (s.name == name) spec = &s;
+    const OptionInfo* option = nullptr;
+    for (const OptionInfo& s : options)
+      if (s.name == name) option = &s;
     // A flag takes no "=value"; an option with a value takes it after "=" or as the next word.
-    if (spec == nullptr || (spec->missing.empty() && equals != std::string_view::npos))
+    if (option == nullptr || (option->missing.empty() && equals != std::string_view::npos))
       return "unknown option " + std::string(arg);
     std::string_view value;
-    if (!spec->missing.empty()) {
+    if (!option->missing.empty()) {
       if (equals != std::string_view::npos) {
         value = word.substr(equals + 1);
       } else {
-        if (i + 1 >= argc) return std::string(spec->missing);
+        if (i + 1 >= argc) return std::string(option->missing);
         value = argv[++i];
       }
     }

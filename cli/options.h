@@ -12,16 +12,16 @@
 
 namespace idcalc::cli {
 
-struct OptionSpec {
+struct OptionInfo {
   std::string_view name;     // with its "--"; "-h" stands for "--help"
   std::string_view missing;  // for an option with a value: the problem when none follows
 };
 
-// Reads argv's options by `specs` (an option with a value has a `missing` text), calling
+// Reads argv's options by `options` (an option with a value has a `missing` text), calling
 // `take(name, value)` for each in order, which returns a problem or an empty text, and collecting
 // the other arguments in `positional`. Returns the first problem, or an empty text.
 std::string ParseOptions(
-    int argc, char** argv, std::span<const OptionSpec> specs,
+    int argc, char** argv, std::span<const OptionInfo> options,
     const std::function<std::string(std::string_view name, std::string_view value)>& take,
     std::vector<std::string_view>& positional);
 

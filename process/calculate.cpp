@@ -30,11 +30,11 @@ Reading CalculateGiven(const Calculator& calc, const Given& g) {
 
 End RunProcess(const Calculator& calc, const idcalc::Limits& limits, const Process& p,
                const std::vector<CalculatedState>& done) {
-  const KindSpec& kind = Spec(p.parameters);
+  const KindDef& kind = Definition(p.parameters);
   std::array<Reading, kMaxFields> referenced;
   std::size_t n = 0;
-  for (const FieldSpec& f : kind.fields())
-    if (f.type == FieldSpec::Type::Reference) referenced[n++] = done[f.state(p.parameters)].reading;
+  for (const FieldDef& f : kind.fields())
+    if (f.type == FieldDef::Type::Reference) referenced[n++] = done[f.state(p.parameters)].reading;
   return kind.run({calc, done[p.from].reading, {referenced.data(), n}, limits.tLow}, p.parameters);
 }
 
@@ -145,7 +145,7 @@ Calculated Calculate(const Chain& chain) {
       try {
         const End end = RunProcess(calc, limits, p, out.states);
         result.reading = end.reading;
-        result.process = Figures(end, start, name, chain.flow, Spec(p.parameters).exchanges);
+        result.process = Figures(end, start, name, chain.flow, Definition(p.parameters).exchanges);
       } catch (const Refused& r) {
         fails(r.what());
       } catch (const CalcError& e) {

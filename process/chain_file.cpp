@@ -185,13 +185,13 @@ class Reader {
 
   Process ProcessOf(const Value& v, const Value& kindValue, const std::string& path) {
     const std::string& key = String(kindValue, Path(path, "process"));
-    const KindSpec* kind = SpecOfKey(key);
+    const KindDef* kind = DefinitionOfKey(key);
     if (kind == nullptr)
       Fail(kindValue, Path(path, "process"), "неизвестный процесс «" + key + "»");
     std::vector<std::string_view> allowed{"name", "process", "from"};
-    for (const FieldSpec& f : kind->fields()) {
+    for (const FieldDef& f : kind->fields()) {
       allowed.push_back(f.number.key);
-      if (f.type == FieldSpec::Type::OneOf) allowed.push_back(f.other.key);
+      if (f.type == FieldDef::Type::OneOf) allowed.push_back(f.other.key);
     }
     for (const Value& member : v.members) {
       bool known = false;
@@ -202,18 +202,18 @@ class Reader {
     }
 
     Process p{Reference(v, path, "from"), kind->make()};
-    for (const FieldSpec& f : kind->fields()) {
+    for (const FieldDef& f : kind->fields()) {
       switch (f.type) {
-        case FieldSpec::Type::Number:
+        case FieldDef::Type::Number:
           f.setValue(p.parameters, NumberField(v, path, f.number.key));
           break;
-        case FieldSpec::Type::OneOf: {
+        case FieldDef::Type::OneOf: {
           const auto [first, value] = OneOf(v, path, f.number.key, f.other.key);
           f.choose(p.parameters, first ? 0 : 1);
           f.setValue(p.parameters, value);
           break;
         }
-        case FieldSpec::Type::Reference:
+        case FieldDef::Type::Reference:
           f.setState(p.parameters, Reference(v, path, f.number.key));
           break;
       }
@@ -235,11 +235,11 @@ void WriteSource(JsonWriter& w, const Chain& chain, const ChainState& state) {
     return;
   }
   const Process& p = *state.process();
-  const KindSpec& kind = Spec(p.parameters);
+  const KindDef& kind = Definition(p.parameters);
   w.Field("process", kind.key);
   w.Field("from", chain.states.at(p.from).name);
-  for (const FieldSpec& f : kind.fields()) {
-    if (f.type == FieldSpec::Type::Reference)
+  for (const FieldDef& f : kind.fields()) {
+    if (f.type == FieldDef::Type::Reference)
       w.Field(f.number.key, chain.states.at(f.state(p.parameters)).name);
     else
       w.Field(f.Chosen(p.parameters).key, f.value(p.parameters));

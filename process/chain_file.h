@@ -6,7 +6,7 @@
 //
 // Numbers are exact decimals with "."; each is read as the calculator reads an entry (the text to
 // an extended value, then rounded to four decimals), so a saved file reads back to the same raw
-// values. README.md, "Process chains", lists every field.
+// values. docs/manual.md, "The chain file", lists every field.
 #pragma once
 
 #include <optional>

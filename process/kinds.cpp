@@ -47,8 +47,8 @@ void SetState(Parameters& p, std::size_t state) {
 }
 
 template <auto M>
-constexpr FieldSpec Number(NumberSpec number, std::string_view edit) {
-  FieldSpec f;
+constexpr FieldDef Number(NumberDef number, std::string_view edit) {
+  FieldDef f;
   f.number = number;
   f.edit = edit;
   f.value = &Get<M>;
@@ -57,10 +57,10 @@ constexpr FieldSpec Number(NumberSpec number, std::string_view edit) {
 }
 
 template <auto Choice, auto M>
-constexpr FieldSpec OneOf(NumberSpec number, NumberSpec other, std::string_view choice,
-                          std::string_view edit) {
-  FieldSpec f = Number<M>(number, edit);
-  f.type = FieldSpec::Type::OneOf;
+constexpr FieldDef OneOf(NumberDef number, NumberDef other, std::string_view choice,
+                         std::string_view edit) {
+  FieldDef f = Number<M>(number, edit);
+  f.type = FieldDef::Type::OneOf;
   f.other = other;
   f.choice = choice;
   f.chosen = &GetChoice<Choice>;
@@ -69,10 +69,10 @@ constexpr FieldSpec OneOf(NumberSpec number, NumberSpec other, std::string_view 
 }
 
 template <auto M>
-constexpr FieldSpec Reference(std::string_view key, std::string_view choice, std::string_view unset,
-                              std::string_view tooFew) {
-  FieldSpec f;
-  f.type = FieldSpec::Type::Reference;
+constexpr FieldDef Reference(std::string_view key, std::string_view choice, std::string_view unset,
+                             std::string_view tooFew) {
+  FieldDef f;
+  f.type = FieldDef::Type::Reference;
   f.number = {key, {}, {}};
   f.choice = choice;
   f.unset = unset;
@@ -88,10 +88,10 @@ Parameters Make() {
 }
 
 // The same end temperature for heating and the ray.
-constexpr NumberSpec kT2{"t2", "t₂", kDegrees};
-constexpr NumberSpec kF2{"F2", "F₂", kPercent};
+constexpr NumberDef kT2{"t2", "t₂", kDegrees};
+constexpr NumberDef kF2{"F2", "F₂", kPercent};
 
-constexpr KindSpec kKinds[] = {
+constexpr KindDef kKinds[] = {
     {Kind::Heating,
      "heating",
      "Нагрев",
@@ -176,32 +176,31 @@ static_assert(InKindOrder(), "one entry per alternative of Parameters, in its or
 
 }  // namespace
 
-std::span<const KindSpec> Kinds() {
+std::span<const KindDef> Kinds() {
   return kKinds;
 }
 
-const KindSpec& Spec(Kind kind) {
+const KindDef& Definition(Kind kind) {
   return kKinds[static_cast<std::size_t>(kind)];
 }
 
-const KindSpec* SpecOfKey(std::string_view key) {
-  for (const KindSpec& k : kKinds)
+const KindDef* DefinitionOfKey(std::string_view key) {
+  for (const KindDef& k : kKinds)
     if (k.key == key) return &k;
   return nullptr;
 }
 
 std::vector<std::size_t> Starts(const Process& p) {
   std::vector<std::size_t> starts{p.from};
-  for (const FieldSpec& f : Spec(p.parameters).fields())
-    if (f.type == FieldSpec::Type::Reference) starts.push_back(f.state(p.parameters));
+  for (const FieldDef& f : Definition(p.parameters).fields())
+    if (f.type == FieldDef::Type::Reference) starts.push_back(f.state(p.parameters));
   return starts;
 }
 
 void MoveStarts(Process& p, const std::vector<std::size_t>& moved) {
   p.from = moved[p.from];
-  for (const FieldSpec& f : Spec(p.parameters).fields())
-    if (f.type == FieldSpec::Type::Reference)
-      f.setState(p.parameters, moved[f.state(p.parameters)]);
+  for (const FieldDef& f : Definition(p.parameters).fields())
+    if (f.type == FieldDef::Type::Reference) f.setState(p.parameters, moved[f.state(p.parameters)]);
 }
 
 }  // namespace idcalc::process

@@ -16,22 +16,22 @@
 namespace idcalc::process {
 
 // A number a process is given: its key in the chain file, its name and unit in texts.
-struct NumberSpec {
+struct NumberDef {
   std::string_view key;   // "t2"
   std::string_view name;  // "t₂"
   std::string_view unit;  // "°С"; empty for a ratio
 };
 
 // One field of a kind's parameters, and the editor's inputs for it.
-struct FieldSpec {
+struct FieldDef {
   enum class Type {
     Number,     // `number`
     OneOf,      // `number` or `other`, as the parameters choose; the file holds the chosen one
     Reference,  // a state above in the chain, which the file names under `number.key`
   };
   Type type = Type::Number;
-  NumberSpec number;
-  NumberSpec other;  // a OneOf's second number
+  NumberDef number;
+  NumberDef other;  // a OneOf's second number
 
   // The editor's inputs by their names in the panel's form: the line edit of the number (Number,
   // OneOf); the combo box of a OneOf's choice (0 `number`, 1 `other`) or of the state referred
@@ -51,7 +51,7 @@ struct FieldSpec {
   void (*setState)(Parameters&, std::size_t) = nullptr;
 
   // The number the parameters hold: `number`, or `other` for a OneOf that chose it.
-  const NumberSpec& Chosen(const Parameters& p) const {
+  const NumberDef& Chosen(const Parameters& p) const {
     return type == Type::OneOf && chosen(p) == 1 ? other : number;
   }
 };
@@ -66,7 +66,7 @@ struct ProcessInput {
 
 inline constexpr std::size_t kMaxFields = 3;
 
-struct KindSpec {
+struct KindDef {
   Kind kind;
   std::string_view key;   // in the chain file: "heating"
   std::string_view name;  // in texts and the table: "Нагрев"
@@ -74,13 +74,13 @@ struct KindSpec {
   // below the start is dry cooling. Empty for none.
   std::string_view belowStartName;
   bool exchanges;  // whether the table gives its heat Q and water; mixing exchanges neither
-  std::array<FieldSpec, kMaxFields> fieldArray;
+  std::array<FieldDef, kMaxFields> fieldArray;
   std::string_view addButton;  // the panel's button that adds a state of the kind
   Parameters (*make)();        // the kind's parameters, all zero
   End (*run)(const ProcessInput& in, const Parameters& p);  // its formula; raises Refused
 
   // The fields in the file's order, which is also the editor's and the texts' order.
-  std::span<const FieldSpec> fields() const {
+  std::span<const FieldDef> fields() const {
     std::size_t n = 0;
     while (n < fieldArray.size() && !fieldArray[n].number.key.empty()) ++n;
     return {fieldArray.data(), n};
@@ -88,13 +88,13 @@ struct KindSpec {
 };
 
 // Every kind, in the order of Kind and of Parameters' alternatives.
-std::span<const KindSpec> Kinds();
-const KindSpec& Spec(Kind kind);
-inline const KindSpec& Spec(const Parameters& p) {
-  return Spec(KindOf(p));
+std::span<const KindDef> Kinds();
+const KindDef& Definition(Kind kind);
+inline const KindDef& Definition(const Parameters& p) {
+  return Definition(KindOf(p));
 }
 // The kind of a chain file's key; none for an unknown key.
-const KindSpec* SpecOfKey(std::string_view key);
+const KindDef* DefinitionOfKey(std::string_view key);
 
 // The states a process starts from: `from`, then those its Reference fields name.
 std::vector<std::size_t> Starts(const Process& p);

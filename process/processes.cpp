@@ -106,7 +106,7 @@ EnthalpyRelation RelationOf(Model m) {
 
 End Heat(const Calculator& calc, const Reading& start, const Heating& p) {
   const bool cooling = p.t2.raw < start.t.raw;
-  const KindSpec& kind = Spec(Kind::Heating);
+  const KindDef& kind = Definition(Kind::Heating);
   const std::string_view name = cooling ? kind.belowStartName : kind.name;
   if (cooling && start.hasDewPoint && p.t2.raw < start.dewPoint.raw)
     Refuse(name, Quantity("t₂", p.t2, kDegrees) +
@@ -117,7 +117,7 @@ End Heat(const Calculator& calc, const Reading& start, const Heating& p) {
 
 End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiabatic& p,
                       Fixed4 tLow) {
-  const std::string_view name = Spec(Kind::Adiabatic).name;
+  const std::string_view name = Definition(Kind::Adiabatic).name;
   if (p.until == Adiabatic::Until::Temperature) {
     const std::string target = Quantity("t₂", p.value, kDegrees);
     if (p.value.raw > start.t.raw)
@@ -149,7 +149,7 @@ End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiaba
 }
 
 End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) {
-  const std::string_view name = Spec(Kind::Steam).name;
+  const std::string_view name = Definition(Kind::Steam).name;
   if (p.until == Steam::Until::Moisture) {
     const std::string target = Quantity("d₂", p.value, kGramsPerKg);
     if (p.value.raw < start.d.raw)
@@ -176,7 +176,7 @@ End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) 
 }
 
 End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixed4 tLow) {
-  const std::string_view name = Spec(Kind::Coil).name;
+  const std::string_view name = Definition(Kind::Coil).name;
   if (p.bypass.raw < 0 || p.bypass.raw >= kOne)
     Refuse(name, Quantity("BF", p.bypass, "") + " вне диапазона 0 ≤ BF < 1");
   const std::string adpText = Quantity("t ADP", p.tAdp, kDegrees);
@@ -200,7 +200,7 @@ End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixe
 }
 
 End Mix(const Calculator& calc, const Reading& first, const Reading& second, const Mixing& p) {
-  const std::string_view name = Spec(Kind::Mixing).name;
+  const std::string_view name = Definition(Kind::Mixing).name;
   for (const auto& [label, flow] : {std::pair{"G₁", p.flowFrom}, std::pair{"G₂", p.flowWith}})
     if (flow.raw < 0 || flow.raw > kMaxFlowRaw)
       Refuse(name, "расход " + Quantity(label, flow, kKgPerHour) + " вне диапазона 0 … " +
@@ -214,7 +214,7 @@ End Mix(const Calculator& calc, const Reading& first, const Reading& second, con
 }
 
 End FollowRay(const Calculator& calc, const Reading& start, const Ray& p) {
-  const std::string_view name = Spec(Kind::Ray).name;
+  const std::string_view name = Definition(Kind::Ray).name;
   const std::string ray = Quantity("ε", p.epsilon, kKjPerKg);
   const std::string isotherm = Quantity("t₂", p.t2, kDegrees);
   // The model's relation of input type 2 with the ray's terms added: with ε = 0 it is that one.

@@ -45,7 +45,7 @@ std::string TableCsv(const Table& table, std::string_view separator);
 // The numbers keep the table's separator.
 std::string TableTsv(const Table& table);
 
-// One JSON object with every figure as an exact number (see README, "Process chains"), written
+// One JSON object with every figure as an exact number (see docs/cli.md, "Process chains"), written
 // as the next value of `w` (so another object may hold it as a member), or as a text of its own
 // ending in a line feed.
 void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calculated);

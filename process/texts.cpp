@@ -9,7 +9,7 @@
 namespace idcalc::process {
 
 std::string_view ProcessName(const Parameters& p, Fixed4 startTemp) {
-  const KindSpec& kind = Spec(p);
+  const KindDef& kind = Definition(p);
   if (!kind.belowStartName.empty() && kind.fields()[0].value(p).raw < startTemp.raw)
     return kind.belowStartName;
   return kind.name;
@@ -17,10 +17,10 @@ std::string_view ProcessName(const Parameters& p, Fixed4 startTemp) {
 
 std::string ParametersText(const Parameters& p, std::string_view separator) {
   std::string text;
-  for (const FieldSpec& f : Spec(p).fields()) {
-    if (f.type == FieldSpec::Type::Reference) continue;
+  for (const FieldDef& f : Definition(p).fields()) {
+    if (f.type == FieldDef::Type::Reference) continue;
     if (!text.empty()) text += "; ";
-    const NumberSpec& n = f.Chosen(p);
+    const NumberDef& n = f.Chosen(p);
     text += Quantity(n.name, f.value(p), n.unit, separator);
   }
   return text;

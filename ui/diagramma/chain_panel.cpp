@@ -109,9 +109,9 @@ T* Input(const QWidget* panel, std::string_view name) {
 // The combo boxes that choose a state a process refers to besides its start.
 QList<QComboBox*> StateChoices(const QWidget* panel) {
   QList<QComboBox*> boxes;
-  for (const process::KindSpec& kind : process::Kinds())
-    for (const process::FieldSpec& f : kind.fields())
-      if (f.type == process::FieldSpec::Type::Reference) boxes << Input<QComboBox>(panel, f.choice);
+  for (const process::KindDef& kind : process::Kinds())
+    for (const process::FieldDef& f : kind.fields())
+      if (f.type == process::FieldDef::Type::Reference) boxes << Input<QComboBox>(panel, f.choice);
   return boxes;
 }
 
@@ -134,10 +134,10 @@ ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent), chain_(process::NewDo
             [this, kind] { RunHandler([&] { StartAdding(kind); }); });
   };
   add(ui.BtAddGiven, kGivenPage);
-  for (const process::KindSpec& kind : process::Kinds()) {
+  for (const process::KindDef& kind : process::Kinds()) {
     add(Input<QPushButton>(this, kind.addButton), PageOf(kind.kind));
     // Every input the table names is in the form, before a user can reach for it.
-    for (const process::FieldSpec& f : kind.fields()) {
+    for (const process::FieldDef& f : kind.fields()) {
       if (!f.edit.empty()) Input<QLineEdit>(this, f.edit);
       if (!f.choice.empty()) Input<QComboBox>(this, f.choice);
     }
@@ -304,14 +304,14 @@ void ChainPanel::ShowEditor() {
       ui.EdFirst->setText(EntryText(g->first));
       ui.EdSecond->setText(EntryText(g->second));
     } else {
-      const process::KindSpec& kind = process::Spec(p->parameters);
+      const process::KindDef& kind = process::Definition(p->parameters);
       ui.CbKind->setCurrentIndex(PageOf(kind.kind));
-      for (const process::FieldSpec& f : kind.fields()) {
-        if (f.type == process::FieldSpec::Type::Reference) {
+      for (const process::FieldDef& f : kind.fields()) {
+        if (f.type == process::FieldDef::Type::Reference) {
           Input<QComboBox>(this, f.choice)->setCurrentIndex(int(f.state(p->parameters)));
           continue;
         }
-        if (f.type == process::FieldSpec::Type::OneOf)
+        if (f.type == process::FieldDef::Type::OneOf)
           Input<QComboBox>(this, f.choice)->setCurrentIndex(f.chosen(p->parameters));
         Input<QLineEdit>(this, f.edit)->setText(EntryText(f.value(p->parameters)));
       }
@@ -358,8 +358,8 @@ void ChainPanel::StartAdding(int kind) {
   if (kind != kGivenPage) {
     // A state for the start and one for each further state the process refers to.
     std::size_t needed = 1;
-    for (const process::FieldSpec& f : process::Kinds()[std::size_t(kind - 1)].fields())
-      if (f.type == process::FieldSpec::Type::Reference && n < ++needed) {
+    for (const process::FieldDef& f : process::Kinds()[std::size_t(kind - 1)].fields())
+      if (f.type == process::FieldDef::Type::Reference && n < ++needed) {
         SetStatus(QString::fromUtf8(f.tooFew.data(), qsizetype(f.tooFew.size())), true);
         return;
       }
@@ -393,10 +393,10 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
                 true);
       return std::nullopt;
     }
-    const process::KindSpec& spec = process::Kinds()[std::size_t(kind - 1)];
-    process::Process p{std::size_t(ui.CbFrom->currentIndex()), spec.make()};
-    for (const process::FieldSpec& f : spec.fields()) {
-      if (f.type == process::FieldSpec::Type::Reference) {
+    const process::KindDef& def = process::Kinds()[std::size_t(kind - 1)];
+    process::Process p{std::size_t(ui.CbFrom->currentIndex()), def.make()};
+    for (const process::FieldDef& f : def.fields()) {
+      if (f.type == process::FieldDef::Type::Reference) {
         const int state = Input<QComboBox>(this, f.choice)->currentIndex();
         if (state < 0) {
           SetStatus(QString::fromUtf8(f.unset.data(), qsizetype(f.unset.size())), true);
@@ -405,7 +405,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
         f.setState(p.parameters, std::size_t(state));
         continue;
       }
-      if (f.type == process::FieldSpec::Type::OneOf)
+      if (f.type == process::FieldDef::Type::OneOf)
         f.choose(p.parameters, Input<QComboBox>(this, f.choice)->currentIndex());
       const std::string_view caption = f.Chosen(p.parameters).name;
       f.setValue(p.parameters, read(QString::fromUtf8(caption.data(), qsizetype(caption.size())),
