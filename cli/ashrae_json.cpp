@@ -51,6 +51,13 @@ void AppendAshraeJson(OutputBuffer& out, int inputType, const ashrae::State& s,
 void AppendAshraeFailureJson(OutputBuffer& out, int inputType, const MessageText& error) {
   JsonWriter w;
   Begin(w, inputType);
+  // The keys of a result, each null: a failed case has no numbers.
+  for (const std::string_view key : {"barInput", "pressure", "airTemp", "moisture", "enthalpy",
+                                     "humidity", "wetBulb", "dewPoint", "satPressure",
+                                     "vapourPressure"}) {
+    w.Key(key);
+    w.Null();
+  }
   w.Key("error");
   w.String(std::string(error.pieces[0]) + std::string(error.pieces[1]) +
            std::string(error.pieces[2]));

@@ -72,19 +72,37 @@ constexpr std::string_view kError = ",\"error\":\"";
 // JSON numbers always use ".".
 constexpr DecimalBytes kPoint = {{'.'}, 1};
 
-// {"inputType":N and the sixteen Fixed4 fields, written at o.
-char* WriteFields(char* o, const AirState& s) {
+// {"inputType":N, written at o.
+char* WriteOpen(char* o, int inputType) {
   Put(o, kJoined<kOpen>);
-  if (s.inputType >= 0 && s.inputType <= 9) {
-    *o++ = static_cast<char>('0' + s.inputType);
+  if (inputType >= 0 && inputType <= 9) {
+    *o++ = static_cast<char>('0' + inputType);
   } else {
-    std::uint64_t t = static_cast<std::uint64_t>(s.inputType);
-    if (s.inputType < 0) {
+    std::uint64_t t = static_cast<std::uint64_t>(inputType);
+    if (inputType < 0) {
       *o++ = '-';
       t = 0 - t;
     }
     o = bulk::WriteDecimal(o, t & 0xFFFFFFFFu);
   }
+  return o;
+}
+
+// The same with each of the sixteen fields null: a failed case has no numbers, never the zeros
+// or entries a calculation left behind, which a reader would take for results.
+constexpr std::string_view kNull = "null";
+char* WriteNullFields(char* o, int inputType) {
+  o = WriteOpen(o, inputType);
+  Put(o, kJoined<kBarInput, kNull, kPressure, kNull, kPressureFactor, kNull, kAirTemp, kNull,
+                 kMoisture, kNull, kEnthalpy, kNull, kHumidity, kNull, kWetBulb, kNull, kDewPoint,
+                 kNull, kSatPressure, kNull, kAirTempRed, kNull, kMoistureRed, kNull, kEnthalpyRed,
+                 kNull, kHumidityRed, kNull, kWetBulbRed, kNull, kDewPointRed, kNull>);
+  return o;
+}
+
+// {"inputType":N and the sixteen Fixed4 fields, written at o.
+char* WriteFields(char* o, const AirState& s) {
+  o = WriteOpen(o, s.inputType);
   Put(o, kJoined<kBarInput>);
   o = WriteFixed4(o, s.barInput, kPoint);
   Put(o, kJoined<kPressure>);
@@ -174,7 +192,7 @@ void AppendResultJson(OutputBuffer& out, const AirState& s, const DecimalBytes& 
 
 void AppendFailureJson(OutputBuffer& out, const AirState& s, const MessageText& error) {
   char* const start = out.tail(kFieldsRoom + 16);
-  char* o = WriteFields(start, s);
+  char* o = WriteNullFields(start, s.inputType);
   Put(o, kJoined<kReport>);
   out.commit(static_cast<std::size_t>(o - start));
   AppendJsonString(out, s.reportText.view());
