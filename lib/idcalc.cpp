@@ -16,6 +16,7 @@
 #include "diagram/json_export.h"
 #include "lib/case.h"
 #include "lib/entry_value.h"
+#include "text/json_writer.h"
 
 namespace {
 
@@ -113,7 +114,10 @@ char* idcalc_diagram_json(int model, unsigned options, double pressure) {
     if (!idcalc::TryEnterValues(s, 0, 0, 0, value, fault)) return nullptr;
     const idcalc::diagram::Geometry g = idcalc::diagram::BuildGeometry(
         s.barInput, model == IDCALC_MODEL_ASHRAE ? idcalc::Model::Ashrae : idcalc::Model::Tables);
-    json = idcalc::diagram::DiagramJson(g, nullptr);
+    // The frame's skew beside the lines: the axes' y is I - skew·d.
+    json = idcalc::diagram::DiagramJson(g, nullptr, [](idcalc::JsonWriter& w) {
+      w.Field("skew", idcalc::Fixed4{static_cast<std::int64_t>(idcalc::diagram::kSkew * 10000)});
+    });
   } catch (...) {
     return nullptr;
   }
