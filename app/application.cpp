@@ -7,7 +7,7 @@
 
 #include "app/decimal_separator.h"
 #include "ui/accessible_roles.h"
-#include "ui/ending.h"
+#include "ui/document/settings.h"
 #include "ui/handler.h"
 
 namespace idcalc {
@@ -18,10 +18,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   InstallAccessibleRoles();
-  // The settings (the recent files) and the recovery file are the program's, whichever binary
-  // runs the windows.
-  setApplicationName(QStringLiteral("idcalc"));
-  connect(this, &QGuiApplication::commitDataRequest, this, &CommitSessionData);
+  // The one settings store and the data folder are the program's, whichever binary runs the
+  // windows.
+  setOrganizationName(QString::fromLatin1(kSettingsName));
+  setApplicationName(QString::fromLatin1(kSettingsName));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -28,6 +28,10 @@ int RunChainCommand(const char* path, bool json, OutputBuffer& out) {
                   : process::TableText(
                         process::BuildTable(doc.chain, doc.calculated, DecimalSeparator())));
   out.flush();
+  // A chain that calculates may still want the engineer's eye: frost on a recovery.
+  for (const std::string& w :
+       process::ChainWarnings(doc.chain, doc.calculated, std::string(DecimalSeparator())))
+    std::fprintf(stderr, "idcalc-cli: предупреждение: %s\n", TerminalText(w).c_str());
   return 0;
 }
 

@@ -8,7 +8,8 @@ namespace idcalc::cli {
 // Opens and calculates the chain file at `path` and writes its table to `out`: aligned text with
 // the current decimal separator, or, with `json`, one JSON object. Returns the exit status: 0, or
 // 1 when the file cannot be read, is not a chain or does not calculate; the message then goes to
-// standard error, and with `json` also to `out` as {"error": …}.
+// standard error, and with `json` also to `out` as {"error": …}. The chain's warnings (frost on a
+// recovery) go to standard error, and the status stays 0.
 int RunChainCommand(const char* path, bool json, OutputBuffer& out);
 
 }  // namespace idcalc::cli

@@ -1,6 +1,7 @@
 // The chain file: writing it, and reading it field by field with a message for every fault.
 #include "process/chain_file.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <unordered_map>
 
@@ -14,6 +15,9 @@
 namespace idcalc::process {
 namespace {
 
+static_assert(json::Limits{}.maxStringBytes >= kMaxTitleFieldBytes,
+              "a title block field that may be typed reads back from the file");
+
 using json::Value;
 
 class Reader {
@@ -25,10 +29,10 @@ class Reader {
       Fail(format, "format", "ожидалось «" + std::string(kChainFormat) + "»: это не файл цепочки");
     const Value& version = Member(root, "", "version");
     const std::int64_t v = Integer(version, "version", 1, 1000000);
-    if (v != kChainVersion)
+    if (v < kChainVersion || v > kLatestChainVersion)
       Fail(version, "version",
-           "версия " + std::to_string(v) + " не поддерживается: программа читает версию " +
-               std::to_string(kChainVersion));
+           "версия " + std::to_string(v) + " не поддерживается: программа читает версии " +
+               std::to_string(kChainVersion) + " … " + std::to_string(kLatestChainVersion));
     OnlyKeys(root, "", {"format", "version", "model", "barInput", "flow", "titleBlock", "states"});
 
     ReadChain out;
@@ -246,6 +250,14 @@ void WriteSource(JsonWriter& w, const Chain& chain, const ChainState& state) {
   }
 }
 
+int VersionOf(const Chain& chain) {
+  int version = kChainVersion;
+  for (const ChainState& s : chain.states)
+    if (const Process* p = s.process())
+      version = std::max(version, Definition(p->parameters).version);
+  return version;
+}
+
 std::string ChainToJson(const Chain& chain) {
   JsonWriter w;
   w.BeginObject();
@@ -253,7 +265,7 @@ std::string ChainToJson(const Chain& chain) {
   w.Field("format", kChainFormat);
   w.BeforeNext("\n  ");
   w.Key("version");
-  w.Integer(kChainVersion);
+  w.Integer(VersionOf(chain));
   // The tables are the default: their files stay as they were written before the physical model.
   if (chain.model != Model::Tables) {
     w.BeforeNext("\n  ");

@@ -22,7 +22,13 @@
 namespace idcalc::process {
 
 inline constexpr std::string_view kChainFormat = "idcalc-chain";
+// The version of the chain's table and of a file that uses only what the first version knew; the
+// newest version the program reads and writes (process kinds of their own, kinds.h).
 inline constexpr int kChainVersion = 1;
+inline constexpr int kLatestChainVersion = 2;
+
+// The oldest version that holds everything in the chain.
+int VersionOf(const Chain& chain);
 inline constexpr std::size_t kMaxChainFileBytes = std::size_t(1) << 20;
 
 // A file's text that is not a chain: the message names the line, the column and the field.

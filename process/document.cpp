@@ -98,9 +98,9 @@ std::optional<ChainError> Remove(Document& doc, std::size_t i) {
   for (const std::size_t j : Dependents(old, i)) gone[j] = true;
   // Where each kept state moves to.
   std::vector<std::size_t> moved(old.states.size(), 0);
-  Chain c;
-  c.barInput = old.barInput;
-  c.flow = old.flow;
+  // Everything but the states as it was: the pressure, the flow, the model, the title block.
+  Chain c = old;
+  c.states.clear();
   for (std::size_t j = 0; j < old.states.size(); ++j) {
     if (gone[j]) continue;
     moved[j] = c.states.size();

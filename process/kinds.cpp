@@ -90,12 +90,17 @@ Parameters Make() {
 // The same end temperature for heating and the ray.
 constexpr NumberDef kT2{"t2", "t₂", kDegrees};
 constexpr NumberDef kF2{"F2", "F₂", kPercent};
+// The heat of the kinds given by their power.
+constexpr NumberDef kPower{"Q", "Q", kKilowatts};
 
 constexpr KindDef kKinds[] = {
     {Kind::Heating,
      "heating",
      "Нагрев",
      "Сухое охлаждение",
+     [](const Parameters& p, Fixed4 startTemp) {
+       return std::get<Heating>(p).t2.raw < startTemp.raw;
+     },
      true,
      {Number<&Heating::t2>(kT2, "EdHeatingT2")},
      "BtAddHeating",
@@ -107,6 +112,7 @@ constexpr KindDef kKinds[] = {
      "adiabatic",
      "Адиабатное увлажнение",
      {},
+     nullptr,
      true,
      {OneOf<&Adiabatic::until, &Adiabatic::value>(kT2, kF2, "CbAdiabaticUntil",
                                                   "EdAdiabaticValue")},
@@ -119,6 +125,7 @@ constexpr KindDef kKinds[] = {
      "steam",
      "Паровое увлажнение",
      {},
+     nullptr,
      true,
      {OneOf<&Steam::until, &Steam::value>({"d2", "d₂", kGramsPerKg}, kF2, "CbSteamUntil",
                                           "EdSteamValue")},
@@ -131,6 +138,7 @@ constexpr KindDef kKinds[] = {
      "coil",
      "Охлаждение с осушением",
      {},
+     nullptr,
      true,
      {Number<&Coil::tAdp>({"tAdp", "t ADP", kDegrees}, "EdCoilAdp"),
       Number<&Coil::bypass>({"bypass", "BF", {}}, "EdCoilBypass")},
@@ -143,6 +151,7 @@ constexpr KindDef kKinds[] = {
      "mixing",
      "Смешение",
      {},
+     nullptr,
      false,
      {Reference<&Mixing::with>("with", "CbMixingWith", "Выберите второе состояние смешения",
                                "Для смешения нужны два состояния"),
@@ -157,6 +166,7 @@ constexpr KindDef kKinds[] = {
      "ray",
      "Луч ε",
      {},
+     nullptr,
      true,
      {Number<&Ray::epsilon>({"epsilon", "ε", kKjPerKg}, "EdRayEpsilon"),
       Number<&Ray::t2>(kT2, "EdRayT2")},
@@ -165,6 +175,64 @@ constexpr KindDef kKinds[] = {
      [](const ProcessInput& in, const Parameters& p) {
        return FollowRay(in.calc, in.start, std::get<Ray>(p));
      }},
+    {Kind::HeatingPower,
+     "heatingPower",
+     "Нагрев по мощности",
+     "Охлаждение по мощности",
+     [](const Parameters& p, Fixed4) { return std::get<HeatingPower>(p).power.raw < 0; },
+     true,
+     {Number<&HeatingPower::power>(kPower, "EdHeatingPowerQ")},
+     "BtAddHeatingPower",
+     &Make<HeatingPower>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return HeatByPower(in.calc, in.start, std::get<HeatingPower>(p), in.flow, in.tLow);
+     },
+     2},
+    {Kind::SteamFlow,
+     "steamFlow",
+     "Паровое увлажнение по расходу",
+     {},
+     nullptr,
+     true,
+     {Number<&SteamFlow::water>({"W", "W", kKgPerHour}, "EdSteamFlowW")},
+     "BtAddSteamFlow",
+     &Make<SteamFlow>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return SteamByFlow(in.calc, in.start, std::get<SteamFlow>(p), in.flow);
+     },
+     2},
+    {Kind::Cooler,
+     "cooler",
+     "Воздухоохладитель",
+     {},
+     nullptr,
+     true,
+     {Number<&Cooler::power>(kPower, "EdCoolerQ"),
+      Number<&Cooler::shr>({"shr", "SHR", {}}, "EdCoolerShr")},
+     "BtAddCooler",
+     &Make<Cooler>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return Cool(in.calc, in.start, std::get<Cooler>(p), in.flow);
+     },
+     2},
+    {Kind::Recovery,
+     "recovery",
+     "Рекуперация тепла",
+     "Рекуперация тепла и влаги",
+     [](const Parameters& p, Fixed4) { return std::get<Recovery>(p).etaD.raw != 0; },
+     true,
+     {Reference<&Recovery::exhaust>("exhaust", "CbRecoveryExhaust",
+                                    "Выберите вытяжку: состояние удаляемого воздуха",
+                                    "Для рекуперации нужны два состояния: приток и вытяжка"),
+      Number<&Recovery::flowExhaust>({"flowExhaust", "Gв", kKgPerHour}, "EdRecoveryFlow"),
+      Number<&Recovery::etaT>({"etaT", "ηt", {}}, "EdRecoveryEtaT"),
+      Number<&Recovery::etaD>({"etaD", "ηd", {}}, "EdRecoveryEtaD")},
+     "BtAddRecovery",
+     &Make<Recovery>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return Recover(in.calc, in.start, in.referenced[0], std::get<Recovery>(p), in.flow, in.tLow);
+     },
+     2},
 };
 
 constexpr bool InKindOrder() {

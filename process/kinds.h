@@ -62,22 +62,27 @@ struct ProcessInput {
   const Reading& start;
   std::span<const Reading> referenced;  // the states its Reference fields name, in their order
   Fixed4 tLow;                          // the diagram's lowest temperature
+  Fixed4 flow;                          // the chain's dry-air flow, kg/h
 };
 
-inline constexpr std::size_t kMaxFields = 3;
+inline constexpr std::size_t kMaxFields = 4;
 
 struct KindDef {
   Kind kind;
   std::string_view key;   // in the chain file: "heating"
   std::string_view name;  // in texts and the table: "Нагрев"
-  // The name when the end temperature, the kind's first number, is below the start's: heating
-  // below the start is dry cooling. Empty for none.
-  std::string_view belowStartName;
+  // The name where `usesAltName` holds for the parameters and the start's temperature: heating
+  // below the start is dry cooling. Empty, and no test, for none.
+  std::string_view altName;
+  bool (*usesAltName)(const Parameters& p, Fixed4 startTemp);
   bool exchanges;  // whether the table gives its heat Q and water; mixing exchanges neither
   std::array<FieldDef, kMaxFields> fieldArray;
   std::string_view addButton;  // the panel's button that adds a state of the kind
   Parameters (*make)();        // the kind's parameters, all zero
   End (*run)(const ProcessInput& in, const Parameters& p);  // its formula; raises Refused
+  // The chain file's version that first knows the kind: a file holding none of a later version's
+  // kinds is written as that earlier version wrote it, so that the program before reads it.
+  int version = 1;
 
   // The fields in the file's order, which is also the editor's and the texts' order.
   std::span<const FieldDef> fields() const {

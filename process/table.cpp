@@ -79,6 +79,23 @@ void ReadingFields(JsonWriter& w, const Reading& r) {
   w.Field("satPressure", r.satPressure);
 }
 
+void PairField(JsonWriter& w, const Given& pair) {
+  w.Key("pair");
+  w.BeginObject();
+  w.Key("inputType");
+  w.Integer(pair.inputType);
+  w.Field("first", pair.first);
+  w.Field("second", pair.second);
+  w.EndObject();
+}
+
+// The note of an exhaust outlet: the water condensed from it, and frost below 0 °C.
+std::string ExhaustNote(const ExhaustOutlet& e, std::string_view sep) {
+  if (e.condensate.raw == 0) return "";
+  std::string note = e.frost ? std::string(kFrost) + ", " : "";
+  return note + Quantity("конденсат", e.condensate, kKgPerHour, sep);
+}
+
 void OptionalField(JsonWriter& w, std::string_view key, const std::optional<Fixed4>& v) {
   w.Key(key);
   if (v)
@@ -114,14 +131,19 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
     const ChainState& state = chain.states[i];
     const CalculatedState& c = calculated.states[i];
     const Reading& r = c.reading;
-    t.states.push_back({state.name, number(r.t), number(r.d), number(r.I), number(r.F),
-                        WetBulbOrDewPoint(chain.model, r.wetBulb, sep),
-                        r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
-                                      : std::string(kNoDewPointShort),
-                        c.beyondSaturation ? std::string(kFog) : ""});
+    const auto row = [&](const std::string& name, const Reading& r, std::string note) {
+      t.states.push_back({name, number(r.t), number(r.d), number(r.I), number(r.F),
+                          WetBulbOrDewPoint(chain.model, r.wetBulb, sep),
+                          r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
+                                        : std::string(kNoDewPointShort),
+                          std::move(note)});
+    };
+    row(state.name, r, c.beyondSaturation ? std::string(kFog) : "");
     const Process* p = state.process();
     if (p == nullptr || !c.process) continue;
     const ProcessFigures& f = *c.process;
+    if (f.exhaust)
+      row(ExhaustOutletName(state.name), f.exhaust->reading, ExhaustNote(*f.exhaust, sep));
     std::string from;
     for (const std::size_t start : Starts(*p))
       from += (from.empty() ? "" : " + ") + chain.states[start].name;
@@ -130,6 +152,22 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
                            number(f.dI), f.heat ? Kilowatts(*f.heat, sep) : "", optional(f.water)});
   }
   return t;
+}
+
+std::vector<std::string> ChainWarnings(const Chain& chain, const Calculated& calculated,
+                                       std::string_view sep) {
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
+    const auto& f = calculated.states[i].process;
+    if (!f || !f->exhaust || !f->exhaust->frost) continue;
+    const ExhaustOutlet& x = *f->exhaust;
+    warnings.push_back(std::string(f->name) + " «" + chain.states[i].name +
+                       "»: иней на теплообменнике: вытяжка выходит при " +
+                       Quantity("t", x.reading.t, kDegrees, sep) + " ниже своей точки росы, " +
+                       Quantity("конденсат", x.condensate, kKgPerHour, sep) +
+                       " замерзает; нужна защита от обмерзания");
+  }
+  return warnings;
 }
 
 std::string TableText(const Table& table) {
@@ -206,13 +244,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
     w.BeginObject();
     w.Field("state", chain.states[i].name);
     w.Field("label", f->name);
-    w.Key("pair");
-    w.BeginObject();
-    w.Key("inputType");
-    w.Integer(f->pair.inputType);
-    w.Field("first", f->pair.first);
-    w.Field("second", f->pair.second);
-    w.EndObject();
+    PairField(w, f->pair);
     w.Field("dt", f->dt);
     w.Field("dd", f->dd);
     w.Field("dI", f->dI);
@@ -225,6 +257,18 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
       w.EndObject();
     } else {
       w.Null();
+    }
+    // Only heat recovery has an exhaust side: the tables of other chains stay as they were.
+    if (f->exhaust) {
+      w.Key("exhaust");
+      w.BeginObject();
+      w.Field("name", ExhaustOutletName(chain.states[i].name));
+      PairField(w, f->exhaust->pair);
+      ReadingFields(w, f->exhaust->reading);
+      w.Field("condensate", f->exhaust->condensate);
+      w.Key("frost");
+      w.Bool(f->exhaust->frost);
+      w.EndObject();
     }
     w.EndObject();
   }

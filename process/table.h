@@ -30,6 +30,11 @@ struct Table {
 // The cells of `calculated` (the calculation of `chain`), numbers written with `separator`.
 Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view separator);
 
+// What the engineer should hear of a chain that calculates: each recovery whose exhaust condenses
+// below 0 °C ("Рекуперация «Р»: иней …"). Empty when nothing is wrong.
+std::vector<std::string> ChainWarnings(const Chain& chain, const Calculated& calculated,
+                                       std::string_view separator);
+
 // The title, then each part's header and rows in columns two blanks apart, parts apart by a
 // blank line; every line ends with "\n".
 std::string TableText(const Table& table);

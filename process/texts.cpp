@@ -10,9 +10,12 @@ namespace idcalc::process {
 
 std::string_view ProcessName(const Parameters& p, Fixed4 startTemp) {
   const KindDef& kind = Definition(p);
-  if (!kind.belowStartName.empty() && kind.fields()[0].value(p).raw < startTemp.raw)
-    return kind.belowStartName;
+  if (kind.usesAltName != nullptr && kind.usesAltName(p, startTemp)) return kind.altName;
   return kind.name;
+}
+
+std::string ExhaustOutletName(std::string_view state) {
+  return std::string(state) + ": вытяжка";
 }
 
 std::string ParametersText(const Parameters& p, std::string_view separator) {

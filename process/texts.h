@@ -20,6 +20,11 @@ inline constexpr std::string_view kKilowatts = "кВт";
 
 // The flag of a state beyond the saturation curve.
 inline constexpr std::string_view kFog = "туман";
+// The flag of a recovery's exhaust outlet whose condensate freezes on the exchanger.
+inline constexpr std::string_view kFrost = "иней";
+
+// The name the table and the drawing give the exhaust outlet of the recovery that makes `state`.
+std::string ExhaustOutletName(std::string_view state);
 
 // The process's name (kinds.h); heating to a temperature below the start's is dry cooling.
 std::string_view ProcessName(const Parameters& p, Fixed4 startTemp);

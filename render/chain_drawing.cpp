@@ -112,7 +112,10 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
   const QPen process = style::Pen(style::kChain, 2.0 * u);
   const QPen mixing = style::Pen(style::kChain, 1.5 * u);
   const QPen toAdp = style::Pen(style::kChain, 1.4 * u, Qt::DashLine);
+  const QPen exhaustPen = style::Pen(style::kChain, 1.6 * u, Qt::DashLine);
   std::vector<QPointF> adps;
+  // Heat recovery's exhaust outlets: where each is drawn, and the name it is labelled with.
+  std::vector<std::pair<QPointF, QString>> outlets;
   for (std::size_t i = 0; i < n; ++i) {
     const process::Process* made = doc.chain.states[i].process();
     if (made == nullptr) continue;
@@ -128,12 +131,24 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
       p.drawLine(at[i], adp);
       adps.push_back(adp);
     }
+    if (figures && figures->exhaust) {
+      const auto* r = std::get_if<process::Recovery>(&made->parameters);
+      const QPointF outlet = MapReading(layout, figures->exhaust->reading);
+      if (r) Arrow(p, at[r->exhaust], outlet, 0.9 * dot, font, exhaustPen);
+      outlets.emplace_back(
+          outlet, QString::fromStdString(process::ExhaustOutletName(doc.chain.states[i].name)));
+    }
     Arrow(p, at[made->from], at[i], dot, font, process);
   }
   for (const QPointF& adp : adps) {
     p.setPen(style::Pen(style::kChain, 1.8 * u));
     p.setBrush(Qt::white);
     p.drawEllipse(adp, 0.9 * dot, 0.9 * dot);
+  }
+  for (const auto& outlet : outlets) {
+    p.setPen(style::Pen(style::kChain, 1.8 * u));
+    p.setBrush(Qt::white);
+    p.drawEllipse(outlet.first, 0.9 * dot, 0.9 * dot);
   }
   for (std::size_t i = 0; i < n; ++i) {
     p.setPen(style::Pen(Qt::white, 0.35 * dot));
@@ -146,6 +161,7 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
   const QRectF frame = layout.plot();
   for (const QPointF& a : at) labels.Block(Around(a, dot));
   for (const QPointF& a : adps) labels.Block(Around(a, dot));
+  for (const auto& outlet : outlets) labels.Block(Around(outlet.first, dot));
   for (std::size_t i = 0; i < n; ++i)
     if (const process::Process* made = doc.chain.states[i].process()) {
       const auto* m = std::get_if<process::Mixing>(&made->parameters);
@@ -163,6 +179,8 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
   }
   for (const QPointF& adp : adps)
     Beside(labels, style::Font(0.88 * font, true), colour, adp, dot, QStringLiteral("ADP"), frame);
+  for (const auto& outlet : outlets)
+    Beside(labels, style::Font(0.88 * font, true), colour, outlet.first, dot, outlet.second, frame);
   // Process names where the line has room for them.
   const QFont processFont = style::Font(0.86 * font);
   for (std::size_t i = 0; i < n; ++i) {

@@ -1,5 +1,6 @@
 // The chain on the diagram: its states as labelled points, its processes as arrows, mixing as the
-// straight line between the two states mixed, the coil's line to its ADP point.
+// straight line between the two states mixed, the coil's line to its ADP point, heat recovery's
+// exhaust side as a dashed arrow to its outlet.
 #pragma once
 
 #include <QPainter>

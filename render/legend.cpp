@@ -72,6 +72,11 @@ void ChainEntries(Column& c, const DiagramLayout& layout, const DiagramScene& sc
     c.Entry(&adp, QStringLiteral("Охлаждение с осушением: луч от начала через выход к точке "
                                  "ADP (кольцо) на линии насыщения"));
   }
+  if (HasKind(chain, process::Kind::Recovery)) {
+    const QPen exhaust = style::Pen(style::kChain, 1.6 * u, Qt::DashLine);
+    c.Entry(&exhaust, QStringLiteral("Рекуперация: приток — стрелка к его выходу, вытяжка — "
+                                     "штриховая стрелка к ее выходу (кольцо) по балансу тепла"));
+  }
   if (const QStringList outside = StatesOutside(layout, scene); !outside.isEmpty())
     c.Entry(nullptr, QStringLiteral("Вне диаграммы, только в таблице: ") +
                          outside.join(QStringLiteral(", ")));

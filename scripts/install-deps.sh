@@ -21,6 +21,8 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   python3-mpmath
+  # The chooser clicked at once on a virtual X display (tests/ui/click_at_start.sh)
+  xvfb xdotool
   # The Python module (pybind11 over the C API), what it works on and its Dask path on a cluster
   python3-dev pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed
   # its xarray example, idcalc.chart on matplotlib, and the wheel built from the tree into a venv
@@ -30,6 +32,8 @@ test_packages=(
   dpkg-dev desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin
   # the packages checked against Debian's policy
   lintian
+  # The printed pages read back as a reader sees them: their text (pdftotext) and picture (pdftoppm)
+  poppler-utils
 )
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;

@@ -49,6 +49,7 @@ for wanted in /usr/bin/idcalc /usr/bin/idcalc-cli /usr/bin/idcalc-diagram /usr/s
   /usr/share/doc/libidcalc2/changelog.gz /usr/lib/x86_64-linux-gnu/libidcalc.so.2 \
   /usr/lib/x86_64-linux-gnu/pkgconfig/idcalc.pc \
   /usr/share/doc/python3-idcalc/copyright /usr/share/mime/packages/idcalc.xml \
+  /usr/share/doc/idcalc/manual.ru.md /usr/share/doc/idcalc/chooser.png \
   /usr/lib/python3/dist-packages/idcalc/__init__.py /usr/lib/python3/dist-packages/idcalc/__init__.pyi; do
   grep -qxF "$wanted" <<<"$files" || fail "the packages lack $wanted"
 done

@@ -104,6 +104,19 @@ const RefusedEdit kRefusedEdits[] = {
      "символ направления письма в имени"},
     {"AnIsolate", [](Document& d) { return Rename(d, 1, "\u2067a"); }, 1,
      "символ направления письма в имени"},
+    // Regression: names of invisible characters alone, or with one, were accepted.
+    {"AZeroWidthSpaceAlone", [](Document& d) { return Rename(d, 1, "\u200b"); }, 1,
+     "невидимый символ в имени"},
+    {"AByteOrderMarkAlone", [](Document& d) { return Rename(d, 1, "\ufeff"); }, 1,
+     "невидимый символ в имени"},
+    {"AWordJoinerInside", [](Document& d) { return Rename(d, 1, "В\u2060"); }, 1,
+     "невидимый символ в имени"},
+    {"ASoftHyphenInside", [](Document& d) { return Rename(d, 1, "В\u00ad1"); }, 1,
+     "невидимый символ в имени"},
+    {"AnIdeographicSpaceAlone", [](Document& d) { return Rename(d, 1, "\u3000"); }, 1,
+     "имя начинается или кончается пробелом"},
+    {"ANoBreakSpaceAtTheEnd", [](Document& d) { return Rename(d, 1, "В\u00a0"); }, 1,
+     "имя начинается или кончается пробелом"},
     {"ARoomStatePastTheTable",
      [](Document& d) {
        return SetSource(d, 1, Given{3, F4("40"), F4("95")});
@@ -150,6 +163,19 @@ TEST_F(DocumentTest, RemovingAStateRemovesWhatWasMadeFromItAndRenumbersTheRest) 
   EXPECT_EQ(doc_.chain.states[1].name, "Н2");
   EXPECT_EQ(doc_.chain.states[1].process()->from, 0u);
   EXPECT_EQ(Text(doc_.calculated.states[1].reading.t), "5");
+}
+
+// Regression: removal rebuilt the chain from its pressure and flow alone, so a physical-model
+// chain went back to the tables (and refused its winter state) and the title block was lost.
+TEST_F(DocumentTest, RemovingAStateKeepsTheChainsModelAndTitleBlock) {
+  Chain physical = Winter();
+  physical.model = Model::Ashrae;
+  physical.titleBlock = TitleBlock{"ЖК", "Корпус 1", "Автор", "01.01.2025"};
+  ASSERT_FALSE(Commit(doc_, physical));
+  ASSERT_FALSE(Remove(doc_, 4));
+  EXPECT_EQ(doc_.chain.model, Model::Ashrae);
+  EXPECT_EQ(doc_.chain.titleBlock, physical.titleBlock);
+  EXPECT_EQ(doc_.chain.states.size(), 4u);
 }
 
 TEST_F(ChainTest, NewStatesAreNamedAToZThenA1) {

@@ -8,7 +8,7 @@
 #include "core/air_state.h"
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
-#include "ui/secunda/model_setting.h"
+#include "ui/document/settings.h"
 
 namespace idcalc::test {
 

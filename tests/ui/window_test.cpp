@@ -106,27 +106,8 @@ void ModalGuard::Verify() {
 }
 
 Windows::Windows() {
-  form2_ = std::make_unique<TForm2>();
-  Form2 = form2_.get();
-  form1_ = std::make_unique<TForm1>();
-  Form1 = form1_.get();
-  form3_ = std::make_unique<TForm3>();
-  Form3 = form3_.get();
-  form4_ = std::make_unique<TForm4>();
-  Form4 = form4_.get();
-  // As at start-up: the diagram in the model the calculation window remembered.
-  Form4->FollowModel(Form1->CurrentModel());
-}
-
-Windows::~Windows() {
-  Form4 = nullptr;
-  form4_.reset();
-  Form3 = nullptr;
-  form3_.reset();
-  Form1 = nullptr;
-  form1_.reset();
-  Form2 = nullptr;
-  form2_.reset();
+  MakeCalculationWindows();
+  Diagram();
 }
 
 void Type(QWidget* widget, const QString& text) {

@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+#include "ui/document/chain_document.h"
+
 namespace idcalc {
 namespace {
 

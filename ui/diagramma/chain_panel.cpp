@@ -6,13 +6,16 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSignalBlocker>
-#include <QUndoCommand>
 
+#include "core/altitude.h"
+#include "core/number_text.h"
 #include "process/kinds.h"
+#include "process/table.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/diagramma/chain_texts.h"
 #include "ui/diagramma/diagram_view.h"
+#include "ui/document/chain_document.h"
 #include "ui/handler.h"
 
 namespace idcalc {
@@ -27,6 +30,7 @@ int PageOf(Kind kind) {
 }
 
 const QColor kRefusal{183, 28, 28};
+const QColor kWarning{158, 83, 0};
 
 // Reads the editor's fields, keeping the first problem and the field it is in.
 class FieldReader {
@@ -46,28 +50,6 @@ class FieldReader {
  private:
   QString problem_;
   QLineEdit* field_ = nullptr;
-};
-
-// One edit of the chain: the document before and after it, each shown with its selection. Both
-// calculated when the edit was made, so undo and redo never refuse.
-class ChainEdit : public QUndoCommand {
- public:
-  using ShowFn = std::function<void(const process::Document&, std::optional<std::size_t>)>;
-  ChainEdit(const QString& text, process::Document before, std::optional<std::size_t> selectBefore,
-            process::Document after, std::optional<std::size_t> selectAfter, ShowFn show)
-      : QUndoCommand(text),
-        before_(std::move(before)),
-        after_(std::move(after)),
-        selectBefore_(selectBefore),
-        selectAfter_(selectAfter),
-        show_(std::move(show)) {}
-  void undo() override { show_(before_, selectBefore_); }
-  void redo() override { show_(after_, selectAfter_); }
-
- private:
-  process::Document before_, after_;
-  std::optional<std::size_t> selectBefore_, selectAfter_;
-  ShowFn show_;
 };
 
 QString StateName(const process::Chain& chain, std::size_t i) {
@@ -117,13 +99,14 @@ QList<QComboBox*> StateChoices(const QWidget* panel) {
 
 }  // namespace
 
-ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent), chain_(process::NewDocument()) {
+ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent) {
   ui.setupUi(this);
   for (QComboBox* box : findChildren<QComboBox*>()) LetNarrow(box);
   const auto enter = [this](QLineEdit* edit, void (ChainPanel::*handler)()) {
     ConnectHandler(edit, &QLineEdit::editingFinished, this, handler);
   };
   enter(ui.EdChainBar, &ChainPanel::ChainBarEdited);
+  enter(ui.EdChainAltitude, &ChainPanel::AltitudeEdited);
   enter(ui.EdFlow, &ChainPanel::FlowEdited);
   ConnectHandler(ui.ListChain, &QListWidget::currentRowChanged, this, &ChainPanel::RowChanged);
   ConnectHandler(ui.CbKind, &QComboBox::currentIndexChanged, this, &ChainPanel::KindChanged);
@@ -154,20 +137,28 @@ ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent), chain_(process::NewDo
   NameDropDownsByCaptions(this);
   // A refusal is read out where the focus is, as it is shown.
   MakeAnnouncing(ui.LbChainStatus);
-  connect(&history_, &QUndoStack::cleanChanged, this, &ChainPanel::EmitUnsaved);
-  connect(&history_, &QUndoStack::indexChanged, this, [this] {
-    EmitUnsaved();
-    emit chainChanged();
-  });
-  ShowChain(std::nullopt);
   SetStatus(QString(), false);
 }
 
 ChainPanel::~ChainPanel() {
   // As the window's: an entry losing the focus while the panel goes must not reach its handlers.
   for (QWidget* child : findChildren<QWidget*>()) child->blockSignals(true);
-  // Nor the history's clearing reach the window's menu, which goes first.
-  history_.blockSignals(true);
+}
+
+void ChainPanel::AttachDocument(ChainDocument* document) {
+  document_ = document;
+  connect(document, &ChainDocument::shown, this,
+          [this](std::optional<std::size_t> select) { Shown(select); });
+  connect(document, &ChainDocument::followed, this, [this] {
+    ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+    ui.EdChainAltitude->clear();
+  });
+  const process::Chain& chain = Document().chain;
+  ShowChain(chain.states.empty() ? std::nullopt : std::optional<std::size_t>(0));
+}
+
+const process::Document& ChainPanel::Document() const {
+  return document_->Document();
 }
 
 void ChainPanel::AttachView(DiagramView* view, std::function<void()> redraw) {
@@ -183,24 +174,9 @@ QWidget* ChainPanel::Host() {
   return window();
 }
 
-void ChainPanel::Replace(process::Document doc, bool fromFile) {
-  hasFile_ = fromFile;
-  history_.clear();
-  Show(doc, doc.chain.states.empty() ? std::nullopt : std::optional<std::size_t>(0));
-  EmitUnsaved();
-  emit chainChanged();
-}
-
-void ChainPanel::Recover(process::Document doc) {
-  Replace(process::NewDocument(doc.chain.barInput, doc.chain.flow), false);
-  const std::optional<std::size_t> first =
-      doc.chain.states.empty() ? std::nullopt : std::optional<std::size_t>(0);
-  Push(QStringLiteral("Восстановление цепочки"), std::move(doc), first);
-}
-
 void ChainPanel::SetTitleBlock(const process::TitleBlock& block) {
-  if (chain_.chain.titleBlock == block) return;
-  auto doc = Tried(chain_.chain.states.size(), [&](process::Document& d) {
+  if (Document().chain.titleBlock == block) return;
+  auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
     process::Chain candidate = d.chain;
     candidate.titleBlock = block;
     return process::Commit(d, std::move(candidate));
@@ -208,43 +184,26 @@ void ChainPanel::SetTitleBlock(const process::TitleBlock& block) {
   if (doc) Push(QStringLiteral("Штамп листа"), std::move(*doc), Selected());
 }
 
-void ChainPanel::FollowPressure(Fixed4 barInput) {
-  if (hasFile_ || !chain_.chain.states.empty() || chain_.chain.barInput == barInput) return;
-  chain_ = process::NewDocument(barInput, chain_.chain.flow, chain_.chain.model);
-  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
-}
-
-void ChainPanel::FollowModel(Model model) {
-  if (hasFile_ || !chain_.chain.states.empty() || chain_.chain.model == model) return;
-  chain_ = process::NewDocument(chain_.chain.barInput, chain_.chain.flow, model);
-}
-
-bool ChainPanel::Unsaved() const {
-  // A new chain without states or a title block holds nothing to lose.
-  return !history_.isClean() &&
-         (hasFile_ || !chain_.chain.states.empty() || chain_.chain.titleBlock.has_value());
-}
-
-void ChainPanel::MarkSaved() {
-  hasFile_ = true;
-  history_.setClean();
-  EmitUnsaved();
-}
-
-void ChainPanel::EmitUnsaved() {
-  emit unsavedChanged(Unsaved());
-}
-
-void ChainPanel::Show(const process::Document& doc, std::optional<std::size_t> select) {
-  chain_ = doc;
+void ChainPanel::Shown(std::optional<std::size_t> select) {
   adding_.reset();
   SetStatus(QString(), false);
   ShowChain(select);
+  ShowWarnings();
+}
+
+void ChainPanel::ShowWarnings() {
+  const auto warnings = process::ChainWarnings(Document().chain, Document().calculated,
+                                               std::string(DecimalSeparator()));
+  if (warnings.empty()) return;
+  QStringList lines;
+  for (const std::string& w : warnings) lines << QString::fromStdString(w);
+  SetStatus(lines.join(QLatin1Char('\n')), false);
+  SetTextColour(ui.LbChainStatus, kWarning);
 }
 
 std::optional<std::size_t> ChainPanel::Selected() const {
   const int row = ui.ListChain->currentRow();
-  if (row < 0 || std::size_t(row) >= chain_.chain.states.size()) return std::nullopt;
+  if (row < 0 || std::size_t(row) >= Document().chain.states.size()) return std::nullopt;
   return std::size_t(row);
 }
 
@@ -259,18 +218,23 @@ void ChainPanel::ShowChain(std::optional<std::size_t> select) {
   {
     const QSignalBlocker blocker(ui.ListChain);
     ui.ListChain->clear();
-    ui.ListChain->addItems(ChainRows(chain_));
-    if (select && *select < chain_.chain.states.size()) ui.ListChain->setCurrentRow(int(*select));
+    ui.ListChain->addItems(ChainRows(Document()));
+    if (select && *select < Document().chain.states.size())
+      ui.ListChain->setCurrentRow(int(*select));
   }
-  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
-  ui.EdFlow->setText(EntryText(chain_.chain.flow));
+  ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+  // The height stays while it is what gave the chain its pressure.
+  const Entry altitude = ReadEntry(QString(), ui.EdChainAltitude->text());
+  const auto fromAltitude = altitude.value ? PressureFromAltitude(*altitude.value) : std::nullopt;
+  if (!fromAltitude || *fromAltitude != Document().chain.barInput) ui.EdChainAltitude->clear();
+  ui.EdFlow->setText(EntryText(Document().chain.flow));
   ui.BtRemove->setEnabled(Selected().has_value());
   ShowEditor();
   if (redraw_) redraw_();
 }
 
 void ChainPanel::ShowEditor() {
-  const process::Chain& chain = chain_.chain;
+  const process::Chain& chain = Document().chain;
   const std::optional<std::size_t> row = Selected();
   const bool adding = adding_.has_value();
   ui.GbState->setEnabled(adding || row);
@@ -348,7 +312,7 @@ void ChainPanel::RowChanged() {
 }
 
 void ChainPanel::StartAdding(int kind) {
-  const std::size_t n = chain_.chain.states.size();
+  const std::size_t n = Document().chain.states.size();
   if (kind != kGivenPage && n == 0) {
     SetStatus(QStringLiteral("Сначала задайте состояние: процесс начинается из выбранного "
                              "состояния"),
@@ -425,7 +389,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
 std::optional<process::Document> ChainPanel::Tried(
     std::size_t edited,
     const std::function<std::optional<process::ChainError>(process::Document&)>& edit) {
-  process::Document doc = chain_;
+  process::Document doc = Document();
   if (const auto refusal = edit(doc)) {
     // The message without the state's name when it is about the state being edited.
     const bool here = refusal->state() && *refusal->state() == edited;
@@ -438,9 +402,7 @@ std::optional<process::Document> ChainPanel::Tried(
 
 void ChainPanel::Push(const QString& text, process::Document edited,
                       std::optional<std::size_t> select) {
-  history_.push(new ChainEdit(
-      text, chain_, adding_ ? std::nullopt : Selected(), std::move(edited), select,
-      [this](const process::Document& doc, std::optional<std::size_t> s) { Show(doc, s); }));
+  document_->Push(text, std::move(edited), adding_ ? std::nullopt : Selected(), select);
 }
 
 void ChainPanel::ApplyClick() {
@@ -449,7 +411,7 @@ void ChainPanel::ApplyClick() {
   if (!source) return;
   const std::string name = ui.EdName->text().toStdString();
   if (adding_) {
-    const std::size_t added = chain_.chain.states.size();
+    const std::size_t added = Document().chain.states.size();
     auto doc = Tried(added, [&](process::Document& d) {
       return process::AddState(d, {name, *source});
     });
@@ -462,13 +424,13 @@ void ChainPanel::ApplyClick() {
     edited.states[i] = {name, *source};
     return process::Commit(d, std::move(edited));
   });
-  if (doc) Push(QStringLiteral("Изменение ") + StateName(chain_.chain, i), std::move(*doc), i);
+  if (doc) Push(QStringLiteral("Изменение ") + StateName(Document().chain, i), std::move(*doc), i);
 }
 
 void ChainPanel::RemoveClick() {
   const auto row = Selected();
   if (!row) return;
-  const process::Chain& chain = chain_.chain;
+  const process::Chain& chain = Document().chain;
   const QString name = QString::fromStdString(chain.states[*row].name);
   if (const auto dependents = process::Dependents(chain, *row); !dependents.empty()) {
     QStringList names;
@@ -492,30 +454,51 @@ void ChainPanel::RemoveClick() {
 
 void ChainPanel::ChainBarEdited() {
   const Entry e = ReadEntry(QStringLiteral("P"), ui.EdChainBar->text());
-  if (e.value && *e.value == chain_.chain.barInput) return;
+  if (e.value && *e.value == Document().chain.barInput) return;
   if (!e.value) {
     SetStatus(e.problem, true);
-  } else if (auto doc = Tried(chain_.chain.states.size(), [&](process::Document& d) {
+  } else if (auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
                return process::SetBarInput(d, *e.value);
              })) {
     Push(QStringLiteral("Давление ") + EntryText(*e.value), std::move(*doc), Selected());
     return;
   }
-  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
+  ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+}
+
+void ChainPanel::AltitudeEdited() {
+  if (ui.EdChainAltitude->text().trimmed().isEmpty()) return;
+  const Entry e = ReadEntry(QStringLiteral("Высота"), ui.EdChainAltitude->text());
+  if (!e.value) {
+    SetStatus(e.problem, true);
+    return;
+  }
+  const auto pressure = PressureFromAltitude(*e.value);
+  if (!pressure) {
+    SetStatus(QStringLiteral("Высота ") + EntryText(*e.value) +
+                  QStringLiteral(" м вне диапазона стандартной атмосферы: от −500 до 11000 м"),
+              true);
+    return;
+  }
+  if (*pressure == Document().chain.barInput) return;
+  if (auto doc = Tried(Document().chain.states.size(),
+                       [&](process::Document& d) { return process::SetBarInput(d, *pressure); }))
+    Push(QStringLiteral("Давление по высоте ") + EntryText(*e.value) + QStringLiteral(" м"),
+         std::move(*doc), Selected());
 }
 
 void ChainPanel::FlowEdited() {
   const Entry e = ReadEntry(QStringLiteral("G"), ui.EdFlow->text());
-  if (e.value && *e.value == chain_.chain.flow) return;
+  if (e.value && *e.value == Document().chain.flow) return;
   if (!e.value) {
     SetStatus(e.problem, true);
-  } else if (auto doc = Tried(chain_.chain.states.size(), [&](process::Document& d) {
+  } else if (auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
                return process::SetFlow(d, *e.value);
              })) {
     Push(QStringLiteral("Расход ") + EntryText(*e.value), std::move(*doc), Selected());
     return;
   }
-  ui.EdFlow->setText(EntryText(chain_.chain.flow));
+  ui.EdFlow->setText(EntryText(Document().chain.flow));
 }
 
 void ChainPanel::DiagramClicked(const QPointF& position) {
@@ -525,9 +508,9 @@ void ChainPanel::DiagramClicked(const QPointF& position) {
     SetStatus(QStringLiteral("Точка вне диаграммы: состояние не добавлено"), true);
     return;
   }
-  const std::size_t added = chain_.chain.states.size();
+  const std::size_t added = Document().chain.states.size();
   const process::Given given{kMoistureEnthalpy, pair->first, pair->second};
-  const std::string name = process::NextName(chain_.chain);
+  const std::string name = process::NextName(Document().chain);
   auto doc = Tried(added, [&](process::Document& d) {
     return process::AddState(d, {name, given});
   });

@@ -14,6 +14,7 @@
 #include "render/chain_drawing.h"
 #include "render/diagram_painter.h"
 #include "render/style.h"
+#include "ui/accessible_labels.h"
 #include "ui/diagramma/diagram_words.h"
 
 namespace idcalc {
@@ -29,6 +30,8 @@ Fixed4 Hundredths(double v) {
 }  // namespace
 
 DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
+  // Before anything asks for its accessible interface.
+  setProperty(kCanvas, true);
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -4,10 +4,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "process/calculate.h"
 #include "render/title_block.h"
+#include "ui/accessible_labels.h"
+#include "ui/colours.h"
 
 namespace idcalc {
 
@@ -23,6 +27,8 @@ std::optional<process::TitleBlock> AskTitleBlock(const std::optional<process::Ti
     edit->setObjectName(QLatin1String(name));
     edit->setAccessibleName(caption);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+    // Never shorter than what a file may hold; the bytes are checked on OK.
+    edit->setMaxLength(int(process::kMaxTitleFieldBytes));
     form->addRow(QStringLiteral("&") + caption + QStringLiteral(":"), edit);
     return edit;
   };
@@ -33,12 +39,29 @@ std::optional<process::TitleBlock> AskTitleBlock(const std::optional<process::Ti
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
   buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Отмена"));
+  // What the chain file cannot keep is said here, and the dialog stays open.
+  auto* problem = new QLabel(&dialog);
+  problem->setObjectName(QStringLiteral("LbTitleBlockProblem"));
+  problem->setWordWrap(true);
+  SetTextColour(problem, QColor(183, 28, 28));
+  problem->hide();
+  form->addRow(problem);
   form->addRow(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  const auto typed = [=] {
+    return process::TitleBlock{project->text().toStdString(), object->text().toStdString(),
+                               author->text().toStdString(), date->text().toStdString()};
+  };
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    if (const auto why = process::TitleBlockProblem(typed())) {
+      SetStatusText(problem, QStringLiteral("Штамп листа"), QString::fromStdString(*why));
+      problem->show();
+      return;
+    }
+    dialog.accept();
+  });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return process::TitleBlock{project->text().toStdString(), object->text().toStdString(),
-                             author->text().toStdString(), date->text().toStdString()};
+  return typed();
 }
 
 }  // namespace idcalc

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,10 +23,9 @@
 #include "core/ashrae.h"
 #include "core/calculation.h"
 #include "fileio/write_file.h"
-#include "ui/O_proge/O_proge.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
-#include "ui/diagramma/diagramma.h"
+#include "ui/document/settings.h"
 #include "ui/ending.h"
 #include "ui/handler.h"
 #include "ui/keypad_decimal.h"
@@ -33,12 +33,10 @@
 #include "ui/screen_fit.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
-#include "ui/secunda/model_setting.h"
 #include "ui/secunda/pdf_in_memory.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -133,7 +131,7 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
   ConnectHandler(ui.N6, &QAction::triggered, this, &TForm1::N6Click);
   ConnectHandler(ui.N7, &QAction::triggered, this, &TForm1::N7Click);
-  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &EndProgram);
+  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &TForm1::quitRequested);
   // The entries keep their own Ctrl+C and menu for what is selected in them.
   auto* copy = new QAction(QStringLiteral("&Копировать"), this);
   copy->setObjectName(QStringLiteral("ActCopyResults"));
@@ -167,6 +165,8 @@ TForm1::TForm1(QWidget* parent)
   lbModel_->move(16, 252);
   SetTextColour(lbModel_, ToQColor(clNavy));
   SetModel(StoredModel());
+  // "Справка" after the window's own menus.
+  AddHelp(this, QStringLiteral("Окно расчета"), ui.MainMenu1);
 }
 
 void TForm1::SetModel(Model model) {
@@ -176,7 +176,7 @@ void TForm1::SetModel(Model model) {
   SetAutoSizeText(lbModel_, text);
   lbModel_->setAccessibleName(text);
   StoreModel(model);
-  if (Form4) Form4->FollowModel(model);
+  emit modelChanged(model);
 }
 
 QString TForm1::ResultsText() const {
@@ -185,6 +185,8 @@ QString TForm1::ResultsText() const {
     const QString text = label->text().trimmed();
     if (!text.isEmpty()) lines << text;
   }
+  // The figures differ between the models: the copy says which one gave them, as the window does.
+  if (!lines.isEmpty()) lines << lbModel_->text();
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -203,6 +205,11 @@ void TForm1::Bring() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm1::Open(int inputType) {
+  if (isVisible() && ShownInputType() != inputType) FormShow();
+  Bring();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -270,7 +277,7 @@ void TForm1::Button2Click() {
       model_ == Model::Tables
           ? ModelCalculation{model_, airState.inputType, ReadingOf(airState), airState.barInput}
           : ModelCalculation{model_, airState.inputType, ReadingOf(physical), physical.barInput};
-  if (Form4) Form4->ShowState(*lastCalculated_);
+  emit calculated(*lastCalculated_);
 }
 
 void TForm1::Button3Click() {
@@ -281,9 +288,11 @@ void TForm1::Button3Click() {
 
 void TForm1::PrintPage(QPrinter& printer) {
   const PrintAppearance whiteWithoutButtons(*this);
-  // The client area only: no title bar, border or menu bar. Painting the grabbed image keeps the
-  // text as drawn on screen, where rendering the widgets onto the printer turns it into outlines.
-  PrintWindowImage(ui.centralwidget->grab(), QSize(logicalDpiX(), logicalDpiY()), printer);
+  // The client area only: no title bar, border or menu bar; the day it was printed under it.
+  PrintWindowPage(
+      *ui.centralwidget, QSize(logicalDpiX(), logicalDpiY()),
+      QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+      *lbModel_, printer);
 }
 
 void TForm1::N2Click() {
@@ -295,11 +304,11 @@ void TForm1::N4Click() {
 }
 
 void TForm1::N5Click() {
-  Form3->exec();
+  emit aboutRequested();
 }
 
 void TForm1::N6Click() {
-  DiagramWindow(lastCalculated_)->Bring();
+  emit diagramRequested();
 }
 
 void TForm1::N7Click() {

@@ -1,0 +1,151 @@
+// The recovery file of the open chain, the name of its file, and their lock.
+#include "ui/document/recovery.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+
+#include "fileio/errno_text.h"
+#include "fileio/read_file.h"
+#include "fileio/write_file.h"
+#include "process/chain_file.h"
+#include "ui/document/settings.h"
+
+namespace idcalc {
+namespace {
+
+constexpr std::size_t kMaxPathBytes = 4096;  // PATH_MAX
+
+std::string Local(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QString LockPath() {
+  return RecoveryFile::Path() + QStringLiteral(".lock");
+}
+
+QString NamePath() {
+  return RecoveryFile::Path() + QStringLiteral(".file");
+}
+
+// No link is followed at the end of the name: unlink removes a link itself, never what it names.
+void RemoveFile(const QString& path) {
+  ::unlink(Local(path).c_str());
+}
+
+}  // namespace
+
+RecoveryFile::RecoveryFile() {
+  const QString folder = DataFolder();
+  if (!QDir().mkpath(folder)) {
+    problem_ = "Не удалось создать каталог «" + Local(folder) + "»";
+    return;
+  }
+  const std::string lock = Local(LockPath());
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    problem_ = errno == ELOOP
+                   ? "«" + lock + "» — символьная ссылка"
+                   : "Не удалось создать файл «" + lock + "»: " + fileio::ErrnoText(errno);
+    return;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem_ = "«" + lock + "» — не обычный файл";
+    ::close(fd);
+    return;
+  }
+  // A lock that a running program holds is never taken over; one whose program is gone is free.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK)
+      problem_ = "Не удалось заблокировать файл «" + lock + "»: " + fileio::ErrnoText(errno);
+    ::close(fd);
+    return;
+  }
+  lock_ = fd;
+}
+
+RecoveryFile::~RecoveryFile() {
+  if (lock_ >= 0) ::close(lock_);
+}
+
+QString RecoveryFile::Path() {
+  return QDir(DataFolder()).filePath(QStringLiteral("recovery.idchain.json"));
+}
+
+bool RecoveryFile::Exists() const {
+  struct stat st;
+  return ::lstat(Local(Path()).c_str(), &st) == 0;
+}
+
+std::optional<std::string> RecoveryFile::Write(const process::Chain& chain,
+                                               const QString& chainPath) {
+  if (!Owned()) return problem_;
+  // The name first: the chain that follows it is the one it belongs to.
+  if (writtenPath_ != chainPath) {
+    if (chainPath.isEmpty()) {
+      RemoveFile(NamePath());
+    } else if (const auto error = fileio::WriteFileAtomically(Local(NamePath()), Local(chainPath),
+                                                              fileio::Links::Refuse)) {
+      return error;
+    }
+    writtenPath_ = chainPath;
+  }
+  return fileio::WriteFileAtomically(Local(Path()), process::ChainToJson(chain),
+                                     fileio::Links::Refuse);
+}
+
+std::optional<std::string> RecoveryFile::Read(Left& out) const {
+  std::string text;
+  if (auto error = fileio::ReadSmallFile(Local(Path()), process::kMaxChainFileBytes, text,
+                                         fileio::Links::Refuse))
+    return error;
+  Left left{process::NewDocument(), QString()};
+  const std::string where = "Файл «" + Local(Path()) + "», ";
+  try {
+    if (auto refusal = process::Commit(left.document, process::ChainFromJson(text).chain))
+      return where + "цепочка: " + refusal->what();
+  } catch (const process::ChainFileError& e) {
+    return where + e.what();
+  }
+  // A chain without a file has no name beside it.
+  std::string name;
+  struct stat st;
+  if (::lstat(Local(NamePath()).c_str(), &st) == 0) {
+    if (auto error =
+            fileio::ReadSmallFile(Local(NamePath()), kMaxPathBytes, name, fileio::Links::Refuse))
+      return error;
+    left.chainPath = QFile::decodeName(QByteArray::fromStdString(name));
+  }
+  out = std::move(left);
+  return std::nullopt;
+}
+
+QString RecoveryFile::PutAside() {
+  if (!Owned()) return QString();
+  const QString aside =
+      QDir(DataFolder())
+          .filePath(QStringLiteral("recovery-unreadable-") +
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                    QStringLiteral(".idchain.json"));
+  // rename() moves a link itself; the name is new, so nothing is replaced.
+  if (QFile::exists(aside) || ::rename(Local(Path()).c_str(), Local(aside).c_str()) != 0)
+    return QString();
+  RemoveFile(NamePath());
+  return aside;
+}
+
+void RecoveryFile::Remove() {
+  if (!Owned()) return;
+  RemoveFile(Path());
+  RemoveFile(NamePath());
+  writtenPath_.reset();
+}
+
+}  // namespace idcalc
