@@ -117,11 +117,23 @@ bool Means(Model m, Fixed4 v, Fixed4 t) {
   return Gives(m, v) && (m != Model::Tables || v.raw <= t.raw);
 }
 
+// The values of a state: its six fields (no dew point for dry air) at its pressure (Pa).
+struct Values {
+  Fixed4 t, d, I, F, wetBulb, dewPoint;
+  bool hasDewPoint;
+  Fixed4 pressure;
+};
+
 // The outcome of the model on one case, before the units of the result.
 struct Outcome {
   Reading reading;
   Fixed4 pressure;  // Pa
 };
+
+Values ValuesOf(const Outcome& o) {
+  const Reading& r = o.reading;
+  return {r.t, r.d, r.I, r.F, r.wetBulb, r.dewPoint, r.hasDewPoint, o.pressure};
+}
 
 // One case's model: the pair (1 to 5) from its stored entries.
 bool RunModel(Model model, int pair, Fixed4 first, Fixed4 second, Fixed4 barInput, Outcome& out,
@@ -140,8 +152,7 @@ bool RunModel(Model model, int pair, Fixed4 first, Fixed4 second, Fixed4 barInpu
   return true;
 }
 
-void SetValues(idcalc_result& result, Model model, const Outcome& o, unsigned options) {
-  const Reading& r = o.reading;
+void SetValues(idcalc_result& result, Model model, const Values& r, unsigned options) {
   result.t = ToDouble(r.t);
   result.d = ToDouble(r.d, options & IDCALC_KG_PER_KG ? 7 : 4);
   result.I = ToDouble(r.I);
@@ -163,12 +174,13 @@ void SetValues(idcalc_result& result, Model model, const Outcome& o, unsigned op
   // ASHRAE Handbook—Fundamentals 2017 (SI), chapter 1, on the state's t and d and the pressure.
   const long double W = static_cast<long double>(r.d.raw) / 1e7L;
   const long double T = static_cast<long double>(r.t.raw) / 1e4L + 273.15L;
-  const long double p = static_cast<long double>(o.pressure.raw) / 1e4L;
+  const long double p = static_cast<long double>(r.pressure.raw) / 1e4L;
   const long double v = 287.042L * T * (1 + 1.607858L * W) / p;  // eq. 26, m³/kg dry air
+  const long double perVolume = 1 / v;
   result.vapour_pressure = static_cast<double>(p * W / (0.621945L + W));  // eq. 20
   result.specific_volume = static_cast<double>(v);
-  result.density = static_cast<double>((1 + W) / v);                  // eq. 11
-  result.absolute_humidity = static_cast<double>(1000 * W / v);       // eq. 9, g/m³
+  result.density = static_cast<double>((1 + W) * perVolume);            // eq. 11
+  result.absolute_humidity = static_cast<double>(1000 * W * perVolume);  // eq. 9, g/m³
   result.fault = IDCALC_OK;
   result.message = nullptr;
 }
@@ -212,15 +224,24 @@ void CalculateCase(Model model, unsigned options, int pair, double first, double
     pair = kTempMoisture;
     secondEntry = o.reading.d;
   }
+  // A pair of the calculator's own runs on the state its entries were stored in, as the batch
+  // runs it; the (t, dew point) pair's (t, d) on a fresh one.
+  if (model == Model::Tables && entered == pair) {
+    if (!TryRunMode(s, pair, fault)) return Fail(result, fault, options);
+    return SetValues(result, model,
+                     {s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, s.dewPoint, true,
+                      s.pressure},
+                     options);
+  }
   if (!RunModel(model, pair, firstEntry, secondEntry, s.barInput, o, fault)) {
     // A dew point at or just below t gives a d that its rounding may put a hair beyond
     // saturation: the state is then the saturated one.
     if (entered != pair && FaultCodeOf(fault) == FaultCode::BeyondSaturation &&
         RunModel(model, kTempHumidity, firstEntry, Fixed4{kSaturatedRaw}, s.barInput, o, fault))
-      return SetValues(result, model, o, options);
+      return SetValues(result, model, ValuesOf(o), options);
     return Fail(result, fault, options);
   }
-  SetValues(result, model, o, options);
+  SetValues(result, model, ValuesOf(o), options);
 }
 
 }  // namespace

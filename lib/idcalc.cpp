@@ -25,6 +25,14 @@ using idcalc::lib::FloatingPointScope;
 // Cases are calculated a block at a time from contiguous copies of their inputs.
 constexpr std::size_t kBlock = 256;
 
+// The n inputs from p on side by side: p itself when they are, else copied into `room`.
+template <typename T>
+const T* Contiguous(const T* p, ptrdiff_t stride, size_t n, T* room) {
+  if (stride == 1) return p;
+  for (size_t i = 0; i < n; ++i) room[i] = p[static_cast<ptrdiff_t>(i) * stride];
+  return room;
+}
+
 bool KnownOptions(unsigned options) {
   return (options & ~idcalc::lib::kKnownOptions) == 0;
 }
@@ -83,15 +91,13 @@ size_t idcalc_calculate_array(int model, unsigned options, size_t count, const i
   double firsts[kBlock], seconds[kBlock], pressures[kBlock];
   for (size_t start = 0; start < count; start += kBlock) {
     const size_t n = std::min(kBlock, count - start);
-    for (size_t i = 0; i < n; ++i) {
-      const auto k = static_cast<ptrdiff_t>(start + i);
-      pairs[i] = pair[k * pair_stride];
-      firsts[i] = first[k * first_stride];
-      seconds[i] = second[k * second_stride];
-      pressures[i] = pressure[k * pressure_stride];
-    }
-    failed += idcalc::lib::CalculateBlock(model, options, n, pairs, firsts, seconds, pressures,
-                                          results + start);
+    const auto s = static_cast<ptrdiff_t>(start);
+    failed += idcalc::lib::CalculateBlock(
+        model, options, n, Contiguous(pair + s * pair_stride, pair_stride, n, pairs),
+        Contiguous(first + s * first_stride, first_stride, n, firsts),
+        Contiguous(second + s * second_stride, second_stride, n, seconds),
+        Contiguous(pressure + s * pressure_stride, pressure_stride, n, pressures),
+        results + start);
   }
   return failed;
 }
