@@ -52,9 +52,9 @@ void AppendAshraeFailureJson(OutputBuffer& out, int inputType, const MessageText
   JsonWriter w;
   Begin(w, inputType);
   // The keys of a result, each null: a failed case has no numbers.
-  for (const std::string_view key : {"barInput", "pressure", "airTemp", "moisture", "enthalpy",
-                                     "humidity", "wetBulb", "dewPoint", "satPressure",
-                                     "vapourPressure"}) {
+  for (const std::string_view key :
+       {"barInput", "pressure", "airTemp", "moisture", "enthalpy", "humidity", "wetBulb",
+        "dewPoint", "satPressure", "vapourPressure"}) {
     w.Key(key);
     w.Null();
   }

@@ -104,8 +104,8 @@ bool RunCsvBatch(int inFd, OutputBuffer& out, OutputBuffer& err, Model model) {
         out.push_back('\n');
         continue;
       }
-      if (row.empty()) continue;  // a blank row is no case
-      if (!split) fields.clear();   // nothing of a row that does not read is echoed
+      if (row.empty()) continue;   // a blank row is no case
+      if (!split) fields.clear();  // nothing of a row that does not read is echoed
       std::array<std::string_view, 4> entries{};
       bool whole = split;
       for (std::size_t c = 0; c < entries.size(); ++c) {

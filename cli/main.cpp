@@ -246,7 +246,7 @@ int Run(int argc, char** argv) {
     OutputBuffer err(STDERR_FILENO);
     if (options.csv)
       return idcalc::cli::RunCsvBatch(STDIN_FILENO, out, err, options.model) ? 0
-                                                                              : kCalculationFailed;
+                                                                             : kCalculationFailed;
     return idcalc::cli::RunBatch(STDIN_FILENO, out, err, options.json, options.jobs, options.model)
                ? 0
                : kCalculationFailed;

@@ -59,8 +59,8 @@ constexpr std::array<FaultEntry, kLastFaultCode + 1> kCatalogue{{
     {C::PressureRangeMmHg, "pressure_range_mmhg",
      "Барометрическое давление вне диапазона от 75 до 1125 мм рт. ст.",
      "Barometric pressure outside the range 75 to 1125 mmHg"},
-    {C::DewPointAboveTemp, "dew_point_above_temp", "Температура точки росы выше температуры воздуха",
-     "Dew point above the air temperature"},
+    {C::DewPointAboveTemp, "dew_point_above_temp",
+     "Температура точки росы выше температуры воздуха", "Dew point above the air temperature"},
     {C::Argument, "argument", "Аргумент - нулевой указатель или неизвестный параметр",
      "An argument is a NULL pointer or an unknown option"},
 }};

@@ -18,12 +18,12 @@ enum class Language { Russian, English };
 // IDCALC_FAULT_ codes and the Python module's `fault` column are these numbers).
 enum class FaultCode : std::uint8_t {
   None = 0,
-  InputType = 1,            // a TYPE that is none of 1 to 5 (the tools)
-  Conversion = 2,           // a text that is no number: its texts name it, as {text}
-  Invalid = 3,              // 0 / 0, a value beyond 64 bits
-  DivideByZero = 4,         // a non-zero value divided by zero
-  Overflow = 5,             // a result beyond the extended range
-  TempOutOfDiagram = 6,     // the tables: past a band table
+  InputType = 1,         // a TYPE that is none of 1 to 5 (the tools)
+  Conversion = 2,        // a text that is no number: its texts name it, as {text}
+  Invalid = 3,           // 0 / 0, a value beyond 64 bits
+  DivideByZero = 4,      // a non-zero value divided by zero
+  Overflow = 5,          // a result beyond the extended range
+  TempOutOfDiagram = 6,  // the tables: past a band table
   EnthalpyOutOfDiagram = 7,
   WetBulbOutOfDiagram = 8,
   PressureNotPositive = 9,  // the physical model's refusals, each naming its quantity
@@ -39,12 +39,12 @@ enum class FaultCode : std::uint8_t {
   VapourPressure = 19,
   WetBulbPressure = 20,
   // The library's own: its arguments and units.
-  Model = 21,             // no such model
-  Pair = 22,              // an input pair that is none of 1 to 6
-  PressureRangePa = 23,   // a pressure in Pa outside its sane range
-  PressureRangeMmHg = 24, // a pressure in mmHg outside its sane range
-  DewPointAboveTemp = 25, // the (t, dew point) pair with the dew point above t
-  Argument = 26,          // a NULL pointer or an unknown option of the C API
+  Model = 21,              // no such model
+  Pair = 22,               // an input pair that is none of 1 to 6
+  PressureRangePa = 23,    // a pressure in Pa outside its sane range
+  PressureRangeMmHg = 24,  // a pressure in mmHg outside its sane range
+  DewPointAboveTemp = 25,  // the (t, dew point) pair with the dew point above t
+  Argument = 26,           // a NULL pointer or an unknown option of the C API
 };
 
 // The highest code in use: codes run from 0 to it without gaps.

@@ -34,7 +34,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 [[gnu::noinline]] double ToDoubleByText(Fixed4 v, int scale) {
   char text[kMaxFixed4Text + 8];
   std::size_t size = Fixed4ToText(v, ".", text);
-  if (scale != 4) size += static_cast<std::size_t>(std::snprintf(text + size, 8, "e-%d", scale - 4));
+  if (scale != 4)
+    size += static_cast<std::size_t>(std::snprintf(text + size, 8, "e-%d", scale - 4));
   double d = 0;
   std::from_chars(text, text + size, d);
   return d;
@@ -179,7 +180,7 @@ void SetValues(idcalc_result& result, Model model, const Values& r, unsigned opt
   const long double perVolume = 1 / v;
   result.vapour_pressure = static_cast<double>(p * W / (0.621945L + W));  // eq. 20
   result.specific_volume = static_cast<double>(v);
-  result.density = static_cast<double>((1 + W) * perVolume);            // eq. 11
+  result.density = static_cast<double>((1 + W) * perVolume);             // eq. 11
   result.absolute_humidity = static_cast<double>(1000 * W * perVolume);  // eq. 9, g/m³
   result.fault = IDCALC_OK;
   result.message = nullptr;
@@ -190,7 +191,8 @@ void SetValues(idcalc_result& result, Model model, const Values& r, unsigned opt
 // stores them, then the model.
 void CalculateCase(Model model, unsigned options, int pair, double first, double second,
                    double pressure, idcalc_result& result) {
-  if (pair < IDCALC_PAIR_D_H || pair > IDCALC_PAIR_T_TDP) return Fail(result, FaultCode::Pair, options);
+  if (pair < IDCALC_PAIR_D_H || pair > IDCALC_PAIR_T_TDP)
+    return Fail(result, FaultCode::Pair, options);
   const double entries[3] = {first, second, pressure};
   const int shifts[3] = {FirstShift(pair, options), SecondShift(pair, options), 0};
   long double values[3];
@@ -228,10 +230,10 @@ void CalculateCase(Model model, unsigned options, int pair, double first, double
   // runs it; the (t, dew point) pair's (t, d) on a fresh one.
   if (model == Model::Tables && entered == pair) {
     if (!TryRunMode(s, pair, fault)) return Fail(result, fault, options);
-    return SetValues(result, model,
-                     {s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, s.dewPoint, true,
-                      s.pressure},
-                     options);
+    return SetValues(
+        result, model,
+        {s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, s.dewPoint, true, s.pressure},
+        options);
   }
   if (!RunModel(model, pair, firstEntry, secondEntry, s.barInput, o, fault)) {
     // A dew point at or just below t gives a d that its rounding may put a hair beyond

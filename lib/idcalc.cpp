@@ -73,9 +73,8 @@ int idcalc_calculate(int model, unsigned options, int pair, double first, double
 
 size_t idcalc_calculate_array(int model, unsigned options, size_t count, const int* pair,
                               ptrdiff_t pair_stride, const double* first, ptrdiff_t first_stride,
-                              const double* second, ptrdiff_t second_stride,
-                              const double* pressure, ptrdiff_t pressure_stride,
-                              idcalc_result* results) {
+                              const double* second, ptrdiff_t second_stride, const double* pressure,
+                              ptrdiff_t pressure_stride, idcalc_result* results) {
   if (count == 0) return 0;
   if (results == nullptr || pair == nullptr || first == nullptr || second == nullptr ||
       pressure == nullptr)
@@ -96,8 +95,7 @@ size_t idcalc_calculate_array(int model, unsigned options, size_t count, const i
         model, options, n, Contiguous(pair + s * pair_stride, pair_stride, n, pairs),
         Contiguous(first + s * first_stride, first_stride, n, firsts),
         Contiguous(second + s * second_stride, second_stride, n, seconds),
-        Contiguous(pressure + s * pressure_stride, pressure_stride, n, pressures),
-        results + start);
+        Contiguous(pressure + s * pressure_stride, pressure_stride, n, pressures), results + start);
   }
   return failed;
 }

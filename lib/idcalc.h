@@ -48,8 +48,9 @@ extern "C" {
 #define IDCALC_PAIR_T_RH 3  /* t, deg C and F, % */
 #define IDCALC_PAIR_T_D 4   /* t, deg C and d, g/kg */
 #define IDCALC_PAIR_T_TWB 5 /* t, deg C and the wet-bulb temperature, deg C */
-#define IDCALC_PAIR_T_TDP 6 /* t, deg C and the dew point, deg C: the pair (t, d) with d the
-                             * model's saturated d at the dew point (as t_rh at 100 % gives it) */
+/* t, deg C and the dew point, deg C: the pair (t, d) with d the model's saturated d at the dew
+ * point (as IDCALC_PAIR_T_RH at 100 % gives it). */
+#define IDCALC_PAIR_T_TDP 6
 
 /* Options, or-ed together (0: Pa, %, g/kg, English messages). */
 #define IDCALC_PRESSURE_MMHG 1u /* the pressure in millimetres of mercury (x 133.322 Pa) */
@@ -79,7 +80,7 @@ extern "C" {
 #define IDCALC_FAULT_MOISTURE_TOO_LARGE 16
 #define IDCALC_FAULT_ENTHALPY_TOO_LARGE 17
 #define IDCALC_FAULT_BEYOND_SATURATION 18
-#define IDCALC_FAULT_VAPOUR_PRESSURE 19  /* pw not below p */
+#define IDCALC_FAULT_VAPOUR_PRESSURE 19   /* pw not below p */
 #define IDCALC_FAULT_WET_BULB_PRESSURE 20 /* pws at the wet bulb not below p */
 /* The library's own. */
 #define IDCALC_FAULT_MODEL 21 /* no such model */
@@ -92,8 +93,8 @@ extern "C" {
 
 /* Values a case gives that the model cannot mean, or that do not exist: each is NaN, with its
  * flag in idcalc_result.flags. */
-#define IDCALC_NO_WET_BULB 1u  /* the model gives no wet bulb here (the tables below 0 deg C or
-                                * above the air temperature) */
+/* The model gives no wet bulb here (the tables below 0 deg C or above the air temperature). */
+#define IDCALC_NO_WET_BULB 1u
 #define IDCALC_NO_DEW_POINT 2u /* the same for the dew point */
 #define IDCALC_DRY_AIR 4u      /* dry air (d = 0) has no dew point (the physical model) */
 
@@ -133,20 +134,19 @@ IDCALC_API const char* idcalc_fault_text(int fault, int russian);
 /* Calculates one case into *result; returns result->fault. A NULL result, or an unknown option,
  * is an argument error: IDCALC_FAULT_ARGUMENT is returned (and written, where result is not
  * NULL). */
-IDCALC_API int idcalc_calculate(int model, unsigned options, int pair, double first,
-                                double second, double pressure, idcalc_result* result);
+IDCALC_API int idcalc_calculate(int model, unsigned options, int pair, double first, double second,
+                                double pressure, idcalc_result* result);
 
 /* Calculates `count` cases into results[0] to results[count - 1]. Case i takes
  * pair[i * pair_stride], first[i * first_stride] and so on: strides count elements, a stride
  * of 0 gives every case the same value. Returns the number of cases that failed, or
  * (size_t)-1 for an argument error (a NULL pointer with count > 0: nothing written; an unknown
  * option: every case failed with IDCALC_FAULT_ARGUMENT). */
-IDCALC_API size_t idcalc_calculate_array(int model, unsigned options, size_t count,
-                                         const int* pair, ptrdiff_t pair_stride,
-                                         const double* first, ptrdiff_t first_stride,
-                                         const double* second, ptrdiff_t second_stride,
-                                         const double* pressure, ptrdiff_t pressure_stride,
-                                         idcalc_result* results);
+IDCALC_API size_t idcalc_calculate_array(int model, unsigned options, size_t count, const int* pair,
+                                         ptrdiff_t pair_stride, const double* first,
+                                         ptrdiff_t first_stride, const double* second,
+                                         ptrdiff_t second_stride, const double* pressure,
+                                         ptrdiff_t pressure_stride, idcalc_result* results);
 
 /* The I-d diagram of a model at a pressure (Pa, or mmHg with IDCALC_PRESSURE_MMHG) as one JSON
  * object, what idcalc-diagram writes to a .json file without a state: every line of every family

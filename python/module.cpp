@@ -78,15 +78,20 @@ void CalculateRange(int model, unsigned options, const Inputs& in, const Outputs
     idcalc_calculate_array(model, options, n, in.pair.data + s * in.pair.stride, in.pair.stride,
                            in.first.data + s * in.first.stride, in.first.stride,
                            in.second.data + s * in.second.stride, in.second.stride,
-                           in.pressure.data + s * in.pressure.stride, in.pressure.stride,
-                           results);
+                           in.pressure.data + s * in.pressure.stride, in.pressure.stride, results);
     for (std::size_t i = 0; i < n; ++i) {
       const idcalc_result& r = results[i];
       const std::size_t k = start + i;
-      const double values[kValueColumns] = {r.t,        r.d,         r.I,
-                                            r.F,        r.wet_bulb,  r.dew_point,
-                                            r.vapour_pressure,       r.density,
-                                            r.specific_volume,       r.absolute_humidity};
+      const double values[kValueColumns] = {r.t,
+                                            r.d,
+                                            r.I,
+                                            r.F,
+                                            r.wet_bulb,
+                                            r.dew_point,
+                                            r.vapour_pressure,
+                                            r.density,
+                                            r.specific_volume,
+                                            r.absolute_humidity};
       for (std::size_t c = 0; c < kValueColumns; ++c) out.values[c][k] = values[c];
       out.fault[k] = static_cast<std::uint8_t>(r.fault);
       out.flags[k] = static_cast<std::uint8_t>(r.flags);
@@ -126,14 +131,21 @@ struct Work {
 
 // idcalc.calculate's arguments, checked and broadcast by it: 1-D arrays of n elements or of one.
 py::dict Calculate(std::size_t n, const py::array& pair, const py::array& first,
-                   const py::array& second, const py::array& pressure, int model,
-                   unsigned options, int threads, bool withMessages) {
+                   const py::array& second, const py::array& pressure, int model, unsigned options,
+                   int threads, bool withMessages) {
   const Inputs in{InputColumn<int>(pair, n, "pair"), InputColumn<double>(first, n, "first"),
                   InputColumn<double>(second, n, "second"),
                   InputColumn<double>(pressure, n, "pressure")};
-  static const char* const kNames[kValueColumns] = {
-      "t",  "d", "I", "F", "wetBulb", "dewPoint", "vapourPressure", "density", "specificVolume",
-      "absoluteHumidity"};
+  static const char* const kNames[kValueColumns] = {"t",
+                                                    "d",
+                                                    "I",
+                                                    "F",
+                                                    "wetBulb",
+                                                    "dewPoint",
+                                                    "vapourPressure",
+                                                    "density",
+                                                    "specificVolume",
+                                                    "absoluteHumidity"};
   py::dict result;
   Outputs out{};
   std::vector<py::array_t<double>> values;

@@ -109,11 +109,12 @@ TEST_P(AshraeRefusal, ExitsOneWithTheMessage) {
   o = RunCli(args);
   EXPECT_EQ(o.status, 1);
   // A failure has the keys of a result, each null.
-  EXPECT_EQ(o.out, "{\"inputType\":" + GetParam().args[0] +
-                       ",\"model\":\"ashrae\",\"barInput\":null,\"pressure\":null,\"airTemp\":null,"
-                       "\"moisture\":null,\"enthalpy\":null,\"humidity\":null,\"wetBulb\":null,"
-                       "\"dewPoint\":null,\"satPressure\":null,\"vapourPressure\":null,\"error\":\"" +
-                       GetParam().message + "\"}\n");
+  EXPECT_EQ(o.out,
+            "{\"inputType\":" + GetParam().args[0] +
+                ",\"model\":\"ashrae\",\"barInput\":null,\"pressure\":null,\"airTemp\":null,"
+                "\"moisture\":null,\"enthalpy\":null,\"humidity\":null,\"wetBulb\":null,"
+                "\"dewPoint\":null,\"satPressure\":null,\"vapourPressure\":null,\"error\":\"" +
+                GetParam().message + "\"}\n");
 }
 
 const Refusal kRefusals[] = {

@@ -261,7 +261,9 @@ TEST(Cli, BatchCsvHasAHeaderRow) {
        "line 3: the row has too few fields or a quote out of place\n"
        "line 4: the row has too few fields or a quote out of place\n",
        1},
-      {{}, "t,d\n1,2\n", "",
+      {{},
+       "t,d\n1,2\n",
+       "",
        "line 1: the CSV header has no column 'type' (it names type, first, second and pressure)\n",
        1},
       {{}, "", "", "", 0},
@@ -274,9 +276,10 @@ TEST(Cli, BatchCsvHasAHeaderRow) {
     EXPECT_EQ(o.err, c.err) << c.in;
     EXPECT_EQ(o.status, c.status) << c.in;
   }
-  for (const std::vector<std::string>& usage :
-       {std::vector<std::string>{"--csv"}, {"--batch", "--csv", "--json"},
-        {"--batch", "--csv", "--decimal-separator", ","}, {"--batch", "--csv", "--jobs", "2"}})
+  for (const std::vector<std::string>& usage : {std::vector<std::string>{"--csv"},
+                                                {"--batch", "--csv", "--json"},
+                                                {"--batch", "--csv", "--decimal-separator", ","},
+                                                {"--batch", "--csv", "--jobs", "2"}})
     EXPECT_EQ(RunCli(usage, "").status, 2) << usage.back();
 }
 

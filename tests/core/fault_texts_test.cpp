@@ -1,5 +1,7 @@
 // The fault catalogue: a code for every fault the core reports, found again from the fault, and
 // texts in both languages, the Russian ones the tools' own.
+#include "core/fault_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +9,6 @@
 
 #include "core/air_state.h"
 #include "core/errors.h"
-#include "core/fault_texts.h"
 
 namespace idcalc {
 namespace {
@@ -20,9 +21,9 @@ TEST(FaultTexts, EveryCodeHasItsTextsAndIsFoundFromItsFault) {
     EXPECT_TRUE(english.insert(e.english).second) << e.english;
     EXPECT_TRUE(russian.insert(e.russian).second) << e.russian;
     // The fault the core would carry with that message (conversions carry the typed text).
-    const CalcFault fault{e.code == FaultCode::Conversion ? FaultKind::Conversion
-                                                          : FaultKind::OutOfDiagram,
-                          e.russian};
+    const CalcFault fault{
+        e.code == FaultCode::Conversion ? FaultKind::Conversion : FaultKind::OutOfDiagram,
+        e.russian};
     EXPECT_EQ(FaultCodeOf(fault), e.code) << e.key;
   }
   EXPECT_EQ(FaultCatalogue().size(), kLastFaultCode + 1u);
@@ -61,9 +62,9 @@ TEST(FaultTexts, TheConversionNamesItsText) {
     EXPECT_EQ(FaultMessage(carried, Language::English), message);
     EXPECT_EQ(FaultCodeOf(fault), FaultCode::Conversion);
   }
-  EXPECT_EQ(FaultMessage(CalcFault{FaultKind::OutOfDiagram, kModelTempRangeMessage},
-                         Language::English),
-            "Air temperature outside the range -100 to 100 °C");
+  EXPECT_EQ(
+      FaultMessage(CalcFault{FaultKind::OutOfDiagram, kModelTempRangeMessage}, Language::English),
+      "Air temperature outside the range -100 to 100 °C");
 }
 
 }  // namespace

@@ -48,10 +48,26 @@ std::uint64_t Bits(double v) {
 }
 
 bool Same(const idcalc_result& a, const idcalc_result& b) {
-  const double* x[] = {&a.t, &a.d, &a.I, &a.F, &a.wet_bulb, &a.dew_point, &a.vapour_pressure,
-                       &a.density, &a.specific_volume, &a.absolute_humidity};
-  const double* y[] = {&b.t, &b.d, &b.I, &b.F, &b.wet_bulb, &b.dew_point, &b.vapour_pressure,
-                       &b.density, &b.specific_volume, &b.absolute_humidity};
+  const double* x[] = {&a.t,
+                       &a.d,
+                       &a.I,
+                       &a.F,
+                       &a.wet_bulb,
+                       &a.dew_point,
+                       &a.vapour_pressure,
+                       &a.density,
+                       &a.specific_volume,
+                       &a.absolute_humidity};
+  const double* y[] = {&b.t,
+                       &b.d,
+                       &b.I,
+                       &b.F,
+                       &b.wet_bulb,
+                       &b.dew_point,
+                       &b.vapour_pressure,
+                       &b.density,
+                       &b.specific_volume,
+                       &b.absolute_humidity};
   for (int i = 0; i < 10; ++i)
     if (Bits(*x[i]) != Bits(*y[i])) return false;
   return a.fault == b.fault && a.flags == b.flags && a.message == b.message;
@@ -136,10 +152,9 @@ TEST(CApi, UnitsAreSaidNeverGuessed) {
     double first, second;  // in the options' units
     double percentFirst, percentSecond;
   } const fractions[] = {
-      {IDCALC_PAIR_T_RH, 25, 0.456, 25, 45.6},     // 0.456 × 100 is 45.60000000000001
-      {IDCALC_PAIR_T_RH, 25, 0.0057, 25, 0.57},    // and 0.0057 × 100 is 0.5700000000000001
-      {IDCALC_PAIR_T_D, 25, 0.0123, 25, 12.3},
-      {IDCALC_PAIR_D_H, 0.0081, 40, 8.1, 40},
+      {IDCALC_PAIR_T_RH, 25, 0.456, 25, 45.6},   // 0.456 × 100 is 45.60000000000001
+      {IDCALC_PAIR_T_RH, 25, 0.0057, 25, 0.57},  // and 0.0057 × 100 is 0.5700000000000001
+      {IDCALC_PAIR_T_D, 25, 0.0123, 25, 12.3},  {IDCALC_PAIR_D_H, 0.0081, 40, 8.1, 40},
       {IDCALC_PAIR_D_H, 1e-05, 40, 0.01, 40},
   };
   const unsigned both = IDCALC_RH_FRACTION | IDCALC_KG_PER_KG;
@@ -226,8 +241,8 @@ TEST(CApi, ArgumentsAndMessages) {
   EXPECT_EQ(idcalc_calculate_array(0, 0, 2, nullptr, 0, &v, 0, &v, 0, &v, 0, r), SIZE_MAX);
   EXPECT_EQ(idcalc_calculate_array(0, 1u << 9, 2, &pair, 0, &v, 0, &v, 0, &v, 0, r), SIZE_MAX);
   EXPECT_EQ(r[1].fault, IDCALC_FAULT_ARGUMENT);
-  EXPECT_EQ(idcalc_calculate_array(0, 0, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr),
-            0u);
+  EXPECT_EQ(
+      idcalc_calculate_array(0, 0, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr), 0u);
 
   // English by default, Russian (the batch's texts) on request; the conversion names its text.
   struct Message {
@@ -333,8 +348,9 @@ TEST(CApi, TheDiagramAsJson) {
     idcalc_free(json);
     EXPECT_EQ(text.front(), '{');
     EXPECT_NE(text.find("\"family\":\"isotherm\""), std::string::npos);
-    EXPECT_NE(text.find(model == IDCALC_MODEL_ASHRAE ? "\"model\":\"ashrae\"" : "\"model\":\"tables\""),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(model == IDCALC_MODEL_ASHRAE ? "\"model\":\"ashrae\"" : "\"model\":\"tables\""),
+        std::string::npos);
   }
   EXPECT_EQ(idcalc_diagram_json(IDCALC_MODEL_ASHRAE, 0, 1013.25), nullptr);  // hPa
   char* mmHg = idcalc_diagram_json(IDCALC_MODEL_ASHRAE, IDCALC_PRESSURE_MMHG, 760);
