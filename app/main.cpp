@@ -7,7 +7,7 @@
 #include "app/decimal_separator.h"
 #include "app/display_check.h"
 #include "app/first_paint.h"
-#include "app/qt_translations.h"
+#include "app/program_language.h"
 #include "app/start_up.h"
 #include "app/windows.h"
 #include "core/extended.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   idcalc::TApplication app(argc, argv);
   idcalc::ReportFirstPaintIfAsked(app);
   app.setWindowIcon(QIcon(idcalc::ProgramIconPixmap()));
-  idcalc::InstallQtTranslations(app);
+  idcalc::InstallProgramLanguage();
   idcalc::ApplyLocaleDecimalSeparator();
 
   idcalc::MoveOldSettings();

@@ -36,14 +36,15 @@ ProgramWindows::ProgramWindows()
 }
 
 ProgramWindows::~ProgramWindows() {
-  Form4 = nullptr;
-  form4_.reset();
-  Form3 = nullptr;
-  form3_.reset();
-  Form1 = nullptr;
-  form1_.reset();
-  Form2 = nullptr;
-  form2_.reset();
+  // Only this program's own: another may have been made meanwhile.
+  const auto release = [](auto& owned, auto*& instance) {
+    if (instance == owned.get()) instance = nullptr;
+    owned.reset();
+  };
+  release(form4_, Form4);
+  release(form3_, Form3);
+  release(form1_, Form1);
+  release(form2_, Form2);
   document_.reset();
   if (current == this) current = nullptr;
 }

@@ -12,9 +12,14 @@
 
 namespace idcalc::cli {
 
-int RunChainCommand(const char* path, bool json, OutputBuffer& out) {
+int RunChainCommand(const char* path, bool json, OutputBuffer& out,
+                    std::optional<Fixed4> barInput) {
   process::Document doc = process::NewDocument();
-  if (const auto error = process::OpenChainFile(path, doc)) {
+  std::optional<std::string> error = process::OpenChainFile(path, doc);
+  if (!error && barInput)
+    if (const auto refusal = process::SetBarInput(doc, *barInput))
+      error = "Файл «" + std::string(path) + "» при давлении по высоте: " + refusal->what();
+  if (error) {
     if (json) {
       out.append("{\"error\":");
       AppendJsonString(out, *error);

@@ -1,7 +1,10 @@
 // idcalc-cli --chain FILE: the table of a process chain file, as text or as JSON.
 #pragma once
 
+#include <optional>
+
 #include "cli/output_buffer.h"
+#include "core/fixed4.h"
 
 namespace idcalc::cli {
 
@@ -10,6 +13,8 @@ namespace idcalc::cli {
 // 1 when the file cannot be read, is not a chain or does not calculate; the message then goes to
 // standard error, and with `json` also to `out` as {"error": …}. The chain's warnings (frost on a
 // recovery) go to standard error, and the status stays 0.
-int RunChainCommand(const char* path, bool json, OutputBuffer& out);
+// With `barInput`, the chain is calculated at that pressure instead of its file's.
+int RunChainCommand(const char* path, bool json, OutputBuffer& out,
+                    std::optional<Fixed4> barInput = std::nullopt);
 
 }  // namespace idcalc::cli

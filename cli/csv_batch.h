@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/output_buffer.h"
-#include "core/calculator.h"
+#include "core/model.h"
 
 namespace idcalc::cli {
 

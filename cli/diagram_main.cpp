@@ -14,7 +14,6 @@
 #include "cli/options.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
-#include "core/ashrae.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
@@ -27,6 +26,7 @@
 #include "text/entry.h"
 #include "text/separator_choice.h"
 #include "text/terminal_text.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -37,6 +37,7 @@ constexpr std::string_view kUsage =
     "Usage: idcalc-diagram [options] FILE TYPE FIRST SECOND PRESSURE\n"
     "       idcalc-diagram [options] FILE PRESSURE\n"
     "       idcalc-diagram [options] --chain CHAIN.json FILE\n"
+    "       idcalc-diagram [options] --altitude M FILE [TYPE FIRST SECOND]\n"
     "\n"
     "Draws the I-d diagram at the barometric pressure (Pa; values below 1200 are taken as mmHg)\n"
     "with the state calculated from TYPE, FIRST and SECOND (as idcalc-cli takes them), or without\n"
@@ -48,6 +49,9 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  --chain CHAIN.json     draw the process chain of that file, at its pressure, with its "
     "table\n"
+    "  --altitude M           the standard atmosphere's pressure at M metres above sea level\n"
+    "                         (-500 to 11000; ASHRAE Handbook - Fundamentals 2017, ch. 1,\n"
+    "                         eq. 3) in place of PRESSURE; with --chain, the chain at it\n"
     "  --model MODEL          tables (the I-d diagram's band tables, the default) or ashrae (the\n"
     "                         ASHRAE Handbook's formulas); not with --chain: a chain is drawn\n"
     "                         in the model its file names\n"
@@ -58,6 +62,9 @@ constexpr std::string_view kUsage =
     "  --decimal-separator C  the decimal separator for reading the values and for the labels\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';', blank,\n"
     "                         control, format or combining character\n"
+    "  --lang LANG            ru or en: the language of the diagram's words and the messages\n"
+    "                         (default: English for an en_* locale in LC_ALL, LC_MESSAGES or\n"
+    "                         LANG, else Russian)\n"
     "  -h, --help             show this text\n"
     "  --version              show the version\n"
     "\n"
@@ -68,11 +75,13 @@ constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--help", {}},
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
+    {"--altitude", idcalc::cli::kAltitudeMissing},
     {"--size", "--size needs WxH, e.g. 1600x1000"},
     {"--view", "--view needs TMIN:TMAX:DMAX, e.g. -20:10:4"},
     {"--decimal-separator", "--decimal-separator needs a character"},
     {"--model", idcalc::cli::kModelMissing},
     {"--compare-models", {}},
+    {"--lang", idcalc::cli::kLanguageMissing},
 };
 
 struct Options {
@@ -80,9 +89,11 @@ struct Options {
   QSize size = idcalc::render::kDefaultImageSize;
   std::string separator;  // empty: the locale's
   const char* chain = nullptr;
+  const char* altitude = nullptr;      // metres, read once the separator is known
   std::optional<idcalc::Model> model;  // none given: the tables, or a chain's own
   bool compare = false;
-  std::optional<QRectF> view;  // the whole diagram when none
+  idcalc::Language language = idcalc::LanguageOfEnvironment();
+  std::optional<QRectF> view;  // the scene's default view when none
   std::vector<std::string_view> positional;
 };
 
@@ -137,8 +148,12 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (name == "--model") {
       return idcalc::cli::ParseModel(value, options.model.emplace());
+    } else if (name == "--lang") {
+      return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--compare-models") {
       options.compare = true;
+    } else if (name == "--altitude") {
+      options.altitude = value.data();
     } else if (name == "--chain") {
       if (value.empty()) return "--chain needs a chain file";
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
@@ -172,7 +187,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
   if (options.chain != nullptr && n != 1) return "--chain CHAIN.json takes FILE alone";
   // A chain is drawn in the model its file names, as idcalc-cli calculates it.
   if (options.chain != nullptr && options.model) return "--model does not apply to --chain";
-  if (options.chain == nullptr && n != 2 && n != 5)
+  if (options.chain == nullptr && options.altitude != nullptr && n != 1 && n != 4)
+    return "with --altitude, FILE alone, or FILE, TYPE, FIRST and SECOND: the height gives the "
+           "pressure";
+  if (options.chain == nullptr && options.altitude == nullptr && n != 2 && n != 5)
     return "FILE and PRESSURE, or FILE, TYPE, FIRST, SECOND and PRESSURE";
   return {};
 }
@@ -195,6 +213,7 @@ int Run(int argc, char** argv) {
   if (!format) return Usage("FILE must end in .pdf, .svg, .png or .json");
 
   idcalc::InitFloatingPoint();
+  idcalc::SetLanguage(options.language);
   std::string separator = options.separator;
   if (separator.empty()) {
     std::string warning;
@@ -203,49 +222,55 @@ int Run(int argc, char** argv) {
       std::fprintf(stderr, "idcalc-diagram: %s\n", idcalc::TerminalText(warning).c_str());
   }
   idcalc::SetDecimalSeparator(separator);
+  // The height's pressure, written as it would be typed, stands in for PRESSURE.
+  std::optional<idcalc::Fixed4> altitudePressure;
+  std::string altitudeText;
+  if (options.altitude != nullptr) {
+    idcalc::Fixed4 p;
+    if (const std::string problem = idcalc::cli::AltitudePressure(options.altitude, p);
+        !problem.empty())
+      return Usage(problem);
+    altitudePressure = p;
+    char text[idcalc::kMaxFixed4Text];
+    altitudeText.assign(text, idcalc::Fixed4ToText(p, idcalc::DecimalSeparator(), text));
+  }
+  std::vector<std::string_view> values(args.begin() + 1, args.end());
+  if (altitudePressure && options.chain == nullptr) values.push_back(altitudeText);
 
   // The chain at its own pressure and in its own model; the calculation from a fresh state, as
   // idcalc-cli runs it; or the pressure alone.
   idcalc::Fixed4 barInput;
   std::optional<idcalc::Model> model = options.model;
-  std::optional<idcalc::Reading> reading;      // the physical model's state
-  std::optional<idcalc::AirState> calculated;  // the table model's
+  std::optional<idcalc::Reading> reading;
   int inputType = 0;
   idcalc::process::Document chain;
   if (options.chain != nullptr) {
     if (const auto error = idcalc::process::OpenChainFile(options.chain, chain))
       return Failed(*error);
+    if (altitudePressure)
+      if (const auto refusal = idcalc::process::SetBarInput(chain, *altitudePressure))
+        return Failed("Файл «" + std::string(options.chain) +
+                      "» при давлении по высоте: " + refusal->what());
     model = chain.chain.model;
     barInput = chain.chain.barInput;
-  } else if (args.size() == 5) {
-    inputType = idcalc::cli::ParseInputType(args[1]);
+  } else if (values.size() == 4) {
+    inputType = idcalc::cli::ParseInputType(values[0]);
     if (inputType == 0) return Usage(std::string(idcalc::kInputTypeMessage));
     std::string error;
-    if (model == idcalc::Model::Ashrae) {
-      try {
-        idcalc::ashrae::State s;
-        idcalc::RunAshraeCalculation(inputType, args[2], args[3], args[4], s);
-        reading = idcalc::ReadingOf(s);
-        barInput = s.barInput;
-      } catch (const idcalc::CalcError& e) {
-        error = idcalc::ErrorBoxText(e.message());
-      }
-    } else {
-      idcalc::CalcResult result;
-      if (idcalc::cli::RunCase(inputType, args[2], args[3], args[4], result, error)) {
-        calculated = idcalc::airState;
-        barInput = calculated->barInput;
-      }
-    }
-    if (!reading && !calculated) {
+    idcalc::ModelState state;
+    idcalc::CalcResult result;
+    if (!idcalc::cli::RunCase(model.value_or(idcalc::Model()), inputType, values[1], values[2], values[3],
+                              state, result, error)) {
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(error).c_str());
       return kFailed;
     }
+    reading = idcalc::ReadingOf(state);
+    barInput = state[idcalc::StateField::BarInput];
   } else {
     idcalc::CalcFault fault;
-    if (!idcalc::TryReadEntry(args[1], idcalc::DecimalSeparator(), barInput, fault)) {
+    if (!idcalc::TryReadEntry(values[0], idcalc::DecimalSeparator(), barInput, fault)) {
       const std::string message = idcalc::ErrorBoxText(fault.kind == idcalc::FaultKind::Conversion
-                                                           ? idcalc::ConversionMessage(args[1])
+                                                           ? idcalc::ConversionMessage(values[0])
                                                            : std::string(fault.message));
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(message).c_str());
       return kFailed;
@@ -253,12 +278,11 @@ int Run(int argc, char** argv) {
   }
 
   idcalc::diagram::Geometry geometry =
-      idcalc::diagram::BuildGeometry(barInput, model.value_or(idcalc::Model::Tables));
+      idcalc::diagram::BuildGeometry(barInput, model.value_or(idcalc::Model()));
   if (options.compare) idcalc::diagram::AddOtherModelSaturation(geometry);
   idcalc::diagram::StatePoint state;
   if (reading) state = idcalc::diagram::BuildStatePoint(geometry, inputType, *reading);
-  if (calculated) state = idcalc::diagram::BuildStatePoint(geometry, *calculated);
-  const bool withState = reading || calculated;
+  const bool withState = reading.has_value();
   idcalc::render::DiagramScene scene{&geometry, withState ? &state : nullptr, separator};
   if (options.chain != nullptr) scene.chain = &chain;
   scene.view = options.view;
@@ -269,6 +293,7 @@ int Run(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
+  idcalc::InstallTranslations(options.language, false);
   idcalc::InitFloatingPoint();
   // The file's name as its bytes were given, never re-encoded.
   if (const auto error = idcalc::render::ExportDiagram(std::string(args[0]), scene, options.size))

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +21,6 @@
 #include "cli/output_buffer.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
-#include "core/ashrae.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "text/separator_choice.h"
@@ -39,7 +39,9 @@ constexpr std::string_view kUsage =
     "       idcalc-cli --batch [--model MODEL] [--json] [--decimal-separator C] [--jobs N] < "
     "cases\n"
     "       idcalc-cli --batch --csv [--model MODEL] < cases.csv\n"
-    "       idcalc-cli --chain FILE.json [--json] [--decimal-separator C]\n"
+    "       idcalc-cli --chain FILE.json [--altitude M] [--json] [--decimal-separator C]\n"
+    "       idcalc-cli --altitude M [--model MODEL] [--json] [--decimal-separator C]\n"
+    "                  [TYPE FIRST SECOND]\n"
     "\n"
     "Computes the state of moist air by the I-d diagram from a known pair of parameters and\n"
     "the barometric pressure (Pa; values below 1200 are taken as mmHg).\n"
@@ -66,9 +68,17 @@ constexpr std::string_view kUsage =
     "                         dewPoint,error, then each row's entries, results and message\n"
     "  --jobs N               calculate a batch on N threads (default 1; 0: every core)\n"
     "  --chain FILE.json      print the table of a process chain file (states and processes)\n"
+    "  --altitude M           the standard atmosphere's pressure at M metres above sea level\n"
+    "                         (-500 to 11000; ASHRAE Handbook - Fundamentals 2017, ch. 1,\n"
+    "                         eq. 3) in place of PRESSURE; with --chain, the chain at that\n"
+    "                         pressure; alone, prints that pressure in Pa\n"
     "  --decimal-separator C  the decimal separator for reading and writing numbers\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';',\n"
     "                         blank or control character\n"
+    "  --lang LANG            ru or en: the language of the report, the chain's table and\n"
+    "                         the messages (default: English for an en_* locale in LC_ALL,\n"
+    "                         LC_MESSAGES or LANG, else Russian); numbers, JSON keys and\n"
+    "                         files are the same in both\n"
     "  -h, --help             show this text\n"
     "  --version              show the version\n"
     "\n"
@@ -85,9 +95,11 @@ struct Options {
   bool version = false;
   const char* separator = nullptr;
   const char* chain = nullptr;
+  const char* altitude = nullptr;  // metres, read once the separator is known
   unsigned jobs = 1;
-  idcalc::Model model = idcalc::Model::Tables;
+  idcalc::Model model;
   bool modelGiven = false;
+  idcalc::Language language = idcalc::LanguageOfEnvironment();
   std::vector<std::string_view> positional;
 };
 
@@ -98,9 +110,11 @@ constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--help", {}},
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
+    {"--altitude", idcalc::cli::kAltitudeMissing},
     {"--model", idcalc::cli::kModelMissing},
     {"--jobs", "--jobs needs a number of threads (0: every core)"},
     {"--decimal-separator", "--decimal-separator needs a character"},
+    {"--lang", idcalc::cli::kLanguageMissing},
 };
 
 // Returns what is wrong, or an empty text.
@@ -118,6 +132,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (name == "--chain") {
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
+    } else if (name == "--altitude") {
+      options.altitude = value.data();
+    } else if (name == "--lang") {
+      return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--model") {
       options.modelGiven = true;
       return idcalc::cli::ParseModel(value, options.model);
@@ -159,9 +177,21 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     return {};
   }
   if (options.batch) {
+    if (options.altitude != nullptr)
+      return "--altitude does not apply to --batch: each line gives its pressure (idcalc-cli "
+             "--altitude M prints the pressure at M metres)";
     if (!options.positional.empty())
       return "--batch reads its cases from standard input, not from '" +
              std::string(options.positional[0]) + "'";
+    return {};
+  }
+  if (options.altitude != nullptr) {
+    // The height gives the pressure: TYPE FIRST SECOND, or nothing to print the pressure alone.
+    if (options.positional.size() > 3)
+      return "unexpected argument '" + std::string(options.positional[3]) +
+             "': --altitude gives the pressure";
+    if (!options.positional.empty() && options.positional.size() < 3)
+      return std::string(options.positional.size() == 1 ? "FIRST" : "SECOND") + " missing";
     return {};
   }
   constexpr const char* kNames[] = {"TYPE", "FIRST", "SECOND", "PRESSURE"};
@@ -190,29 +220,22 @@ std::string ChosenSeparator(const Options& options) {
   return separator;
 }
 
-int RunSingle(const Options& options, OutputBuffer& out) {
+int RunSingle(const Options& options, std::string_view pressure, OutputBuffer& out) {
   const int inputType = idcalc::cli::ParseInputType(options.positional[0]);
   if (inputType == 0) return UsageError(idcalc::kInputTypeMessage);
 
   idcalc::CalcResult result;
   std::string error;
-  idcalc::ashrae::State state;
-  const bool ashrae = options.model == idcalc::Model::Ashrae;
+  idcalc::ModelState state;
   const bool ok =
-      ashrae ? idcalc::cli::RunAshraeCase(inputType, options.positional[1], options.positional[2],
-                                          options.positional[3], state, result, error)
-             : idcalc::cli::RunCase(inputType, options.positional[1], options.positional[2],
-                                    options.positional[3], result, error);
+      idcalc::cli::RunCase(options.model, inputType, options.positional[1], options.positional[2],
+                           pressure, state, result, error);
   if (options.json) {
-    if (ashrae && ok)
-      idcalc::cli::AppendAshraeJson(out, inputType, state, result);
-    else if (ashrae)
-      idcalc::cli::AppendAshraeFailureJson(out, inputType, {{error}});
-    else if (ok)
-      idcalc::cli::AppendResultJson(out, idcalc::airState,
-                                    idcalc::cli::JsonSeparator(idcalc::DecimalSeparator()));
+    if (ok)
+      idcalc::cli::AppendStateJson(out, options.model, state,
+                                   idcalc::cli::JsonSeparator(idcalc::DecimalSeparator()));
     else
-      idcalc::cli::AppendFailureJson(out, idcalc::airState, {{error}});
+      idcalc::cli::AppendFailureJson(out, options.model, state, {{error}});
     out.push_back('\n');
   } else if (ok) {
     // The window shows the report's carriage returns as line breaks.
@@ -237,11 +260,33 @@ int Run(int argc, char** argv) {
     return idcalc::cli::PrintToStdout(std::string("idcalc-cli ") + IDCALC_VERSION + "\n");
 
   idcalc::InitFloatingPoint();
+  idcalc::SetLanguage(options.language);
   idcalc::SetDecimalSeparator(options.csv ? std::string(".") : ChosenSeparator(options));
 
   OutputBuffer out(STDOUT_FILENO);
+  std::optional<idcalc::Fixed4> altitudePressure;
+  if (options.altitude != nullptr) {
+    idcalc::Fixed4 p;
+    if (const std::string problem = idcalc::cli::AltitudePressure(options.altitude, p);
+        !problem.empty())
+      return UsageError(problem);
+    altitudePressure = p;
+  }
   if (options.chain != nullptr)
-    return idcalc::cli::RunChainCommand(options.chain, options.json, out);
+    return idcalc::cli::RunChainCommand(options.chain, options.json, out, altitudePressure);
+  // The pressure written as it would be typed, so that the case reads it back as it is.
+  std::string pressure;
+  if (altitudePressure) {
+    char text[idcalc::kMaxFixed4Text];
+    pressure.assign(text,
+                    idcalc::Fixed4ToText(*altitudePressure, idcalc::DecimalSeparator(), text));
+  }
+  if (altitudePressure && options.positional.empty()) {
+    out.append(options.json ? "{\"pressure\":" + idcalc::Fixed4ToText(*altitudePressure) + "}\n"
+                            : pressure + "\n");
+    out.flush();
+    return 0;
+  }
   if (options.batch) {
     OutputBuffer err(STDERR_FILENO);
     if (options.csv)
@@ -251,7 +296,8 @@ int Run(int argc, char** argv) {
                ? 0
                : kCalculationFailed;
   }
-  return RunSingle(options, out);
+  return RunSingle(options, altitudePressure ? std::string_view(pressure) : options.positional[3],
+                   out);
 }
 
 }  // namespace

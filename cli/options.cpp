@@ -1,6 +1,11 @@
 // Reading the tools' options.
 #include "cli/options.h"
 
+#include "core/altitude.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "text/entry.h"
+
 namespace idcalc::cli {
 
 std::string ParseOptions(
@@ -42,9 +47,29 @@ std::string ParseOptions(
 }
 
 std::string ParseModel(std::string_view value, Model& model) {
-  const std::optional<Model> m = ModelFromKey(value);
-  if (!m) return "--model needs tables or ashrae, not '" + std::string(value) + "'";
+  const std::optional<Model> m = ModelByKey(value);
+  if (!m)
+    return "--model needs " + ModelKeyList("", "", " or ") + ", not '" + std::string(value) + "'";
   model = *m;
+  return {};
+}
+
+std::string AltitudePressure(std::string_view metres, Fixed4& pressure) {
+  Fixed4 z;
+  CalcFault fault;
+  std::optional<Fixed4> p;
+  if (TryReadEntry(metres, DecimalSeparator(), z, fault)) p = PressureFromAltitude(z);
+  if (!p)
+    return "--altitude needs a height in metres from -500 to 11000, not '" + std::string(metres) +
+           "'";
+  pressure = *p;
+  return {};
+}
+
+std::string ParseLanguage(std::string_view value, Language& language) {
+  const std::optional<Language> l = LanguageFromTag(value);
+  if (!l) return "--lang needs ru or en, not '" + std::string(value) + "'";
+  language = *l;
   return {};
 }
 

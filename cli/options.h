@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculator.h"
+#include "core/fixed4.h"
+#include "core/language.h"
+#include "core/model.h"
 
 namespace idcalc::cli {
 
@@ -28,5 +30,14 @@ std::string ParseOptions(
 // The value of --model ("tables" or "ashrae") into `model`: a problem, or an empty text.
 std::string ParseModel(std::string_view value, Model& model);
 inline constexpr std::string_view kModelMissing = "--model needs tables or ashrae";
+
+// The standard atmosphere's pressure (Pa, as an entered pressure is stored) at the height of
+// --altitude, read with the current decimal separator: a problem, or an empty text.
+std::string AltitudePressure(std::string_view metres, Fixed4& pressure);
+inline constexpr std::string_view kAltitudeMissing = "--altitude needs a height in metres";
+// The value of --lang ("ru" or "en") into `language`: a problem, or an empty text. Without the
+// option the tools speak the messages locale's language (core/language.h LanguageOfEnvironment).
+std::string ParseLanguage(std::string_view value, Language& language);
+inline constexpr std::string_view kLanguageMissing = "--lang needs ru or en";
 
 }  // namespace idcalc::cli

@@ -9,7 +9,7 @@ namespace idcalc {
 namespace {
 
 // The conversion's text, around the typed text: ConversionMessage's wording.
-constexpr std::string_view kConversionTemplate = "'{text}' is not a valid floating point value";
+constexpr std::string_view kConversionTemplate = "'%1' is not a valid floating point value";
 constexpr std::string_view kConversionTail = "' is not a valid floating point value";
 
 using C = FaultCode;
@@ -72,13 +72,6 @@ constexpr bool CodesInOrder() {
 }
 static_assert(CodesInOrder(), "each entry at the index of its code");
 
-std::string Filled(std::string_view text, std::string_view parameter) {
-  std::string out(text);
-  if (const std::size_t at = out.find(kFaultParameter); at != std::string::npos)
-    out.replace(at, kFaultParameter.size(), parameter);
-  return out;
-}
-
 }  // namespace
 
 std::span<const FaultEntry> FaultCatalogue() {
@@ -107,7 +100,7 @@ FaultCode FaultCodeOf(const CalcFault& fault) {
 
 std::string FaultMessage(FaultCode code, Language language, std::string_view parameter) {
   const FaultEntry& e = kCatalogue[static_cast<std::size_t>(code)];
-  return Filled(language == Language::Russian ? e.russian : e.english, parameter);
+  return Fill(language == Language::Russian ? e.russian : e.english, {parameter});
 }
 
 std::string FaultMessage(const CalcFault& fault, Language language) {

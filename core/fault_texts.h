@@ -9,17 +9,16 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/language.h"
 
 namespace idcalc {
-
-enum class Language { Russian, English };
 
 // Each fault a calculation can give, by a number that never changes once given (the C library's
 // IDCALC_FAULT_ codes and the Python module's `fault` column are these numbers).
 enum class FaultCode : std::uint8_t {
   None = 0,
   InputType = 1,         // a TYPE that is none of 1 to 5 (the tools)
-  Conversion = 2,        // a text that is no number: its texts name it, as {text}
+  Conversion = 2,        // a text that is no number: its texts name it, as %1
   Invalid = 3,           // 0 / 0, a value beyond 64 bits
   DivideByZero = 4,      // a non-zero value divided by zero
   Overflow = 5,          // a result beyond the extended range
@@ -58,8 +57,9 @@ struct FaultEntry {
 };
 
 // The placeholder that a text with a parameter carries where the parameter goes, in either
-// language; FaultMessage puts the parameter there.
-inline constexpr std::string_view kFaultParameter = "{text}";
+// language, as every text with a parameter has it (core/language.h Fill); FaultMessage puts the
+// parameter there.
+inline constexpr std::string_view kFaultParameter = "%1";
 
 // Every entry, in the order of their codes (None first, with empty texts).
 std::span<const FaultEntry> FaultCatalogue();
@@ -70,8 +70,8 @@ std::optional<FaultEntry> FaultEntryOf(std::uint8_t code);
 // The code of a fault the core reports: by its message, a conversion by its kind.
 FaultCode FaultCodeOf(const CalcFault& fault);
 
-// The text of a code in a language, {text} filled with `parameter` (the typed text of a
-// conversion); as the core words it, without the error box's final ".".
+// The text of a code in a language, %1 filled with `parameter` (the typed text of a conversion);
+// as the core words it, without the error box's final ".".
 std::string FaultMessage(FaultCode code, Language language, std::string_view parameter = {});
 
 // A fault the core reports, in a language: the conversion's typed text taken from its message.

@@ -15,13 +15,12 @@
 #include <utility>
 
 #include "core/air_state.h"
-#include "core/ashrae.h"
-#include "core/calculation.h"
-#include "core/calculator.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/fault_texts.h"
+#include "core/model.h"
 #include "core/number_text.h"
+#include "core/request.h"
 #include "lib/entry_value.h"
 
 namespace idcalc::lib {
@@ -111,11 +110,11 @@ int SecondShift(int pair, unsigned options) {
   return 0;
 }
 
-// The core's rule for a wet bulb or dew point the model cannot mean: below 0 °C in the tables
-// (core/calculator.h Gives), or above the air temperature, where the tables' lines put points of
-// such states.
+// The rule for a wet bulb or dew point the model cannot mean: one it gives none of (the tables
+// below 0 °C, core/model.h Gives), or one above the air temperature from a model whose lines and
+// saturation curve disagree, where they put points of such states.
 bool Means(Model m, Fixed4 v, Fixed4 t) {
-  return Gives(m, v) && (m != Model::Tables || v.raw <= t.raw);
+  return Gives(m, v) && (m->dewPointOnCurve || v.raw <= t.raw);
 }
 
 // The values of a state: its six fields (no dew point for dry air) at its pressure (Pa).
@@ -125,32 +124,21 @@ struct Values {
   Fixed4 pressure;
 };
 
-// The outcome of the model on one case, before the units of the result.
-struct Outcome {
-  Reading reading;
-  Fixed4 pressure;  // Pa
-};
-
-Values ValuesOf(const Outcome& o) {
-  const Reading& r = o.reading;
-  return {r.t, r.d, r.I, r.F, r.wetBulb, r.dewPoint, r.hasDewPoint, o.pressure};
+Values ValuesOf(const ModelState& s) {
+  return {s[StateField::AirTemp], s[StateField::Moisture], s[StateField::Enthalpy],
+          s[StateField::Humidity], s[StateField::WetBulb],  s[StateField::DewPoint],
+          s.hasDewPoint,           s[StateField::Pressure]};
 }
 
-// One case's model: the pair (1 to 5) from its stored entries.
-bool RunModel(Model model, int pair, Fixed4 first, Fixed4 second, Fixed4 barInput, Outcome& out,
-              CalcFault& fault) {
-  if (model == Model::Tables) {
-    AirState s;
-    if (!TryCalculateTables(s, pair, first, second, barInput, fault)) return false;
-    out.reading = ReadingOf(s);
-    out.pressure = s.pressure;
-    return true;
-  }
-  ashrae::State s;
-  if (!ashrae::TryCalculate(pair, first, second, barInput, s, fault)) return false;
-  out.reading = ReadingOf(s);
-  out.pressure = s.pressure;
-  return true;
+// The model on a pair of stored entries at the barometric value of `entered`, on a fresh state.
+bool RunStored(Model model, const AirState& entered, int pair, Fixed4 first, Fixed4 second,
+               ModelState& out, CalcFault& fault) {
+  AirState s;
+  s.inputType = pair;
+  s.barInput = entered.barInput;
+  s.*kFirstEntry[pair - 1] = first;
+  s.*kSecondEntry[pair - 1] = second;
+  return model->calculate(s, pair, false, out, fault);
 }
 
 void SetValues(idcalc_result& result, Model model, const Values& r, unsigned options) {
@@ -208,42 +196,33 @@ void CalculateCase(Model model, unsigned options, int pair, double first, double
   } else if (!(pressure >= kLowestPa && pressure <= kHighestPa)) {
     return Fail(result, FaultCode::PressureRangePa, options);
   }
-  // The stores of the request, as the batch makes them: the pair (t, dew point) is entered as
-  // (t, F), whose fields take any two numbers.
+  // The stores of the request, as the batch makes them, then the model: the pair (t, dew point)
+  // is entered as (t, F), whose fields take any two numbers.
   AirState s;
+  s.inputType = pair == IDCALC_PAIR_T_TDP ? kTempHumidity : pair;
   CalcFault fault;
-  const int entered = pair == IDCALC_PAIR_T_TDP ? kTempHumidity : pair;
-  if (!TryEnterValues(s, entered, values[0], values[1], values[2], fault))
-    return Fail(result, fault, options);
-  Fixed4 firstEntry = s.*kFirstEntry[entered - 1], secondEntry = s.*kSecondEntry[entered - 1];
-  Outcome o;
-  if (pair == IDCALC_PAIR_T_TDP) {
-    const Fixed4 dewPoint = secondEntry;
-    if (dewPoint.raw > firstEntry.raw) return Fail(result, FaultCode::DewPointAboveTemp, options);
-    // d is the model's saturated d at the dew point, then (t, d) is the case.
-    if (!RunModel(model, kTempHumidity, dewPoint, Fixed4{kSaturatedRaw}, s.barInput, o, fault))
+  ModelState out;
+  if (pair != IDCALC_PAIR_T_TDP) {
+    if (!TryCalculateValues(model, s, pair, values[0], values[1], values[2], out, fault))
       return Fail(result, fault, options);
-    pair = kTempMoisture;
-    secondEntry = o.reading.d;
+    return SetValues(result, model, ValuesOf(out), options);
   }
-  // A pair of the calculator's own runs on the state its entries were stored in, as the batch
-  // runs it; the (t, dew point) pair's (t, d) on a fresh one.
-  if (model == Model::Tables && entered == pair) {
-    if (!TryRunMode(s, pair, fault)) return Fail(result, fault, options);
-    return SetValues(
-        result, model,
-        {s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, s.dewPoint, true, s.pressure},
-        options);
-  }
-  if (!RunModel(model, pair, firstEntry, secondEntry, s.barInput, o, fault)) {
+  if (!TryEnterValues(s, kTempHumidity, values[0], values[1], values[2], fault))
+    return Fail(result, fault, options);
+  const Fixed4 t = s.airTemp, dewPoint = s.humidity;
+  if (dewPoint.raw > t.raw) return Fail(result, FaultCode::DewPointAboveTemp, options);
+  // d is the model's saturated d at the dew point, then (t, d) is the case.
+  if (!RunStored(model, s, kTempHumidity, dewPoint, Fixed4{kSaturatedRaw}, out, fault))
+    return Fail(result, fault, options);
+  const Fixed4 d = out[StateField::Moisture];
+  if (!RunStored(model, s, kTempMoisture, t, d, out, fault)) {
     // A dew point at or just below t gives a d that its rounding may put a hair beyond
     // saturation: the state is then the saturated one.
-    if (entered != pair && FaultCodeOf(fault) == FaultCode::BeyondSaturation &&
-        RunModel(model, kTempHumidity, firstEntry, Fixed4{kSaturatedRaw}, s.barInput, o, fault))
-      return SetValues(result, model, ValuesOf(o), options);
-    return Fail(result, fault, options);
+    if (FaultCodeOf(fault) != FaultCode::BeyondSaturation ||
+        !RunStored(model, s, kTempHumidity, t, Fixed4{kSaturatedRaw}, out, fault))
+      return Fail(result, fault, options);
   }
-  SetValues(result, model, ValuesOf(o), options);
+  SetValues(result, model, ValuesOf(out), options);
 }
 
 }  // namespace
@@ -274,14 +253,15 @@ void SetFailure(idcalc_result& result, int fault, unsigned options) {
 std::size_t CalculateBlock(int model, unsigned options, std::size_t n, const int* pair,
                            const double* first, const double* second, const double* pressure,
                            idcalc_result* out) {
-  std::size_t failed = 0;
-  if (model != IDCALC_MODEL_ASHRAE && model != IDCALC_MODEL_TABLES) {
+  // The C library numbers the models in the registry's order.
+  const std::optional<Model> m = ModelByNumber(model);
+  if (!m) {
     for (std::size_t i = 0; i < n; ++i) SetFailure(out[i], IDCALC_FAULT_MODEL, options);
     return n;
   }
-  const Model m = model == IDCALC_MODEL_ASHRAE ? Model::Ashrae : Model::Tables;
+  std::size_t failed = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    CalculateCase(m, options, pair[i], first[i], second[i], pressure[i], out[i]);
+    CalculateCase(*m, options, pair[i], first[i], second[i], pressure[i], out[i]);
     failed += out[i].fault != IDCALC_OK;
   }
   return failed;

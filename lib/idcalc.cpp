@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/air_state.h"
-#include "core/calculation.h"
-#include "core/calculator.h"
+#include "core/model.h"
+#include "core/request.h"
 #include "core/fault_texts.h"
 #include "diagram/geometry.h"
 #include "diagram/json_export.h"
@@ -47,9 +47,8 @@ const char* idcalc_version(void) {
 
 int idcalc_model_by_name(const char* name) {
   if (name == nullptr) return -1;
-  const std::optional<idcalc::Model> model = idcalc::ModelFromKey(name);
-  if (!model) return -1;
-  return *model == idcalc::Model::Ashrae ? IDCALC_MODEL_ASHRAE : IDCALC_MODEL_TABLES;
+  const std::optional<idcalc::Model> model = idcalc::ModelByKey(name);
+  return model ? idcalc::ModelNumber(*model) : -1;
 }
 
 const char* idcalc_fault_text(int fault, int russian) {
@@ -101,8 +100,8 @@ size_t idcalc_calculate_array(int model, unsigned options, size_t count, const i
 }
 
 char* idcalc_diagram_json(int model, unsigned options, double pressure) {
-  if (model != IDCALC_MODEL_ASHRAE && model != IDCALC_MODEL_TABLES) return nullptr;
-  if (!KnownOptions(options)) return nullptr;
+  const std::optional<idcalc::Model> m = idcalc::ModelByNumber(model);
+  if (!m || !KnownOptions(options)) return nullptr;
   const bool mmHg = (options & IDCALC_PRESSURE_MMHG) != 0;
   if (mmHg ? !(pressure >= idcalc::lib::kLowestMmHg && pressure <= idcalc::lib::kHighestMmHg)
            : !(pressure >= idcalc::lib::kLowestPa && pressure <= idcalc::lib::kHighestPa))
@@ -116,8 +115,7 @@ char* idcalc_diagram_json(int model, unsigned options, double pressure) {
     idcalc::AirState s;
     idcalc::CalcFault fault;
     if (!idcalc::TryEnterValues(s, 0, 0, 0, value, fault)) return nullptr;
-    const idcalc::diagram::Geometry g = idcalc::diagram::BuildGeometry(
-        s.barInput, model == IDCALC_MODEL_ASHRAE ? idcalc::Model::Ashrae : idcalc::Model::Tables);
+    const idcalc::diagram::Geometry g = idcalc::diagram::BuildGeometry(s.barInput, *m);
     // The frame's skew beside the lines: the axes' y is I - skew·d.
     json = idcalc::diagram::DiagramJson(g, nullptr, [](idcalc::JsonWriter& w) {
       w.Field("skew", idcalc::Fixed4{static_cast<std::int64_t>(idcalc::diagram::kSkew * 10000)});

@@ -36,9 +36,10 @@ extern "C" {
 #define IDCALC_VERSION_MINOR 0
 #define IDCALC_VERSION_PATCH 0
 
-/* The models; any other number fails every case with IDCALC_FAULT_MODEL. */
-#define IDCALC_MODEL_ASHRAE 0 /* the physical model: ASHRAE Handbook's perfect-gas relations */
-#define IDCALC_MODEL_TABLES 1 /* the banded tables of the I-d diagram, the program's own */
+/* The models, numbered as the program's registry orders them; any other number fails every case
+ * with IDCALC_FAULT_MODEL. The library's default is the physical model. */
+#define IDCALC_MODEL_TABLES 0 /* the banded tables of the I-d diagram, the program's own */
+#define IDCALC_MODEL_ASHRAE 1 /* the physical model: ASHRAE Handbook's perfect-gas relations */
 #define IDCALC_MODEL_DEFAULT IDCALC_MODEL_ASHRAE
 
 /* The input pairs: which quantities the first and second entries are (1 to 5 are idcalc-cli's
@@ -128,7 +129,7 @@ IDCALC_API const char* idcalc_version(void);
 IDCALC_API int idcalc_model_by_name(const char* name);
 
 /* The text of a fault code in English (russian = 0) or Russian, without a final "."; the
- * conversion's text has "{text}" where the entry goes. NULL for a number that is no code. */
+ * conversion's text has "%1" where the entry goes. NULL for a number that is no code. */
 IDCALC_API const char* idcalc_fault_text(int fault, int russian);
 
 /* Calculates one case into *result; returns result->fault. A NULL result, or an unknown option,

@@ -152,7 +152,7 @@ Calculated Calculate(const Chain& chain) {
 
     CalculatedState result;
     if (const Given* given = state.given()) {
-      if (given->inputType < kMoistureEnthalpy || given->inputType > kTempWetBulb)
+      if (!IsInputType(given->inputType))
         fails("тип ввода " + std::to_string(given->inputType) + " вне 1 … 5");
       try {
         result.reading = CalculateGiven(calc, *given);

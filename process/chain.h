@@ -134,7 +134,7 @@ struct TitleBlock {
 };
 
 struct Chain {
-  Model model = Model::Tables;          // every state completed by this model
+  Model model;                          // every state completed by this model
   Fixed4 barInput = kStandardBarInput;  // as entered: Pa, or mmHg below 1200
   Fixed4 flow{100000000};               // G, kg/h of dry air: 10000
   std::vector<ChainState> states;

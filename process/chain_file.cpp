@@ -39,12 +39,10 @@ class Reader {
     // Optional: a chain written before the physical model, or in the tables, has none.
     if (const Value* model = root.find("model")) {
       const std::string& key = String(*model, "model");
-      const std::optional<Model> m = ModelFromKey(key);
+      const std::optional<Model> m = ModelByKey(key);
       if (!m)
         Fail(*model, "model",
-             "неизвестная модель «" + key + "»: ожидалось «" +
-                 std::string(ModelKey(Model::Tables)) + "» или «" +
-                 std::string(ModelKey(Model::Ashrae)) + "»");
+             "неизвестная модель «" + key + "»: ожидалось " + ModelKeyList("«", "»", " или "));
       out.chain.model = *m;
     }
     out.chain.barInput = Number(Member(root, "", "barInput"), "barInput");
@@ -176,7 +174,8 @@ class Reader {
     if (type != nullptr) {
       OnlyKeys(v, path, {"name", "inputType", "first", "second"});
       Given g;
-      g.inputType = static_cast<int>(Integer(*type, Path(path, "inputType"), 1, 5));
+      g.inputType = static_cast<int>(
+          Integer(*type, Path(path, "inputType"), kMoistureEnthalpy, kTempWetBulb));
       g.first = NumberField(v, path, "first");
       g.second = NumberField(v, path, "second");
       state.source = g;
@@ -267,9 +266,9 @@ std::string ChainToJson(const Chain& chain) {
   w.Key("version");
   w.Integer(VersionOf(chain));
   // The tables are the default: their files stay as they were written before the physical model.
-  if (chain.model != Model::Tables) {
+  if (!chain.model.isDefault()) {
     w.BeforeNext("\n  ");
-    w.Field("model", ModelKey(chain.model));
+    w.Field("model", chain.model.key());
   }
   w.BeforeNext("\n  ");
   w.Field("barInput", chain.barInput);
@@ -314,18 +313,15 @@ ReadChain ChainFromJson(std::string_view text) {
   return Reader().Read(root);
 }
 
-std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
-  std::string text;
-  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
-  const std::string where = "Файл «" + path + "», ";
+std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
   ReadChain read;
   try {
     read = ChainFromJson(text);
   } catch (const ChainFileError& e) {
-    return where + e.what();
+    return e.what();
   }
   if (auto error = Commit(doc, std::move(read.chain))) {
-    std::string message = where;
+    std::string message;
     if (const auto i = error->state())
       message +=
           "строка " + std::to_string(read.stateLines[*i]) + " (states[" + std::to_string(*i) + "])";
@@ -333,6 +329,13 @@ std::optional<std::string> OpenChainFile(const std::string& path, Document& doc)
       message += "цепочка";
     return message + ": " + error->what();
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
+  std::string text;
+  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
+  if (auto error = OpenChainText(text, doc)) return "Файл «" + path + "», " + *error;
   return std::nullopt;
 }
 

@@ -51,6 +51,11 @@ std::string ChainToJson(const Chain& chain);
 // question.
 ReadChain ChainFromJson(std::string_view text);
 
+// Reads and calculates a chain file's text; when both succeed, the chain replaces doc's and nothing
+// is returned. Otherwise returns what is wrong and where ("строка 3 (states[1]): …"), and doc
+// stays as it was.
+std::optional<std::string> OpenChainText(std::string_view text, Document& doc);
+
 // Reads and calculates the chain file at `path`; when both succeed, the chain replaces doc's and
 // nothing is returned. Otherwise returns the message, naming the file and what is wrong in it,
 // and doc stays as it was.

@@ -1,7 +1,6 @@
 // The processes' end states: the defining pair in extended arithmetic, then the calculator.
 #include "process/processes.h"
 
-#include "core/ashrae_formulas.h"
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/extended.h"
@@ -84,20 +83,6 @@ void CheckTargetHumidity(std::string_view process, Fixed4 F2, Fixed4 startF) {
            Quantity("F₂", F2, kPercent) + " ниже начальной влажности " + Value(startF, kPercent));
 }
 
-// The model's enthalpy relation I = a·t + d·(L + c·t), d in g/kg: the diagram's 1.005, 2.5 and
-// 0.0018 in the tables; the Handbook's h = 1.006·t + W·(2501 + 1.86·t) with d = 1000·W in the
-// physical model (ASHRAE Handbook—Fundamentals 2017 SI, ch. 1, eq. 30).
-struct EnthalpyRelation {
-  long double dryAirHeat;  // a, kJ/(kg·°C)
-  long double latentRaw;   // L × 10000, L in kJ/g
-  long double vapourHeat;  // c, kJ/(g·°C)
-};
-EnthalpyRelation RelationOf(Model m) {
-  if (m == Model::Ashrae)
-    return {ashrae::kDryAirHeat, ashrae::kVapourEnthalpy0 * 10, ashrae::kVapourHeat / 1000};
-  return {kDryAirHeat, 25000, kVapourHeat};
-}
-
 [[noreturn]] void RefuseUnreachable(std::string_view process, Fixed4 F2) {
   Refuse(process, Quantity("F₂", F2, kPercent) + " не достигается в пределах I-d диаграммы");
 }
@@ -120,7 +105,7 @@ std::optional<Fixed4> TempReachingOnIsenthalp(const Calculator& calc, Fixed4 tFr
   // Along I = const the moisture content, and with it F, grows as t falls: the first t that falls
   // short of F2 lies just above the answer. The physical model refuses a (t, I) beyond saturation,
   // which lies below the answer; a refusal of the tables counts as falling short, as it did.
-  const bool refusedBelow = calc.model() == Model::Ashrae;
+  const bool refusedBelow = calc.model()->fogBeyondSaturation;
   const auto shortOfTarget = [&](std::int64_t t) {
     const auto r = calc.FromTempEnthalpy(Fixed4{t}, I);
     return r ? r->F.raw < F2.raw : !refusedBelow;
@@ -222,7 +207,7 @@ End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) 
   std::int64_t d = idcalc::FirstTrue(start.d.raw, kMoistureSearchTop, reachedOrRefused);
   // The physical model's F never passes 100 % and it refuses a d beyond the curve: to saturation
   // is to the last d it takes.
-  if (calc.model() == Model::Ashrae && p.value.raw == kSaturatedRaw && d > start.d.raw &&
+  if (calc.model()->fogBeyondSaturation && p.value.raw == kSaturatedRaw && d > start.d.raw &&
       !calc.FromTempMoisture(start.t, Fixed4{d}))
     --d;
   if (d > kMoistureSearchTop || !calc.FromTempMoisture(start.t, Fixed4{d}))
@@ -273,7 +258,7 @@ End FollowRay(const Calculator& calc, const Reading& start, const Ray& p) {
   const std::string ray = Quantity("ε", p.epsilon, kKjPerKg);
   const std::string isotherm = Quantity("t₂", p.t2, kDegrees);
   // The model's relation of input type 2 with the ray's terms added: with ε = 0 it is that one.
-  const EnthalpyRelation rel = RelationOf(calc.model());
+  const EnthalpyRelation& rel = calc.model()->enthalpy;
   const Ext across = Ext(rel.vapourHeat) * p.t2 + rel.latentRaw - Ext(p.epsilon) / 1000;
   if (across.value() == 0) Refuse(name, ray + " параллелен изотерме " + isotherm);
   const Ext d = (Ext(start.I) - Ext(p.epsilon) * start.d / 10000000 - Ext(rel.dryAirHeat) * p.t2) /
@@ -372,7 +357,7 @@ End Cool(const Calculator& calc, const Reading& start, const Cooler& p, Fixed4 f
   if (p.power.raw == 0) Refuse(name, "Q = 0: воздухоохладитель отнимает тепло, Q > 0");
   if (p.shr.raw == 0) Refuse(name, "SHR = 0: без явного тепла воздух не охлаждается, 0 < SHR ≤ 1");
   RefuseNoFlow(name, flow);
-  const EnthalpyRelation rel = RelationOf(calc.model());
+  const EnthalpyRelation& rel = calc.model()->enthalpy;
   // ΔI·10000 = −[Q] × 3600 × 10000 ÷ [G]; its sensible part SHR·ΔI at d1, the latent rest at t2.
   const Ext dI = Ext(0) - Ext(p.power) * 36000000 / flow;
   const Ext sensible = dI * p.shr / kOne;

@@ -111,7 +111,7 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
   t.title = "Цепочка процессов: " + PressureText(chain.barInput, sep) + "; " +
             Quantity("G", chain.flow, kKgPerHour, sep);
   // The tables are the default and their table stays as it was; the physical model is named.
-  if (chain.model != Model::Tables) t.title += "; " + std::string(ModelName(chain.model));
+  if (!chain.model.isDefault()) t.title += "; " + std::string(chain.model.name());
   t.stateColumns = {{"Состояние", false},           {Unit("t", kDegrees), true},
                     {Unit("d", kGramsPerKg), true}, {Unit("I", kKjPerKg), true},
                     {Unit("F", kPercent), true},    {Unit("tм", kDegrees), true},
@@ -135,10 +135,10 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
       t.states.push_back({name, number(r.t), number(r.d), number(r.I), number(r.F),
                           WetBulbOrDewPoint(chain.model, r.wetBulb, sep),
                           r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
-                                        : std::string(kNoDewPointShort),
+                                        : std::string(Say(kNoDewPointShort)),
                           std::move(note)});
     };
-    row(state.name, r, c.beyondSaturation ? std::string(kFog) : "");
+    row(state.name, r, c.beyondSaturation ? std::string(Say(kFog)) : "");
     const Process* p = state.process();
     if (p == nullptr || !c.process) continue;
     const ProcessFigures& f = *c.process;
@@ -217,7 +217,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
   w.Field("format", "idcalc-chain-table");
   w.Key("version");
   w.Integer(kChainVersion);
-  if (chain.model != Model::Tables) w.Field("model", ModelKey(chain.model));
+  if (!chain.model.isDefault()) w.Field("model", chain.model.key());
   w.Field("barInput", calculated.barInput);
   w.Field("pressure", calculated.pressure);
   w.Field("pressureFactor", calculated.pressureFactor);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "lib/idcalc.h"
+#include "python/process_module.h"
 
 namespace py = pybind11;
 
@@ -212,7 +213,7 @@ py::object DiagramJson(int model, unsigned options, double pressure) {
 
 }  // namespace
 
-// Further registrations of the module (idcalc.process) go beside this one.
+// idcalc.calculate's part of the module; idcalc.process has its own (python/process_module.h).
 void RegisterCalculate(py::module_& m) {
   m.def("calculate", &Calculate, py::arg("count"), py::arg("pair"), py::arg("first"),
         py::arg("second"), py::arg("pressure"), py::arg("model"), py::arg("options"),
@@ -235,6 +236,7 @@ void RegisterCalculate(py::module_& m) {
 }
 
 PYBIND11_MODULE(_idcalc, m) {
-  m.doc() = "The loops behind idcalc; use idcalc.calculate.";
+  m.doc() = "The loops behind idcalc; use idcalc.calculate and idcalc.process.";
   RegisterCalculate(m);
+  idcalc::python::RegisterProcess(m);
 }

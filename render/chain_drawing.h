@@ -24,4 +24,13 @@ QStringList StatesOutside(const DiagramLayout& layout, const DiagramScene& scene
 // Where state i of the scene's chain is drawn.
 QPointF StatePosition(const DiagramLayout& layout, const DiagramScene& scene, std::size_t i);
 
+// How each state of the chain is marked: a dot, or, where it would hide under the marker of a
+// state before it, a ring around that marker, wider than every marker it would hide under.
+struct StateMarker {
+  QPointF at;
+  qreal radius;
+  bool ring;
+};
+std::vector<StateMarker> StateMarkers(const DiagramLayout& layout, const DiagramScene& scene);
+
 }  // namespace idcalc::render

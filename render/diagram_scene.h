@@ -34,6 +34,9 @@ struct DiagramScene {
   std::optional<QRectF> view = std::nullopt;
   // The title block along the bottom: on printed and exported pages, on the screen when asked.
   std::optional<process::TitleBlock> titleBlock = std::nullopt;
+  // How far the window has scrolled a legend that does not fit its area, in device pixels; none
+  // on a page, whose legend leaves out what does not fit and says so.
+  std::optional<qreal> legendScroll = std::nullopt;
 };
 
 // The model as titles name it after a comma: "по таблицам I-d диаграммы", "по формулам ASHRAE".

@@ -1,7 +1,12 @@
 // Writing the legend: a sample of each line with its meaning, then the state point's figures.
 #include "render/legend.h"
 
-#include "core/calculator.h"
+#include <QFontMetricsF>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/model.h"
 #include "process/texts.h"
 #include "render/chain_drawing.h"
 #include "render/style.h"
@@ -9,35 +14,80 @@
 namespace idcalc::render {
 namespace {
 
+// One entry: a sample of a line (or none), its text, wrapped to the column, and the gap above it
+// in shares of the font size.
+struct Item {
+  std::optional<QPen> sample;
+  QString text;
+  bool bold = false;
+  qreal gap = 0;
+};
+
+// The entries in order, as the scene gives them.
 class Column {
  public:
-  Column(QPainter& p, const QRectF& area, qreal font)
-      : p_(p), area_(area), font_(font), y_(area.top()) {}
-
-  // A sample line (or none) and its text, wrapped to the column.
   void Entry(const QPen* sample, const QString& text, bool bold = false) {
-    const qreal indent = sample ? 3.2 * font_ : 0;
-    p_.setFont(style::Font(0.92 * font_, bold));
-    const QRectF box(area_.left() + indent, y_, area_.width() - indent, area_.bottom() - y_);
-    if (box.height() <= 0) return;
-    const QRectF used = p_.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    if (sample) {
-      p_.setPen(*sample);
-      const qreal mid = y_ + 0.62 * font_;
-      p_.drawLine(QPointF(area_.left(), mid), QPointF(area_.left() + 2.5 * font_, mid));
-    }
-    p_.setPen(style::kText);
-    p_.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    y_ += used.height() + 0.45 * font_;
+    entries_.push_back({sample ? std::optional(*sample) : std::nullopt, text, bold, gap_});
+    gap_ = 0;
   }
-  void Gap(qreal share) { y_ += share * font_; }
-  qreal y() const { return y_; }
+  void Gap(qreal share) { gap_ += share; }
+  std::vector<Item> Take() { return std::move(entries_); }
 
  private:
-  QPainter& p_;
-  QRectF area_;
-  qreal font_, y_;
+  std::vector<Item> entries_;
+  qreal gap_ = 0;
 };
+
+constexpr qreal kTextShare = 0.92;  // the entries' font, of the legend's font size
+constexpr qreal kIndent = 3.2;      // the text's indent after a sample, in font sizes
+constexpr qreal kSpacing = 0.45;    // between entries, in font sizes
+// The smallest legend font, of the layout's least font, before the legend scrolls or loses
+// entries: its text about 7 pt.
+constexpr qreal kSmallest = 0.9;
+
+QFont EntryFont(const Item& e, qreal font) {
+  return style::Font(kTextShare * font, e.bold);
+}
+
+QRectF TextBox(const Item& e, qreal left, qreal width, qreal font) {
+  const qreal indent = e.sample ? kIndent * font : 0;
+  return QRectF(left + indent, 0, std::max<qreal>(1, width - indent), 1e9);
+}
+
+// The height of one entry's text at `font` in a column `width` wide, on `device`.
+qreal TextHeight(const Item& e, qreal width, qreal font, QPaintDevice* device) {
+  const QFontMetricsF metrics(EntryFont(e, font), device);
+  return metrics
+      .boundingRect(TextBox(e, 0, width, font), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                    e.text)
+      .height();
+}
+
+// Where each entry's top is, and the height of all, at `font`.
+std::vector<qreal> Tops(const std::vector<Item>& entries, qreal width, qreal font,
+                        QPaintDevice* device, qreal* height) {
+  std::vector<qreal> tops;
+  qreal y = 0;
+  for (const Item& e : entries) {
+    y += e.gap * font;
+    tops.push_back(y);
+    y += TextHeight(e, width, font, device) + kSpacing * font;
+  }
+  *height = entries.empty() ? 0 : y - kSpacing * font;
+  return tops;
+}
+
+void PaintEntry(QPainter& p, const Item& e, const QPointF& at, qreal width, qreal font) {
+  if (e.sample) {
+    p.setPen(*e.sample);
+    const qreal mid = at.y() + 0.62 * font;
+    p.drawLine(QPointF(at.x(), mid), QPointF(at.x() + 2.5 * font, mid));
+  }
+  p.setFont(EntryFont(e, font));
+  p.setPen(style::kText);
+  p.drawText(TextBox(e, at.x(), width, font).translated(0, at.y()),
+             Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, e.text);
+}
 
 bool HasRole(const diagram::Geometry& g, diagram::Role role) {
   for (const diagram::Line& line : g.lines)
@@ -96,11 +146,9 @@ void HiddenStateEntry(Column& c, const DiagramScene& scene) {
           true);
 }
 
-}  // namespace
-
-void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& scene) {
-  const qreal u = layout.unit(), font = layout.fontSize();
-  Column c(p, layout.legend(), font);
+std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene) {
+  const qreal u = layout.unit();
+  Column c;
   const QPen isotherm = style::Pen(style::kIsotherm, 1.1 * u);
   const QPen moisture = style::Pen(style::kMoisture, 0.8 * u);
   const QPen humidity = style::Pen(style::kHumidity, 1.0 * u);
@@ -111,10 +159,11 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
   const QPen epsilon = style::Pen(style::kEpsilon, 1.0 * u);
   const QPen pressure = style::Pen(style::kPressure, 0.9 * u);
   const diagram::Geometry* g = scene.geometry;
-  const bool physical = g && g->model == Model::Ashrae;
+  // A model with fog beyond its saturation curve is a physical one: its isotherms run on into the
+  // fog, its wet bulb is no function of I alone, its edge is that of printed diagrams.
+  const bool physical = g && g->model->fogBeyondSaturation;
   if (g)
-    c.Entry(nullptr, QStringLiteral("Модель: ") + QString::fromUtf8(ModelName(g->model).data()),
-            true);
+    c.Entry(nullptr, QStringLiteral("Модель: ") + QString::fromUtf8(g->model.name().data()), true);
   c.Entry(&isotherm, physical ? QStringLiteral("Изотермы t, °С: через 1 °С, подписаны через 5 °С; "
                                                "в области тумана — с жидкой водой")
                               : QStringLiteral("Изотермы t, °С: через 1 °С, подписаны через 5 °С"));
@@ -123,9 +172,9 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
   c.Entry(&saturation, QStringLiteral("Линия насыщения, F = 100 %"));
   if (g && HasRole(*g, diagram::Role::OtherModel)) {
     const QPen other = style::Pen(style::kOtherModel, 1.2 * u, Qt::DashLine);
-    c.Entry(&other, QStringLiteral("Линия насыщения ") +
-                        ModelPhrase(diagram::OtherModel(g->model)) +
-                        QStringLiteral(": для сравнения моделей"));
+    for (const Model m : diagram::OtherModels(*g))
+      c.Entry(&other, QStringLiteral("Линия насыщения ") + ModelPhrase(m) +
+                          QStringLiteral(": для сравнения моделей"));
   }
   c.Entry(&isenthalp,
           physical ? QStringLiteral("Изоэнтальпы I, кДж/кГ: через 2 кДж/кГ, подписаны через 10; "
@@ -157,7 +206,7 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
             true);
   }
 
-  if (!scene.state) return;
+  if (!scene.state) return c.Take();
   const diagram::StatePoint& s = *scene.state;
   c.Gap(0.6);
   const QPen marker = style::Pen(style::kState, 1.3 * u, Qt::DashLine);
@@ -176,8 +225,15 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
                        QStringLiteral(" г/кГ,  I = ") + Number(s.at.I, scene) +
                        QStringLiteral(" кДж/кГ,  F = ") + Number(s.F, scene) +
                        QStringLiteral(" %,  tм\u00a0") + (s.hasWetBulb ? "= " : "") +
-                       temperature(s.hasWetBulb, s.wetBulb) + QStringLiteral(",  tр\u00a0") +
+                       temperature(s.hasWetBulb, s.wetBulb) +
+                       (IsFrostPoint(g ? g->model : Model(), s.hasDewPoint, s.dewPoint)
+                            ? QStringLiteral(",  tр\u00a0(иней)\u00a0")
+                            : QStringLiteral(",  tр\u00a0")) +
                        (s.hasDewPoint ? "= " : "") + temperature(s.hasDewPoint, s.dewPoint));
+  if (IsFrostPoint(g ? g->model : Model(), s.hasDewPoint, s.dewPoint))
+    c.Entry(nullptr,
+            QStringLiteral("tр (иней) — температура точки росы (инея): ниже 0 °С насыщение "
+                           "над льдом"));
   if (physical && !s.hasDewPoint)
     c.Entry(nullptr, QStringLiteral("Сухой воздух (d = 0): точки росы нет, ее линия построения не "
                                     "проводится"));
@@ -213,6 +269,76 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
           "к нормальному давлению дважды");
     c.Entry(nullptr, note);
   }
+  return c.Take();
+}
+
+struct Fitted {
+  std::vector<Item> entries;
+  std::vector<qreal> tops;
+  LegendFit fit;
+};
+
+Fitted Fit(const DiagramLayout& layout, const DiagramScene& scene, QPaintDevice* device) {
+  Fitted f{Entries(layout, scene), {}, {}};
+  const QRectF area = layout.legend();
+  const qreal least = std::min(layout.fontSize(), kSmallest * layout.leastFont());
+  qreal font = layout.fontSize(), height = 0;
+  for (;;) {
+    f.tops = Tops(f.entries, area.width(), font, device, &height);
+    if (height <= area.height() || font <= least) break;
+    font = std::max(least, font * 0.94);
+  }
+  f.fit = {font, height, std::max<qreal>(0, height - area.height()), {}};
+  for (std::size_t i = 0; i < f.entries.size(); ++i) {
+    const QRectF box = TextBox(f.entries[i], area.left(), area.width(), font);
+    f.fit.boxes.push_back(QRectF(box.left(), area.top() + f.tops[i], box.width(),
+                                 TextHeight(f.entries[i], area.width(), font, device)));
+  }
+  return f;
+}
+
+}  // namespace
+
+LegendFit FitLegend(const DiagramLayout& layout, const DiagramScene& scene, QPaintDevice* device) {
+  return Fit(layout, scene, device).fit;
+}
+
+void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& scene) {
+  const Fitted f = Fit(layout, scene, p.device());
+  const QRectF area = layout.legend();
+  const qreal font = f.fit.font;
+  p.save();
+  if (scene.legendScroll) {
+    // The window's legend scrolls within its area.
+    const qreal scroll = std::clamp<qreal>(*scene.legendScroll, 0, f.fit.overflow);
+    p.setClipRect(area);
+    for (std::size_t i = 0; i < f.entries.size(); ++i)
+      PaintEntry(p, f.entries[i], area.topLeft() + QPointF(0, f.tops[i] - scroll), area.width(),
+                 font);
+    p.restore();
+    return;
+  }
+  // A page's legend: whole entries as far as they go, and a line that says how many did not fit.
+  const qreal note = QFontMetricsF(style::Font(kTextShare * font), p.device()).height();
+  std::size_t shown = f.entries.size();
+  if (f.fit.overflow > 0) {
+    shown = 0;
+    qreal height = 0;
+    for (std::size_t i = 0; i < f.entries.size(); ++i) {
+      const qreal bottom = f.tops[i] + TextHeight(f.entries[i], area.width(), font, p.device());
+      if (bottom + kSpacing * font + note > area.height()) break;
+      height = bottom;
+      shown = i + 1;
+    }
+    const Item rest{std::nullopt,
+                    QStringLiteral("Легенда не поместилась: не показано записей — %1")
+                        .arg(f.entries.size() - shown),
+                    false, 0};
+    PaintEntry(p, rest, area.topLeft() + QPointF(0, height + kSpacing * font), area.width(), font);
+  }
+  for (std::size_t i = 0; i < shown; ++i)
+    PaintEntry(p, f.entries[i], area.topLeft() + QPointF(0, f.tops[i]), area.width(), font);
+  p.restore();
 }
 
 }  // namespace idcalc::render

@@ -6,12 +6,14 @@
 set -euo pipefail
 
 mode=${1:-all}
-# Compiler, CMake, Qt for the windows, Qt's Russian dialogs, the fonts the windows are laid out for;
+# Compiler, CMake, Qt for the windows, Qt's Russian dialogs, Qt's Linguist tools (lrelease builds
+# the English translation, lupdate checks it is complete), the fonts the windows are laid out for;
 # python3 (the manual pages) and librsvg2-bin (the icon's PNG sizes), which configuring requires;
 # zlib1g-dev for the diagram's fast PNG export.
 run_packages=(
   build-essential cmake make pkg-config zlib1g-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-dejavu-core fonts-liberation2
   python3 librsvg2-bin
 )

@@ -22,9 +22,12 @@ import numbers
 import numpy as np
 
 from . import _idcalc
+# Processes and chains on the program's own code (idcalc.process), and the pressure by altitude.
+from . import process
+from .process import pressure_from_altitude
 
-__all__ = ["calculate", "COLUMNS", "FAULTS", "PAIRS", "MODELS", "UNITS",
-           "fault_texts", "NO_WET_BULB", "NO_DEW_POINT", "DRY_AIR"]
+__all__ = ["calculate", "COLUMNS", "FAULTS", "PAIRS", "MODELS", "UNITS", "fault_texts",
+           "NO_WET_BULB", "NO_DEW_POINT", "DRY_AIR", "process", "pressure_from_altitude"]
 
 __version__ = _idcalc.library_version
 
@@ -74,7 +77,7 @@ _TEXTS = {"en": _idcalc.fault_texts(False), "ru": _idcalc.fault_texts(True)}
 
 def fault_texts(language="en"):
     """The message of each fault code, in English ("en") or Russian ("ru", the texts
-    idcalc-cli prints); a conversion's text has "{text}" where the entry goes."""
+    idcalc-cli prints); a conversion's text has "%1" where the entry goes."""
     if language not in _TEXTS:
         raise ValueError(f"language must be 'en' or 'ru', not {language!r}")
     return dict(_TEXTS[language])

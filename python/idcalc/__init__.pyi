@@ -38,6 +38,9 @@ def calculate(
     Series given.
     """
 
+from idcalc import process as process
+from idcalc.process import pressure_from_altitude as pressure_from_altitude
+
 # Imported when first used (they need Dask and matplotlib).
 from idcalc import chart as chart
 from idcalc import dask as dask

@@ -145,7 +145,7 @@ TEST(CApi, UnitsAreSaidNeverGuessed) {
       }
     }
   // 760 mmHg is 760 × 133.322 = 101324.72 Pa, as the tools read a value below 1200.
-  EXPECT_TRUE(Same(One(0, IDCALC_PRESSURE_MMHG, 3, 20, 50, 760), One(0, 0, 3, 20, 50, 101324.72)));
+  EXPECT_TRUE(Same(One(IDCALC_MODEL_DEFAULT, IDCALC_PRESSURE_MMHG, 3, 20, 50, 760), One(IDCALC_MODEL_DEFAULT, 0, 3, 20, 50, 101324.72)));
 
   struct Fraction {
     int pair;
@@ -210,11 +210,11 @@ TEST(CApi, TheDewPointPairIsTheSaturatedMoistureAtIt) {
       }
     }
   // At t itself, and at the coldest, where d's rounding reaches past saturation: saturated.
-  EXPECT_EQ(One(0, 0, IDCALC_PAIR_T_TDP, -40, -40, 101325).F, 100);
-  EXPECT_EQ(One(0, 0, IDCALC_PAIR_T_TDP, 20, 20, 101325).F, 100);
-  EXPECT_EQ(One(0, 0, IDCALC_PAIR_T_TDP, 20, 20.0001, 101325).fault,
+  EXPECT_EQ(One(IDCALC_MODEL_DEFAULT, 0, IDCALC_PAIR_T_TDP, -40, -40, 101325).F, 100);
+  EXPECT_EQ(One(IDCALC_MODEL_DEFAULT, 0, IDCALC_PAIR_T_TDP, 20, 20, 101325).F, 100);
+  EXPECT_EQ(One(IDCALC_MODEL_DEFAULT, 0, IDCALC_PAIR_T_TDP, 20, 20.0001, 101325).fault,
             IDCALC_FAULT_DEW_POINT_ABOVE_TEMP);
-  EXPECT_EQ(One(1, 0, IDCALC_PAIR_T_TDP, 20, 30, 101325).fault, IDCALC_FAULT_DEW_POINT_ABOVE_TEMP);
+  EXPECT_EQ(One(IDCALC_MODEL_TABLES, 0, IDCALC_PAIR_T_TDP, 20, 30, 101325).fault, IDCALC_FAULT_DEW_POINT_ABOVE_TEMP);
 }
 
 // The further properties by the Handbook's relations, at 20 °C and 10 g/kg at 101325 Pa:
@@ -227,13 +227,13 @@ TEST(CApi, FurtherPropertiesByTheHandbook) {
   EXPECT_NEAR(r.vapour_pressure, 101325 * 0.01 / 0.631945, 1e-6);
   // The vapour pressure over the saturation pressure is F (to the rounding of d).
   const idcalc_result s = One(IDCALC_MODEL_ASHRAE, 0, IDCALC_PAIR_T_RH, 20, 50, 101325);
-  EXPECT_NEAR(s.vapour_pressure / One(0, 0, 3, 20, 100, 101325).vapour_pressure, 0.5, 1e-4);
+  EXPECT_NEAR(s.vapour_pressure / One(IDCALC_MODEL_DEFAULT, 0, 3, 20, 100, 101325).vapour_pressure, 0.5, 1e-4);
 }
 
 TEST(CApi, ArgumentsAndMessages) {
   // A NULL result, unknown options, NULL arrays: argument errors, never a crash.
-  EXPECT_EQ(idcalc_calculate(0, 0, 3, 20, 50, 101325, nullptr), IDCALC_FAULT_ARGUMENT);
-  EXPECT_EQ(One(0, 1u << 20, 3, 20, 50, 101325).fault, IDCALC_FAULT_ARGUMENT);
+  EXPECT_EQ(idcalc_calculate(IDCALC_MODEL_DEFAULT, 0, 3, 20, 50, 101325, nullptr), IDCALC_FAULT_ARGUMENT);
+  EXPECT_EQ(One(IDCALC_MODEL_DEFAULT, 1u << 20, 3, 20, 50, 101325).fault, IDCALC_FAULT_ARGUMENT);
   const int pair = 3;
   const double v = 50;
   idcalc_result r[2];
@@ -266,7 +266,7 @@ TEST(CApi, ArgumentsAndMessages) {
   EXPECT_EQ(idcalc_fault_text(IDCALC_FAULT_LAST + 1, 0), nullptr);
   EXPECT_EQ(idcalc_fault_text(-1, 0), nullptr);
   EXPECT_STREQ(idcalc_fault_text(IDCALC_FAULT_CONVERSION, 0),
-               "'{text}' is not a valid floating point value");
+               "'%1' is not a valid floating point value");
 }
 
 TEST(CApi, ArraysEqualSingleCasesWithAnyStrides) {

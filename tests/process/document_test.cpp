@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "process/chain_file.h"
 #include "process/table.h"
 #include "tests/process/chain_builders.h"
@@ -178,15 +180,65 @@ TEST_F(DocumentTest, RemovingAStateKeepsTheChainsModelAndTitleBlock) {
   EXPECT_EQ(doc_.chain.states.size(), 4u);
 }
 
-TEST_F(ChainTest, NewStatesAreNamedAToZThenA1) {
+// Regression: new states were named by Latin letters, "B" beside a user's Cyrillic "В".
+TEST_F(ChainTest, NewStatesAreNamedByCyrillicCapitalsNoneUsedOrLookedLike) {
   Chain c;
-  EXPECT_EQ(NextName(c), "A");
-  for (char letter = 'A'; letter <= 'Z'; ++letter)
-    c.states.push_back({std::string(1, letter), Given{}});
-  EXPECT_EQ(NextName(c), "A1");
-  c.states[1].name = "Вход";
-  EXPECT_EQ(NextName(c), "B");
+  EXPECT_EQ(NextName(c), "А");
+  const std::string letters[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К",
+                                 "Л", "М", "Н", "О", "П", "Р", "С", "Т", "У", "Ф",
+                                 "Х", "Ц", "Ч", "Ш", "Щ", "Э", "Ю", "Я"};
+  for (const std::string& letter : letters) {
+    EXPECT_EQ(NextName(c), letter);
+    c.states.push_back({letter, Given{}});
+  }
+  EXPECT_EQ(NextName(c), "А1");
+  c.states[1].name = "Вход";  // Б free again
+  EXPECT_EQ(NextName(c), "Б");
+  // A Latin look-alike takes its Cyrillic twin's place.
+  Chain latin;
+  latin.states = {{"A", Given{}}, {"Б", Given{}}, {"B", Given{}}};
+  EXPECT_EQ(NextName(latin), "Г");
 }
+
+// A name that looks like another state's is refused, whichever edit gives it; the same name is
+// "уже занято", and a name merely like another in part is fine.
+struct NameCase {
+  const char* name;
+  const char* typed;
+  std::optional<std::string> detail;
+};
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+const NameCase kNameCases[] = {
+    {"LatinBesideCyrillic", "B", "имя «B» не отличить на вид от имени «В» другого состояния"},
+    {"LatinSmallLetters", "Kpo", "имя «Kpo» не отличить на вид от имени «Кро» другого состояния"},
+    {"ADigitZeroForO", "К0", "имя «К0» не отличить на вид от имени «КО» другого состояния"},
+    {"TheSameName", "В", "имя «В» уже занято"},
+    {"AnotherName", "Вх", std::nullopt},
+};
+class LookAlikeName : public ::testing::TestWithParam<NameCase> {};
+TEST_P(LookAlikeName, IsRefusedOnEveryEdit) {
+  const NameCase& c = GetParam();
+  Document named = NewDocument();
+  for (const char* name : {"А", "В", "Кро", "КО"})
+    ASSERT_FALSE(AddState(named, {name, Given{3, F4("20"), F4("50")}}));
+  const ChainState typed{c.typed, Given{3, F4("22"), F4("50")}};
+  const std::function<std::optional<ChainError>(Document&)> edits[] = {
+      [&](Document& d) { return AddState(d, typed); },
+      [&](Document& d) { return Rename(d, 0, c.typed); },
+      [&](Document& d) { return SetState(d, 0, typed); }};
+  for (const auto& edit : edits) {
+    Document doc = named;
+    const auto refusal = edit(doc);
+    EXPECT_EQ(refusal.has_value(), c.detail.has_value());
+    if (refusal && c.detail) {
+      EXPECT_EQ(refusal->detail(), *c.detail);
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Names, LookAlikeName, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChainTest, APointPlacedOnTheDiagramIsTheStateOfItsDAndI) {
   Document doc = NewDocument();

@@ -100,7 +100,7 @@ class BatchEquality(unittest.TestCase):
             elif line.startswith("error: "):
                 counts["failed"] += 1
                 self.assertEqual(error, line[len("error: "):], f"case {cases[i]}")
-                text = idcalc.fault_texts("ru")[fault].replace("{text}", error[1:error.rfind("'")])
+                text = idcalc.fault_texts("ru")[fault].replace("%1", error[1:error.rfind("'")])
                 self.assertEqual(text + ("." if text[-1] > "." else ""), error)
             else:
                 counts["ok"] += 1

@@ -221,7 +221,7 @@ class DocumentTest : public QObject {
     Control<QPushButton>(Form4, "BtAddHeating")->click();
     Type(Control<QLineEdit>(Form4, "EdHeatingT2"), "30");
     Control<QPushButton>(Form4, "BtApply")->click();
-    edited(QStringLiteral("Добавление B"));
+    edited(QStringLiteral("Добавление Б"));  // Cyrillic, none like the Latin "A"
     Select(0);
     Retype(Control<QLineEdit>(Form4, "EdFirst"), "18");
     Control<QPushButton>(Form4, "BtApply")->click();
@@ -235,7 +235,7 @@ class DocumentTest : public QObject {
     DiagramView* view = Control<DiagramView>(Form4, "Diagram");
     Control<QPushButton>(Form4, "BtClickPoint")->click();
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->Layout().Map(8, 30).toPoint());
-    edited(QStringLiteral("Точка C"));
+    edited(QStringLiteral("Точка В"));
     Select(0);  // A, with B made from it
     Answer(*guard_, QMessageBox::Yes);
     Control<QPushButton>(Form4, "BtRemove")->click();
@@ -743,6 +743,8 @@ class DocumentTest : public QObject {
     Form4->Bring();
     QVERIFY(QTest::qWaitForWindowExposed(Form4));
     DiagramView* view = Control<DiagramView>(Form4, "Diagram");
+    // The calculation window would lie over the point, and take the pointer's move.
+    Form1->close();
     QTest::mouseMove(view, view->Layout().Map(8, 30).toPoint());
     const QString readout = Control<QLabel>(Form4, "LbReadout")->text();
     QVERIFY(readout.contains(QLatin1Char(',')));

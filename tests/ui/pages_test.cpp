@@ -1,16 +1,28 @@
-// What the printed and saved pages show: the chain's page without the calculation's point; the
-// help at F1 in every window.
+// What the pages and the diagram window show: the chain's page without the calculation's point;
+// the legend, the chain's table and crowded points fitted at any screen, scale and page; the
+// physical model's default view; the help at F1 in every window.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFragment>
+#include <QWheelEvent>
+#include <cmath>
 
+#include "diagram/state_point.h"
+#include "render/chain_drawing.h"
+#include "render/diagram_export.h"
+#include "render/diagram_layout.h"
+#include "render/diagram_painter.h"
+#include "render/legend.h"
 #include "tests/ui/pdf_page.h"
 #include "tests/ui/window_test.h"
 #include "ui/spravka/spravka.h"
@@ -20,6 +32,56 @@ namespace idcalc::test {
 namespace {
 
 const QString kWinterChain = QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter.idchain.json");
+const QString kAshraeChain =
+    QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter-ashrae.idchain.json");
+
+DiagramView* View() {
+  return Control<DiagramView>(Form4, "Diagram");
+}
+
+// The diagram window filling the screen, as a user with that screen maximises it.
+void FillScreen() {
+  Form4->setGeometry(Form4->screen()->availableGeometry());
+  Form4->Bring();
+  QVERIFY(QTest::qWaitForWindowExposed(Form4));
+  QCoreApplication::processEvents();
+}
+
+// The labels the view's drawing places.
+std::vector<render::PlacedLabel> PlacedLabels() {
+  DiagramView* view = View();
+  QImage image(view->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  std::vector<render::PlacedLabel> placed;
+  render::DiagramScene scene = Form4->Scene();
+  scene.view = view->View();
+  scene.tableRows = 6;
+  if (!Control<QAction>(Form4, "N16")->isChecked()) scene.titleBlock.reset();
+  render::PaintDiagram(painter, view->Layout(), scene, &placed);
+  return placed;
+}
+
+// Every state is labelled, and each marker shows: a state hidden under another's marker gets a
+// ring around it, clear of it.
+void CheckChainDrawn(const render::DiagramLayout& layout, const render::DiagramScene& scene,
+                     const std::vector<render::PlacedLabel>& placed) {
+  QStringList texts;
+  for (const render::PlacedLabel& label : placed) texts << label.text;
+  for (const auto& state : scene.chain->chain.states) {
+    const QString name = QString::fromStdString(state.name);
+    QVERIFY2(texts.contains(name), qPrintable(name + " is not labelled among " + texts.join(" ")));
+  }
+  const std::vector<render::StateMarker> markers = render::StateMarkers(layout, scene);
+  const qreal dot = 0.42 * layout.fontSize();
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const qreal apart =
+          std::hypot(markers[i].at.x() - markers[j].at.x(), markers[i].at.y() - markers[j].at.y());
+      // Either far enough apart that each dot shows its own part, or rings of their own sizes.
+      QVERIFY2(apart > 0.6 * dot || std::abs(markers[i].radius - markers[j].radius) >= 0.5 * dot,
+               qPrintable(QStringLiteral("states %1 and %2").arg(i).arg(j)));
+    }
+}
 
 QStringList Words(const QString& text) {
   static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -122,8 +184,8 @@ class PagesTest : public QObject {
     }
     QStringList calculation;
     for (const QAction* menu : Form1->menuBar()->actions()) calculation << menu->text();
-    QCOMPARE(calculation,
-             (QStringList{"&Файл", "&Модель", "&Диаграмма", "&О программе", "&Справка"}));
+    QCOMPARE(calculation, (QStringList{"&Файл", "&Модель", "&Диаграмма", "&Язык / Language",
+                                       "&О программе", "&Справка"}));
     QStringList file;
     for (const QAction* item : Form1->ui.N1->actions())
       file << (item->isSeparator() ? QStringLiteral("-") : item->text());
@@ -175,6 +237,186 @@ class PagesTest : public QObject {
     for (const char* chapter : {"Руководство пользователя", "Выбор пары величин", "Окно расчета",
                                 "Две модели", "Окно диаграммы", "Цепочки процессов", "Файлы"})
       QVERIFY2(headings.contains(QString::fromUtf8(chapter)), chapter);
+  }
+
+  // At the screen's size (1280 × 1024, 1024 × 768, 1920 × 1080 at scale 2, by the test's run)
+  // the diagram window shows its legend whole or scrolls it, entries apart; its table in a
+  // readable font with no column cut off; and every state of the chain marked and labelled.
+  void diagramWindowFitsTheScreen_data() {
+    QTest::addColumn<QString>("chain");
+    QTest::newRow("tables") << kWinterChain;
+    QTest::newRow("physical") << kAshraeChain;
+  }
+  void diagramWindowFitsTheScreen() {
+    QFETCH(QString, chain);
+    Calculate(3, "25", "60", "101325");
+    Form1->ui.N6->trigger();
+    Form4->OpenChainFile(chain);
+    FillScreen();
+    DiagramView* view = View();
+    const render::DiagramLayout& layout = view->Layout();
+    render::DiagramScene scene = Form4->Scene();
+    scene.view = view->View();
+    scene.tableRows = 6;
+    scene.titleBlock.reset();
+
+    const render::LegendFit legend = render::FitLegend(layout, scene, view);
+    QVERIFY(legend.font >= 0.9 * layout.leastFont() - 1e-9);
+    for (std::size_t i = 1; i < legend.boxes.size(); ++i)
+      QVERIFY2(legend.boxes[i].top() >= legend.boxes[i - 1].bottom(),
+               qPrintable(QString::number(i)));
+    QScrollBar* scroll = view->LegendScrollBar();
+    if (legend.overflow > 0) {
+      // What does not fit is scrolled to: the bar's end shows the last entry's bottom.
+      QVERIFY(scroll->isVisible());
+      QVERIFY(scroll->maximum() >= legend.overflow);
+      QVERIFY(legend.boxes.back().bottom() - scroll->maximum() <= layout.legend().bottom() + 1);
+      QVERIFY(layout.legend().contains(QPointF(layout.legend().center())));
+      scroll->setValue(scroll->maximum());
+      QWheelEvent wheel(layout.legend().center(), view->mapToGlobal(layout.legend().center()),
+                        QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                        false);
+      QApplication::sendEvent(view, &wheel);
+      QVERIFY(scroll->value() < scroll->maximum());
+      QVERIFY(!view->View());  // the wheel over the legend scrolled it, not the diagram
+    } else {
+      QVERIFY(!scroll->isVisible());
+      QVERIFY(legend.boxes.back().bottom() <= layout.legend().bottom() + 1);
+    }
+
+    QVERIFY(layout.table());
+    const render::TableBlock& table = *layout.table();
+    QVERIFY2(table.fontSize() >= layout.leastFont() - 1e-9,
+             qPrintable(QString::number(table.fontSize())));
+    QStringList columns;
+    for (const render::TableBlock::Cell& cell : table.Cells(layout.tableArea().topLeft())) {
+      columns << cell.text;
+      QVERIFY2(QRectF(view->rect()).contains(cell.box), qPrintable(cell.text));
+    }
+    QVERIFY(columns.contains(QStringLiteral("Вода, кГ/ч")));
+
+    CheckChainDrawn(layout, scene, PlacedLabels());
+  }
+
+  // Zoomed away from the state point, the legend's first line (the model) stays clear of the
+  // entry under it, on the screen and on the page.
+  void legendHeadingClearOfTheFirstEntry() {
+    Calculate(3, "25", "60", "101325");
+    Form1->ui.N6->trigger();
+    FillScreen();
+    View()->SetView(render::ViewOfTemperatures(-10, 5, 4));
+    render::DiagramScene scene = Form4->Scene();
+    const render::DiagramLayout& layout = View()->Layout();
+    QVERIFY(!layout.plot().contains(layout.Map(scene.state->at)));
+    const render::LegendFit legend = render::FitLegend(layout, scene, View());
+    QVERIFY(legend.boxes.size() > 2);
+    QVERIFY(legend.boxes[0].bottom() <= legend.boxes[1].top());
+    // Drawn: the heading's row and the first entry's row each hold ink of their own.
+    QImage image(View()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    View()->render(&image);
+    const auto inked = [&](const QRectF& box) {
+      int dark = 0;
+      for (int y = int(box.top()) + 1; y < int(box.bottom()) - 1; ++y)
+        for (int x = int(box.left()); x < int(box.right()) && x < image.width(); ++x)
+          if (qGray(image.pixel(x, y)) < 128) ++dark;
+      return dark;
+    };
+    QVERIFY(inked(legend.boxes[0]) > 0);
+    // Between the heading and the first entry a blank line of pixels at least.
+    const int between = int(std::round((legend.boxes[0].bottom() + legend.boxes[1].top()) / 2));
+    int dark = 0;
+    for (int x = int(legend.boxes[1].left()); x < int(legend.boxes[1].right()); ++x)
+      if (qGray(image.pixel(x, between)) < 128) ++dark;
+    QCOMPARE(dark, 0);
+  }
+
+  // An A4 page as "Экспорт…" writes it holds the whole legend and table and every state's name.
+  void a4PageHoldsTheWholeLegendAndTable_data() {
+    QTest::addColumn<QString>("chain");
+    QTest::newRow("tables") << kWinterChain;
+    QTest::newRow("physical") << kAshraeChain;
+  }
+  void a4PageHoldsTheWholeLegendAndTable() {
+    QFETCH(QString, chain);
+    Form4->OpenChainFile(chain);
+    const QString path = folder_->filePath(QStringLiteral("page.pdf"));
+    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(path));
+    Control<QAction>(Form4, "N3")->trigger();
+    const QString text = PdfText(path);
+    QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed");
+    QVERIFY2(!text.contains(QStringLiteral("не поместил")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Вода, кГ/ч")));
+    QVERIFY(text.simplified().contains(QStringLiteral("Смешение: прямая между смешиваемыми")));
+    // The same page drawn as the PNG export draws it: every state labelled, each marker shown.
+    render::DiagramScene scene = Form4->Scene();
+    QImage image(1754, 1240, QImage::Format_RGB32);
+    image.setDotsPerMeterX(5906);  // 150 dpi
+    image.setDotsPerMeterY(5906);
+    QPainter painter(&image);
+    const render::DiagramLayout layout(scene, QRectF(image.rect()), 150);
+    std::vector<render::PlacedLabel> placed;
+    render::PaintDiagram(painter, layout, scene, &placed);
+    CheckChainDrawn(layout, scene, placed);
+    QCOMPARE(render::FitLegend(layout, scene, &image).overflow, 0.0);
+  }
+
+  // The physical model opens on −30…+40 °C over 0…30 g/kg, or on its chain's states, not on the
+  // whole of its span; "Вся диаграмма" shows that.
+  void physicalModelDefaultView_data() {
+    QTest::addColumn<bool>("chain");
+    QTest::newRow("without a chain") << false;
+    QTest::newRow("the winter chain from -26 °C") << true;
+  }
+  void physicalModelDefaultView() {
+    QFETCH(bool, chain);
+    Control<QAction>(Form1, "NModelAshrae")->trigger();
+    Form1->ui.N6->trigger();
+    if (chain) Form4->OpenChainFile(kAshraeChain);
+    FillScreen();
+    QVERIFY(!View()->View());
+    render::DiagramScene scene = Form4->Scene();
+    QCOMPARE(scene.geometry->model, Model::Ashrae);
+    const render::DiagramLayout& layout = View()->Layout();
+    const QRectF shown = layout.shown(), whole = layout.whole();
+    QVERIFY2(shown.width() < 0.9 * whole.width() || shown.height() < 0.9 * whole.height(),
+             "the whole diagram");
+    if (chain) {
+      QVERIFY(render::StatesOutside(layout, scene).isEmpty());
+      // The winter state at -26 °C has room: its d of 0.28 g/kg is a good part of the frame's
+      // width.
+      QVERIFY(shown.width() < 30);
+    } else {
+      const QRectF winter = render::ViewOfTemperatures(-30, 40, 30);
+      QVERIFY(shown.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(winter));
+    }
+    Control<QAction>(Form4, "N15")->trigger();  // "Вся диаграмма"
+    QCOMPARE(View()->Layout().shown(), View()->Layout().whole());
+  }
+
+  // The physical model's isotherms go on into the fog; their labels stay where the air is
+  // unsaturated, the whole diagram shown as well as the default view.
+  void isothermLabelsStayOutOfTheFog() {
+    Control<QAction>(Form1, "NModelAshrae")->trigger();
+    Form1->ui.N6->trigger();
+    FillScreen();
+    for (const bool whole : {false, true}) {
+      if (whole) Control<QAction>(Form4, "N15")->trigger();
+      const render::DiagramScene scene = Form4->Scene();
+      const render::DiagramLayout& layout = View()->Layout();
+      int isotherms = 0;
+      for (const render::PlacedLabel& label : PlacedLabels()) {
+        if (!label.text.endsWith(QStringLiteral(" °С")) || label.text.startsWith(QLatin1Char('t')))
+          continue;
+        ++isotherms;
+        const QPointF dI = layout.inverse().map(label.shape.boundingRect().center());
+        const auto at = diagram::ReadAt(*scene.geometry, Fixed4{std::llround(dI.x() * 10000)},
+                                        Fixed4{std::llround(dI.y() * 10000)});
+        // Above the highest isotherm the diagram reads nothing: no fog either.
+        QVERIFY2(!at || (!at->fog && at->F.raw <= 1000000), qPrintable(label.text));
+      }
+      QVERIFY(isotherms >= 5);
+    }
   }
 
  private:

@@ -13,7 +13,7 @@
 
 #include "app/application.h"
 #include "app/decimal_separator.h"
-#include "app/qt_translations.h"
+#include "app/program_language.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   }
   g_folder = QString::fromLocal8Bit(argv[1]);
   app.setWindowIcon(QIcon(ProgramIconPixmap()));
-  InstallQtTranslations(app);
+  InstallProgramLanguage();
   ApplyLocaleDecimalSeparator();
   const test::Windows windows;
 

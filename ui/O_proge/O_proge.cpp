@@ -34,7 +34,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label != ui.ProgramIcon) label->adjustSize();
   }
-  AddHelp(this, QStringLiteral("Окно «О программе»"));
+  AddHelp(this, tr("Окно «О программе»"));
 }
 
 void TForm3::showEvent(QShowEvent* event) {

@@ -181,7 +181,7 @@ void ChainPanel::SetTitleBlock(const process::TitleBlock& block) {
     candidate.titleBlock = block;
     return process::Commit(d, std::move(candidate));
   });
-  if (doc) Push(QStringLiteral("Штамп листа"), std::move(*doc), Selected());
+  if (doc) Push(tr("Штамп листа"), std::move(*doc), Selected());
 }
 
 void ChainPanel::Shown(std::optional<std::size_t> select) {
@@ -208,7 +208,7 @@ std::optional<std::size_t> ChainPanel::Selected() const {
 }
 
 void ChainPanel::SetStatus(const QString& text, bool error) {
-  SetStatusText(ui.LbChainStatus, QStringLiteral("Сообщение панели"), text);
+  SetStatusText(ui.LbChainStatus, tr("Сообщение панели"), text);
   if (!text.isEmpty()) Announce(ui.LbChainStatus);
   SetTextColour(ui.LbChainStatus,
                 error ? kRefusal : QApplication::palette().color(QPalette::WindowText));
@@ -239,12 +239,12 @@ void ChainPanel::ShowEditor() {
   const bool adding = adding_.has_value();
   ui.GbState->setEnabled(adding || row);
   ui.BtCancel->setVisible(adding);
-  ui.BtApply->setText(adding ? QStringLiteral("Добавить") : QStringLiteral("Применить"));
+  ui.BtApply->setText(adding ? tr("Добавить") : tr("Применить"));
   for (QLineEdit* edit : ui.StackSource->findChildren<QLineEdit*>()) edit->clear();
 
   const std::size_t n = chain.states.size();
   if (adding) {
-    ui.GbState->setTitle(QStringLiteral("Новое состояние"));
+    ui.GbState->setTitle(tr("Новое состояние"));
     ui.EdName->setText(QString::fromStdString(process::NextName(chain)));
     const int start = row ? int(*row) : int(n) - 1;
     FillNames(ui.CbFrom, chain, n, start);
@@ -254,7 +254,7 @@ void ChainPanel::ShowEditor() {
     ui.CbKind->setCurrentIndex(*adding_);
   } else if (row) {
     const process::ChainState& state = chain.states[*row];
-    ui.GbState->setTitle(QStringLiteral("Состояние ") + QString::fromStdString(state.name));
+    ui.GbState->setTitle(tr("Состояние %1").arg(QString::fromStdString(state.name)));
     ui.EdName->setText(QString::fromStdString(state.name));
     // A process starts from states above it.
     const process::Process* p = state.process();
@@ -281,7 +281,7 @@ void ChainPanel::ShowEditor() {
       }
     }
   } else {
-    ui.GbState->setTitle(QStringLiteral("Состояние"));
+    ui.GbState->setTitle(tr("Состояние"));
     ui.EdName->clear();
     FillNames(ui.CbFrom, chain, 0, -1);
     for (QComboBox* box : StateChoices(this)) FillNames(box, chain, 0, -1);
@@ -314,9 +314,7 @@ void ChainPanel::RowChanged() {
 void ChainPanel::StartAdding(int kind) {
   const std::size_t n = Document().chain.states.size();
   if (kind != kGivenPage && n == 0) {
-    SetStatus(QStringLiteral("Сначала задайте состояние: процесс начинается из выбранного "
-                             "состояния"),
-              true);
+    SetStatus(tr("Сначала задайте состояние: процесс начинается из выбранного состояния"), true);
     return;
   }
   if (kind != kGivenPage) {
@@ -352,8 +350,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
     source = process::Given{type, first, read(SecondCaption(type), ui.EdSecond)};
   } else {
     if (ui.CbFrom->currentIndex() < 0) {
-      SetStatus(QStringLiteral("Процесс начинается из состояния выше в цепочке, а выше этого "
-                               "состояний нет"),
+      SetStatus(tr("Процесс начинается из состояния выше в цепочке, а выше этого состояний нет"),
                 true);
       return std::nullopt;
     }
@@ -415,16 +412,14 @@ void ChainPanel::ApplyClick() {
     auto doc = Tried(added, [&](process::Document& d) {
       return process::AddState(d, {name, *source});
     });
-    if (doc) Push(QStringLiteral("Добавление ") + ui.EdName->text(), std::move(*doc), added);
+    if (doc) Push(tr("Добавление %1").arg(ui.EdName->text()), std::move(*doc), added);
     return;
   }
   const std::size_t i = *Selected();
   auto doc = Tried(i, [&](process::Document& d) {
-    process::Chain edited = d.chain;
-    edited.states[i] = {name, *source};
-    return process::Commit(d, std::move(edited));
+    return process::SetState(d, i, {name, *source});
   });
-  if (doc) Push(QStringLiteral("Изменение ") + StateName(Document().chain, i), std::move(*doc), i);
+  if (doc) Push(tr("Изменение %1").arg(StateName(Document().chain, i)), std::move(*doc), i);
 }
 
 void ChainPanel::RemoveClick() {
@@ -437,8 +432,8 @@ void ChainPanel::RemoveClick() {
     for (const std::size_t j : dependents) names << QString::fromStdString(chain.states[j].name);
     QWidget* host = Host();
     QMessageBox box(QMessageBox::Question, host->windowTitle().remove(QStringLiteral("[*]")),
-                    QStringLiteral("Удалить состояние %1? Вместе с ним будут удалены полученные "
-                                   "из него состояния: %2.")
+                    tr("Удалить состояние %1? Вместе с ним будут удалены полученные из него "
+                       "состояния: %2.")
                         .arg(name, names.join(QStringLiteral(", "))),
                     QMessageBox::Yes | QMessageBox::No, host);
     box.setObjectName(QStringLiteral("RemoveStateBox"));
@@ -448,7 +443,7 @@ void ChainPanel::RemoveClick() {
   auto doc = Tried(*row, [&](process::Document& d) { return process::Remove(d, *row); });
   if (!doc) return;
   const std::size_t left = doc->chain.states.size();
-  Push(QStringLiteral("Удаление ") + name, std::move(*doc),
+  Push(tr("Удаление %1").arg(name), std::move(*doc),
        left == 0 ? std::nullopt : std::optional<std::size_t>(std::min(*row, left - 1)));
 }
 
@@ -460,7 +455,7 @@ void ChainPanel::ChainBarEdited() {
   } else if (auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
                return process::SetBarInput(d, *e.value);
              })) {
-    Push(QStringLiteral("Давление ") + EntryText(*e.value), std::move(*doc), Selected());
+    Push(tr("Давление %1").arg(EntryText(*e.value)), std::move(*doc), Selected());
     return;
   }
   ui.EdChainBar->setText(EntryText(Document().chain.barInput));
@@ -468,23 +463,22 @@ void ChainPanel::ChainBarEdited() {
 
 void ChainPanel::AltitudeEdited() {
   if (ui.EdChainAltitude->text().trimmed().isEmpty()) return;
-  const Entry e = ReadEntry(QStringLiteral("Высота"), ui.EdChainAltitude->text());
+  const Entry e = ReadEntry(tr("Высота"), ui.EdChainAltitude->text());
   if (!e.value) {
     SetStatus(e.problem, true);
     return;
   }
   const auto pressure = PressureFromAltitude(*e.value);
   if (!pressure) {
-    SetStatus(QStringLiteral("Высота ") + EntryText(*e.value) +
-                  QStringLiteral(" м вне диапазона стандартной атмосферы: от −500 до 11000 м"),
+    SetStatus(tr("Высота %1 м вне диапазона стандартной атмосферы: от −500 до 11000 м")
+                  .arg(EntryText(*e.value)),
               true);
     return;
   }
   if (*pressure == Document().chain.barInput) return;
   if (auto doc = Tried(Document().chain.states.size(),
                        [&](process::Document& d) { return process::SetBarInput(d, *pressure); }))
-    Push(QStringLiteral("Давление по высоте ") + EntryText(*e.value) + QStringLiteral(" м"),
-         std::move(*doc), Selected());
+    Push(tr("Давление по высоте %1 м").arg(EntryText(*e.value)), std::move(*doc), Selected());
 }
 
 void ChainPanel::FlowEdited() {
@@ -495,7 +489,7 @@ void ChainPanel::FlowEdited() {
   } else if (auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
                return process::SetFlow(d, *e.value);
              })) {
-    Push(QStringLiteral("Расход ") + EntryText(*e.value), std::move(*doc), Selected());
+    Push(tr("Расход %1").arg(EntryText(*e.value)), std::move(*doc), Selected());
     return;
   }
   ui.EdFlow->setText(EntryText(Document().chain.flow));
@@ -505,7 +499,7 @@ void ChainPanel::DiagramClicked(const QPointF& position) {
   if (!ui.BtClickPoint->isChecked() || !view_) return;
   const auto pair = view_->PointerPair(position);
   if (!pair || !view_->ReadoutAt(position)) {
-    SetStatus(QStringLiteral("Точка вне диаграммы: состояние не добавлено"), true);
+    SetStatus(tr("Точка вне диаграммы: состояние не добавлено"), true);
     return;
   }
   const std::size_t added = Document().chain.states.size();
@@ -514,7 +508,7 @@ void ChainPanel::DiagramClicked(const QPointF& position) {
   auto doc = Tried(added, [&](process::Document& d) {
     return process::AddState(d, {name, given});
   });
-  if (doc) Push(QStringLiteral("Точка ") + QString::fromStdString(name), std::move(*doc), added);
+  if (doc) Push(tr("Точка %1").arg(QString::fromStdString(name)), std::move(*doc), added);
 }
 
 }  // namespace idcalc

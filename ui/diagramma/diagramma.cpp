@@ -10,7 +10,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +37,7 @@
 #include "ui/ending.h"
 #include "ui/error_box.h"
 #include "ui/handler.h"
+#include "ui/language_menu.h"
 #include "ui/screen_fit.h"
 #include "ui/spravka/spravka.h"
 
@@ -107,38 +110,37 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.N16, &QAction::toggled, this, [this] { Redraw(); });
   ConnectHandler(ui.N17, &QAction::triggered, this, &TForm4::EditTitleBlock);
   QAction* panel = ui.DockChain->toggleViewAction();
-  panel->setText(QStringLiteral("&Панель цепочки"));
+  panel->setText(tr("&Панель цепочки"));
   ui.N6->addAction(panel);
   // "Модель": the other model's saturation curve beside the diagram's own.
-  QMenu* models = new QMenu(QStringLiteral("&Модель"), ui.MainMenu1);
+  QMenu* models = new QMenu(tr("&Модель"), ui.MainMenu1);
   models->setObjectName(QStringLiteral("NModel"));
-  models->setAccessibleName(QStringLiteral("Модель"));
+  models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->addMenu(models);
-  compareModels_ = models->addAction(QStringLiteral("&Сравнить модели"));
+  compareModels_ = models->addAction(tr("&Сравнить модели"));
   compareModels_->setObjectName(QStringLiteral("NCompareModels"));
   compareModels_->setCheckable(true);
   compareModels_->setToolTip(
-      QStringLiteral("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
+      tr("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
   connect(compareModels_, &QAction::toggled, this, [this] { Redraw(); });
-  // The chain's own model, as an edit, above the comparison.
-  models->insertSeparator(compareModels_);
+  // The chain's own model, as an edit, above the comparison, in the registry's order.
+  QAction* const separator = models->insertSeparator(compareModels_);
   auto* chainModels = new QActionGroup(models);
-  for (const auto& [action, model, name] :
-       {std::tuple{&chainTables_, Model::Tables, "NChainModelTables"},
-        std::tuple{&chainAshrae_, Model::Ashrae, "NChainModelAshrae"}}) {
-    *action = new QAction(QString::fromUtf8(ModelName(model).data()), models);
-    models->insertAction(models->actions().front(), *action);
-    (*action)->setObjectName(QString::fromLatin1(name));
-    (*action)->setCheckable(true);
-    chainModels->addAction(*action);
-    const Model chosen = model;
-    connect(*action, &QAction::triggered, this,
-            [this, chosen] { RunHandler([&] { SetChainModel(chosen); }); });
+  for (const Model model : Models()) {
+    auto* action = new QAction(QString::fromUtf8(model.name().data()), models);
+    models->insertAction(separator, action);
+    // "NChainModelTables", "NChainModelAshrae": the key with a capital.
+    QString key = QString::fromUtf8(model.key().data());
+    key[0] = key[0].toUpper();
+    action->setObjectName(QStringLiteral("NChainModel") + key);
+    action->setCheckable(true);
+    chainModels->addAction(action);
+    chainModelActions_.push_back(action);
+    connect(action, &QAction::triggered, this,
+            [this, model] { RunHandler([&] { SetChainModel(model); }); });
   }
-  // The tables first, as in the calculation window.
-  models->removeAction(chainTables_);
-  models->insertAction(chainAshrae_, chainTables_);
-  AddHelp(this, QStringLiteral("Окно диаграммы"), ui.MainMenu1);
+  AddLanguageMenu(ui.MainMenu1);
+  AddHelp(this, tr("Окно диаграммы"), ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
   // Room for the editor's fields; narrower only where the screen is.
   resizeDocks({ui.DockChain}, {kPanelWidth}, Qt::Horizontal);
@@ -146,7 +148,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   // What the keyboard's cursor moves to is read out; what the pointer does is only shown.
   MakeAnnouncing(ui.LbReadout);
   const auto readout = [this](const QString& text) {
-    SetStatusText(ui.LbReadout, QStringLiteral("Отсчет"), text);
+    SetStatusText(ui.LbReadout, tr("Отсчет"), text);
   };
   connect(ui.Diagram, &DiagramView::readoutChanged, this, readout);
   readout(QString());
@@ -174,7 +176,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.Diagram, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
     const QString readout = ui.Diagram->ReadoutText(at);
-    menu.addAction(QStringLiteral("&Копировать"), this,
+    menu.addAction(tr("&Копировать"), this,
                    [readout] { QGuiApplication::clipboard()->setText(readout); });
     menu.addAction(ui.ActCopyTable);
     menu.exec(ui.Diagram->mapToGlobal(at));
@@ -185,14 +187,12 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.ActRedo, &QAction::triggered, history, &QUndoStack::redo);
   const auto named = [](QAction* action, const QString& verb) {
     return [action, verb](const QString& edit) {
-      action->setText(edit.isEmpty() ? verb
-                                     : verb + QStringLiteral(" «") + edit + QStringLiteral("»"));
+      //: An undo or redo entry and the edit it takes back: "&Отменить «Добавление B»".
+      action->setText(edit.isEmpty() ? verb : tr("%1 «%2»").arg(verb, edit));
     };
   };
-  connect(history, &QUndoStack::undoTextChanged, this,
-          named(ui.ActUndo, QStringLiteral("&Отменить")));
-  connect(history, &QUndoStack::redoTextChanged, this,
-          named(ui.ActRedo, QStringLiteral("&Повторить")));
+  connect(history, &QUndoStack::undoTextChanged, this, named(ui.ActUndo, tr("&Отменить")));
+  connect(history, &QUndoStack::redoTextChanged, this, named(ui.ActRedo, tr("&Повторить")));
   connect(history, &QUndoStack::canUndoChanged, ui.ActUndo, &QAction::setEnabled);
   connect(history, &QUndoStack::canRedoChanged, ui.ActRedo, &QAction::setEnabled);
   ui.ActUndo->setEnabled(false);
@@ -207,6 +207,7 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message.toStdString())));
   });
   document_.SetUser(this);
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
   setWindowModified(document_.Unsaved());
   ShowChainPath(document_.Path());
   Redraw();
@@ -253,6 +254,26 @@ void TForm4::resizeEvent(QResizeEvent* event) {
   const int room = width() - ui.Diagram->minimumWidth();
   if (room >= needed)
     resizeDocks({ui.DockChain}, {std::min(room, std::max(needed, kPanelWidth))}, Qt::Horizontal);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination typed = key->keyCombination();
+    const auto is = [&typed](const QAction* action) {
+      for (const QKeySequence& s : action->shortcuts())
+        if (s.count() == 1 && s[0] == typed) return true;
+      return false;
+    };
+    // Not claimed by the field: the window's shortcut takes the key.
+    if (field && ((is(ui.ActUndo) && !field->isUndoAvailable()) ||
+                  (is(ui.ActRedo) && !field->isRedoAvailable()))) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm4::showEvent(QShowEvent* event) {
@@ -312,7 +333,8 @@ void TForm4::Redraw() {
   if (!ui.N16->isChecked()) onScreen.titleBlock.reset();  // pages only, unless asked
   ui.Diagram->SetScene(onScreen);
   ui.Diagram->SetSelected(ui.ChainPanel->Selected());
-  if (chainTables_) (model == Model::Ashrae ? chainAshrae_ : chainTables_)->setChecked(true);
+  if (!chainModelActions_.isEmpty())
+    chainModelActions_.at(static_cast<qsizetype>(ModelNumber(model)))->setChecked(true);
 }
 
 render::DiagramScene TForm4::Scene() const {
@@ -346,13 +368,13 @@ DocumentUser::Changes TForm4::AskAboutChanges() {
   // The window the question is about is in front of it.
   if (isHidden()) Bring();
   QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                  QStringLiteral("Цепочка изменена. Сохранить изменения?"),
+                  tr("Цепочка изменена. Сохранить изменения?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setObjectName(QStringLiteral("CloseChainBox"));
   // Qt's Russian calls Discard "Отклонить", and without its translation all three are English.
-  box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.button(QMessageBox::Save)->setText(tr("Сохранить"));
+  box.button(QMessageBox::Discard)->setText(tr("Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
@@ -371,7 +393,7 @@ QString TForm4::AskSaveFile(const QString& proposed) {
 
 bool TForm4::AskRecover() {
   QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                  QStringLiteral("Восстановить цепочку, не сохраненную при прошлом завершении?"),
+                  tr("Восстановить цепочку, не сохраненную при прошлом завершении?"),
                   QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
   box.setObjectName(QStringLiteral("RecoveryBox"));
   box.setDefaultButton(QMessageBox::Yes);
@@ -381,9 +403,8 @@ bool TForm4::AskRecover() {
 }
 
 void TForm4::ShowChainPath(const QString& path) {
-  setWindowTitle(QStringLiteral("I-d диаграмма") +
-                 (path.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(path).fileName()) +
-                 QStringLiteral("[*]"));
+  setWindowTitle(path.isEmpty() ? tr("I-d диаграмма[*]")
+                                : tr("I-d диаграмма — %1[*]").arg(QFileInfo(path).fileName()));
 }
 
 void TForm4::NewChain() {
@@ -410,8 +431,11 @@ void TForm4::OpenChainFile(const QString& path) {
 void TForm4::SetChainModel(Model model) {
   if (const auto refusal = document_.SetModel(model)) {
     Redraw();  // the radio item back on the chain's model
-    throw std::runtime_error(std::string(refusal->what()) + "\nЦепочка остается в модели «" +
-                             std::string(ModelName(Chain().chain.model)) + "».");
+    const std::string_view model = Chain().chain.model.name();
+    throw std::runtime_error(tr("%1\nЦепочка остается в модели «%2».")
+                                 .arg(QString::fromStdString(refusal->what()),
+                                      QString::fromUtf8(model.data(), qsizetype(model.size())))
+                                 .toStdString());
   }
 }
 
@@ -427,7 +451,7 @@ void TForm4::FillRecentMenu() {
     connect(action, &QAction::triggered, this,
             [this, path] { RunHandler([&] { OpenChainFile(path); }); });
   }
-  if (recent.isEmpty()) ui.MenuRecent->addAction(QStringLiteral("(нет)"))->setEnabled(false);
+  if (recent.isEmpty()) ui.MenuRecent->addAction(tr("(нет)"))->setEnabled(false);
 }
 
 void TForm4::Copy() {

@@ -93,6 +93,9 @@ class TForm4 : public QMainWindow, public DocumentUser {
   void dropEvent(QDropEvent* event) override;
   // Gives the chain panel back the width its buttons need once the window has room again.
   void resizeEvent(QResizeEvent* event) override;
+  // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) in a field undo and redo its own typing while it has any,
+  // then the chain's edits: a line edit claims the keys even with nothing of its own to undo.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The menu's handlers; printing and export themselves are in diagram_output.h.
@@ -122,11 +125,10 @@ class TForm4 : public QMainWindow, public DocumentUser {
   std::optional<diagram::StatePoint> state_;
   std::optional<Fixed4> hiddenStateBarInput_;
   std::optional<Model> hiddenStateModel_;
-  Model model_ = Model::Tables;  // the calculation window's
+  Model model_;  // the calculation window's
   bool geometryCompares_ = false;
   QAction* compareModels_ = nullptr;
-  QAction* chainTables_ = nullptr;
-  QAction* chainAshrae_ = nullptr;
+  QList<QAction*> chainModelActions_;  // the chain's model, in the registry's order
   std::unique_ptr<PrintSetup> printSetup_;
   std::unique_ptr<SaveChooser> saveChooser_;
   std::unique_ptr<ChainFiles> chainFiles_;

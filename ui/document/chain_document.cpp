@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kRecentFiles = 8;
 const QString kRecentKey = QStringLiteral("chain/recentFiles");
-const QString kNotKept = QStringLiteral("\nИзменения цепочки не сохраняются для восстановления.");
+// Said after a recovery file's problem.
+QString NotKept() {
+  return ChainDocument::tr("\nИзменения цепочки не сохраняются для восстановления.");
+}
 
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -53,7 +56,8 @@ class ChainEdit : public QUndoCommand {
 }  // namespace
 
 QString ProposedFile(const QString& chainPath, const QString& suffix) {
-  if (chainPath.isEmpty()) return QDir::home().filePath(QStringLiteral("цепочка") + suffix);
+  //: The file name proposed for a chain without a file, before its suffix.
+  if (chainPath.isEmpty()) return QDir::home().filePath(ChainDocument::tr("цепочка") + suffix);
   const QFileInfo info(chainPath);
   QString base = info.fileName();
   for (const QString& known : {kChainSuffix, QStringLiteral(".json")})
@@ -108,7 +112,7 @@ std::optional<process::ChainError> ChainDocument::SetModel(Model model) {
   process::Chain candidate = edited.chain;
   candidate.model = model;
   if (auto refusal = process::Commit(edited, std::move(candidate))) return refusal;
-  Push(QStringLiteral("Модель: ") + QString::fromUtf8(ModelName(model).data()), std::move(edited),
+  Push(tr("Модель: %1").arg(QString::fromUtf8(model.name().data())), std::move(edited),
        std::nullopt, std::nullopt);
   return std::nullopt;
 }
@@ -242,7 +246,7 @@ void ChainDocument::KeepChain() {
   const auto error = recovery_.Write(doc_.chain, path_);
   if (error && !recoveryWarned_) {
     recoveryWarned_ = true;
-    emit warning(QString::fromStdString(*error) + kNotKept);
+    emit warning(QString::fromStdString(*error) + NotKept());
   }
 }
 
@@ -251,12 +255,10 @@ void ChainDocument::OfferRecovery() {
   RecoveryFile::Left left;
   if (const auto error = recovery_.Read(left)) {
     const QString aside = recovery_.PutAside();
-    emit warning(QStringLiteral("Цепочку, не сохраненную при прошлом завершении, не удалось "
-                                "восстановить: ") +
-                 QString::fromStdString(*error) +
-                 (aside.isEmpty() ? QString()
-                                  : QStringLiteral("\nФайл восстановления сохранен как «") + aside +
-                                        QStringLiteral("».")));
+    emit warning(
+        tr("Цепочку, не сохраненную при прошлом завершении, не удалось восстановить: %1")
+            .arg(QString::fromStdString(*error)) +
+        (aside.isEmpty() ? QString() : tr("\nФайл восстановления сохранен как «%1».").arg(aside)));
     return;
   }
   if (user_ && user_->AskRecover()) {
@@ -278,7 +280,7 @@ void ChainDocument::Recover(RecoveryFile::Left left) {
   }
   Replace(std::move(base), left.chainPath);
   const std::optional<std::size_t> first = First(left.document);
-  Push(QStringLiteral("Восстановление цепочки"), std::move(left.document), std::nullopt, first);
+  Push(tr("Восстановление цепочки"), std::move(left.document), std::nullopt, first);
 }
 
 }  // namespace idcalc

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 
+#include "core/language.h"
 #include "fileio/errno_text.h"
 #include "fileio/read_file.h"
 #include "fileio/write_file.h"
@@ -24,6 +26,11 @@ constexpr std::size_t kMaxPathBytes = 4096;  // PATH_MAX
 
 std::string Local(const QString& path) {
   return QFile::encodeName(path).toStdString();
+}
+
+// A message of the recovery file in the program's language, marked by QT_TRANSLATE_NOOP.
+std::string Tr(const char* source) {
+  return QCoreApplication::translate("RecoveryFile", source).toStdString();
 }
 
 QString LockPath() {
@@ -44,27 +51,32 @@ void RemoveFile(const QString& path) {
 RecoveryFile::RecoveryFile() {
   const QString folder = DataFolder();
   if (!QDir().mkpath(folder)) {
-    problem_ = "Не удалось создать каталог «" + Local(folder) + "»";
+    problem_ = Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Не удалось создать каталог «%1»")),
+                    {Local(folder)});
     return;
   }
   const std::string lock = Local(LockPath());
   const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
   if (fd < 0) {
-    problem_ = errno == ELOOP
-                   ? "«" + lock + "» — символьная ссылка"
-                   : "Не удалось создать файл «" + lock + "»: " + fileio::ErrnoText(errno);
+    const int error = errno;
+    problem_ = error == ELOOP
+                   ? Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "«%1» — символьная ссылка")), {lock})
+                   : Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Не удалось создать файл «%1»: %2")),
+                          {lock, fileio::ErrnoText(error)});
     return;
   }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem_ = "«" + lock + "» — не обычный файл";
+    problem_ = Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "«%1» — не обычный файл")), {lock});
     ::close(fd);
     return;
   }
   // A lock that a running program holds is never taken over; one whose program is gone is free.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK)
-      problem_ = "Не удалось заблокировать файл «" + lock + "»: " + fileio::ErrnoText(errno);
+      problem_ =
+          Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Не удалось заблокировать файл «%1»: %2")),
+               {lock, fileio::ErrnoText(errno)});
     ::close(fd);
     return;
   }
@@ -107,10 +119,11 @@ std::optional<std::string> RecoveryFile::Read(Left& out) const {
                                          fileio::Links::Refuse))
     return error;
   Left left{process::NewDocument(), QString()};
-  const std::string where = "Файл «" + Local(Path()) + "», ";
+  const std::string where =
+      Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Файл «%1», ")), {Local(Path())});
   try {
     if (auto refusal = process::Commit(left.document, process::ChainFromJson(text).chain))
-      return where + "цепочка: " + refusal->what();
+      return where + Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "цепочка: %1")), {refusal->what()});
   } catch (const process::ChainFileError& e) {
     return where + e.what();
   }

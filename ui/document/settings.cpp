@@ -41,12 +41,12 @@ QString DataFolder() {
 
 Model StoredModel() {
   const QByteArray key = Settings().value(kModelKey).toString().toUtf8();
-  return ModelFromKey(std::string_view(key.constData(), static_cast<std::size_t>(key.size())))
-      .value_or(Model::Tables);
+  return ModelByKey(std::string_view(key.constData(), static_cast<std::size_t>(key.size())))
+      .value_or(Model());
 }
 
 void StoreModel(Model model) {
-  const std::string_view key = ModelKey(model);
+  const std::string_view key = model.key();
   Settings().setValue(kModelKey, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
 }
 

@@ -50,7 +50,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   ConnectHandler(ui.Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
   ConnectHandler(ui.Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
   connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &QWidget::close);
-  AddHelp(this, QStringLiteral("Выбор пары величин"));
+  AddHelp(this, tr("Выбор пары величин"));
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

@@ -7,7 +7,7 @@
 
 #include "core/air_state.h"
 #include "core/calculation.h"
-#include "core/calculator.h"
+#include "core/model.h"
 #include "ui/print_setup.h"
 #include "ui/secunda/pdf_file_choice.h"
 #include "ui_secunda.h"
@@ -79,6 +79,24 @@ class TForm1 : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The entries of a calculation: the input type and the three texts.
+  struct Entries {
+    int inputType = 0;
+    QByteArray first, second, pressure;
+  };
+  // A calculation's texts as shown and what the diagram draws of it.
+  struct Shown {
+    CalcResult texts;
+    ModelCalculation calculation;
+  };
+  // The calculation in `model`; raises CalcError.
+  Shown Calculate(Model model, const Entries& entries) const;
+  // In the window's model; a refusal of the tables that the physical model can calculate says so.
+  Shown CalculateOrSayWhere(const Entries& entries) const;
+  void ShowResults(const Shown& shown);
+  // The report and both result lines emptied, the last calculation forgotten.
+  void ClearResults();
+
   // One page of the client area in white without the buttons, as Button3Click prints it.
   void PrintPage(QPrinter& printer);
 
@@ -87,10 +105,12 @@ class TForm1 : public QMainWindow {
   // The file "Сохранить в PDF…" proposes: the last one written, at first idcalc.pdf at home.
   QString pdfPath_;
   int shownInputType_ = 0;
-  Model model_ = Model::Tables;
-  QAction* modelTables_ = nullptr;
-  QAction* modelAshrae_ = nullptr;
+  Model model_;
+  QList<QAction*> modelActions_;  // "Модель"'s items, in the registry's order
   QLabel* lbModel_ = nullptr;
+  QMenu* modelsMenu_ = nullptr;
+  // What the shown results were calculated from: a change of model calculates them anew.
+  std::optional<Entries> lastEntries_;
   // The last calculation that succeeded: the diagram window shows it when first opened.
   std::optional<ModelCalculation> lastCalculated_;
 };

@@ -17,13 +17,19 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/language.h"
+
 namespace idcalc {
 
 TForm5* Form5 = nullptr;
 
 namespace {
 
-const QUrl kManual(QStringLiteral("qrc:/help/manual.ru.md"));
+// The manual in the program's language: the Russian one, or the English docs/manual.md.
+QUrl Manual() {
+  return QUrl(CurrentLanguage() == Language::English ? QStringLiteral("qrc:/help/manual.md")
+                                                     : QStringLiteral("qrc:/help/manual.ru.md"));
+}
 // Pictures wider than this are shown scaled down to it, in pixels.
 constexpr int kPictureWidth = 720;
 
@@ -34,7 +40,7 @@ void NarrowPictures(QTextDocument& document) {
       const QTextFragment fragment = it.fragment();
       QTextImageFormat picture = fragment.charFormat().toImageFormat();
       if (!fragment.isValid() || !picture.isValid()) continue;
-      const QImage image(QStringLiteral(":") + kManual.resolved(picture.name()).path());
+      const QImage image(QStringLiteral(":") + Manual().resolved(picture.name()).path());
       if (image.isNull() || image.width() <= kPictureWidth) continue;
       picture.setWidth(kPictureWidth);
       picture.setHeight(qreal(image.height()) * kPictureWidth / image.width());
@@ -55,15 +61,15 @@ QTextBlock Heading(const QTextDocument& document, const QString& text) {
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("TForm5"));
-  setWindowTitle(QStringLiteral("Справка — I-d диаграмма"));
+  setWindowTitle(tr("Справка — I-d диаграмма"));
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_->setObjectName(QStringLiteral("Manual"));
-  browser_->setAccessibleName(QStringLiteral("Руководство пользователя"));
+  browser_->setAccessibleName(tr("Руководство пользователя"));
   browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  browser_->setSource(kManual, QTextDocument::MarkdownResource);
+  browser_->setSource(Manual(), QTextDocument::MarkdownResource);
   NarrowPictures(*browser_->document());
   resize(820, 640);
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
@@ -123,9 +129,9 @@ void AddHelp(QWidget* window, const QString& heading, QMenuBar* menu) {
     QObject::connect(key, &QShortcut::activated, window, open);
     return;
   }
-  auto* help = menu->addMenu(QStringLiteral("&Справка"));
+  auto* help = menu->addMenu(TForm5::tr("&Справка"));
   help->setObjectName(QStringLiteral("NHelp"));
-  auto* manual = help->addAction(QStringLiteral("&Руководство пользователя"));
+  auto* manual = help->addAction(TForm5::tr("&Руководство пользователя"));
   manual->setObjectName(QStringLiteral("ActHelp"));
   manual->setShortcut(QKeySequence::HelpContents);
   QObject::connect(manual, &QAction::triggered, window, open);
