@@ -14,7 +14,9 @@ namespace idcalc::cli {
 // standard error, and with `json` also to `out` as {"error": …}. The chain's warnings (frost on a
 // recovery) go to standard error, and the status stays 0.
 // With `barInput`, the chain is calculated at that pressure instead of its file's.
+// With `zone` (a key for ZoneOption), the table says where each state lies in that zone; an
+// unknown zone is bad usage (2).
 int RunChainCommand(const char* path, bool json, OutputBuffer& out,
-                    std::optional<Fixed4> barInput = std::nullopt);
+                    std::optional<Fixed4> barInput = std::nullopt, const char* zone = nullptr);
 
 }  // namespace idcalc::cli

@@ -83,7 +83,7 @@ constexpr StateFields kFields = FieldBit(StateField::BarInput) | FieldBit(StateF
 // kJ/(g·°C) (ASHRAE Handbook—Fundamentals 2017 SI, ch. 1).
 extern const ModelDef kAshraeModel = {
     .key = "ashrae",
-    .name = "По формулам ASHRAE",
+    .name = {"По формулам ASHRAE", "By the ASHRAE formulas"},
     .calculate = Calculate,
     .windowsState = false,
     .reducesByFactor = false,

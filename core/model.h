@@ -17,6 +17,7 @@
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/fixed4.h"
+#include "core/language.h"
 
 namespace idcalc {
 
@@ -86,8 +87,8 @@ inline Reading ReadingOf(const ModelState& s) {
 
 // A model's operations and properties.
 struct ModelDef {
-  std::string_view key;   // in files, on the command line and in the settings: "tables"
-  std::string_view name;  // as the menu, every title and page give it
+  std::string_view key;  // in files, on the command line and in the settings: "tables"
+  Phrase name;           // as the menu, every title and page give it
 
   // Calculates the pair of `inputType` that the request stored in `s` (barInput and the input
   // type's two fields, air_state.h kFirstEntry and kSecondEntry) into `out`. Returns false with
@@ -141,7 +142,8 @@ class Model {
   const ModelDef* operator->() const { return def_; }
   const ModelDef& operator*() const { return *def_; }
   std::string_view key() const { return def_->key; }
-  std::string_view name() const { return def_->name; }
+  // Its name in the current language.
+  std::string_view name() const { return Say(def_->name); }
   bool isDefault() const { return *this == Model(); }
 
   friend constexpr bool operator==(Model, Model) = default;

@@ -101,7 +101,7 @@ std::optional<Reading> AtEnthalpyLimit(const Calculator& calc, Fixed4 t) {
 
 extern const ModelDef kTablesModel = {
     .key = "tables",
-    .name = "По таблицам I-d диаграммы",
+    .name = {"По таблицам I-d диаграммы", "By the I-d diagram's tables"},
     .calculate = Calculate,
     .windowsState = true,
     .reducesByFactor = true,

@@ -15,6 +15,7 @@
 #include "process/processes.h"
 #include "process/texts.h"
 #include "process/utf8.h"
+#include "process/zones.h"
 
 namespace idcalc::process {
 namespace {
@@ -131,6 +132,17 @@ Calculated Calculate(const Chain& chain) {
     chainFails("В цепочке больше " + std::to_string(kMaxStates) + " состояний");
   if (chain.titleBlock)
     if (const auto problem = TitleBlockProblem(*chain.titleBlock)) chainFails(*problem);
+  if (chain.zones.size() > kMaxZones)
+    chainFails("В цепочке больше " + std::to_string(kMaxZones) + " зон");
+  for (std::size_t i = 0; i < chain.zones.size(); ++i) {
+    const UserZone& zone = chain.zones[i];
+    if (const auto problem = ZoneProblem(zone))
+      chainFails((NameProblem(zone.name) ? "Зона № " + std::to_string(i + 1)
+                                         : "Зона «" + zone.name + "»") +
+                 ": " + *problem);
+    for (std::size_t j = 0; j < i; ++j)
+      if (chain.zones[j].name == zone.name) chainFails("Зона «" + zone.name + "» уже есть");
+  }
 
   const Calculator calc(chain.barInput, chain.model);
   const idcalc::Limits limits = idcalc::ComputeLimits(calc);

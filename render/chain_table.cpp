@@ -1,6 +1,7 @@
 // Laying out and drawing the chain's table under the diagram.
 #include "render/chain_table.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 
@@ -252,7 +253,8 @@ void TableBlock::Paint(QPainter& p, const QPointF& at) const {
     p.setPen(style::kText);
     p.drawText(QRectF(at.x(), at.y() + size_.height() - line, size_.width(), line),
                Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Не поместилось строк таблицы: %1; вся таблица — в экспорте CSV")
+               QCoreApplication::translate(
+                   "ChainTable", "Не поместилось строк таблицы: %1; вся таблица — в экспорте CSV")
                    .arg(hiddenRows_));
   }
   p.restore();

@@ -447,6 +447,13 @@
     </message>
 </context>
 <context>
+    <name>ChainTable</name>
+    <message>
+        <source>Не поместилось строк таблицы: %1; вся таблица — в экспорте CSV</source>
+        <translation>Table rows that did not fit: %1; the whole table is in the CSV export</translation>
+    </message>
+</context>
+<context>
     <name>ChainTexts</name>
     <message>
         <source>%1: введите число</source>
@@ -507,6 +514,29 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>I-d диаграмма влажного воздуха</source>
+        <translation>Mollier (h-x) diagram of moist air</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>формат определяется расширением: .pdf, .svg, .png или .json</source>
+        <translation>the extension gives the format: .pdf, .svg, .png or .json</translation>
+    </message>
+    <message>
+        <source>размер изображения вне пределов от 1 до 20000 точек</source>
+        <translation>the picture&apos;s size is outside 1 to 20000 pixels</translation>
+    </message>
+    <message>
+        <source>диаграмма не нарисована</source>
+        <translation>the diagram was not drawn</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Язык / Language</source>
@@ -515,6 +545,191 @@
     <message>
         <source>Язык системы</source>
         <translation>System language</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>Цепочка процессов: состояния — точки с именами, процессы — стрелки от начального состояния к конечному</source>
+        <translation>Process chain: states are named points, processes arrows from the start state to the end state</translation>
+    </message>
+    <message>
+        <source>Смешение: прямая между смешиваемыми состояниями, смесь лежит на ней</source>
+        <translation>Mixing: the straight line between the states mixed, the mixture lies on it</translation>
+    </message>
+    <message>
+        <source>Охлаждение с осушением: луч от начала через выход к точке ADP (кольцо) на линии насыщения</source>
+        <translation>Cooling with dehumidification: a ray from the start through the outlet to the ADP point (ring) on the saturation line</translation>
+    </message>
+    <message>
+        <source>Рекуперация: приток — стрелка к его выходу, вытяжка — штриховая стрелка к ее выходу (кольцо) по балансу тепла</source>
+        <translation>Heat recovery: the supply an arrow to its outlet, the exhaust a dashed arrow to its outlet (ring) by the heat balance</translation>
+    </message>
+    <message>
+        <source>Вне диаграммы, только в таблице: %1</source>
+        <translation>Outside the diagram, in the table only: %1</translation>
+    </message>
+    <message>
+        <source>Точка расчета (%1) не показана: пока открыта цепочка, диаграмма строится при ее давлении, %2</source>
+        <translation>The calculation&apos;s point (%1) is not shown: while a chain is open, the diagram is drawn at its pressure, %2</translation>
+    </message>
+    <message>
+        <source>Модель: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Изотермы t, °С: через 1 °С, подписаны через 5 °С; в области тумана — с жидкой водой</source>
+        <translation>Isotherms t, °C: every 1 °C, labelled every 5 °C; in the fog with liquid water</translation>
+    </message>
+    <message>
+        <source>Изотермы t, °С: через 1 °С, подписаны через 5 °С</source>
+        <translation>Isotherms t, °C: every 1 °C, labelled every 5 °C</translation>
+    </message>
+    <message>
+        <source>Линии d = const: через 1 г/кГ, значения — на шкале внизу</source>
+        <translation>Lines of x = const (d on the I-d diagram): every 1 g/kg, their values on the scale below</translation>
+    </message>
+    <message>
+        <source>Относительная влажность F, %</source>
+        <translation>Relative humidity φ (F on the I-d diagram), %</translation>
+    </message>
+    <message>
+        <source>Линия насыщения, F = 100 %</source>
+        <translation>Saturation line, φ = 100 %</translation>
+    </message>
+    <message>
+        <source>Линия насыщения %1: для сравнения моделей</source>
+        <translation>Saturation line %1: to compare the models</translation>
+    </message>
+    <message>
+        <source>Изоэнтальпы I, кДж/кГ: через 2 кДж/кГ, подписаны через 10; температура мокрого термометра вдоль них почти постоянна</source>
+        <translation>Isenthalps h (I on the I-d diagram), kJ/kg: every 2 kJ/kg, labelled every 10; the wet-bulb temperature is nearly constant along them</translation>
+    </message>
+    <message>
+        <source>Изоэнтальпы I, кДж/кГ: через 2 кДж/кГ, подписаны через 10; по ним же отсчитывают температуру мокрого термометра</source>
+        <translation>Isenthalps h (I on the I-d diagram), kJ/kg: every 2 kJ/kg, labelled every 10; the wet-bulb temperature is read along them</translation>
+    </message>
+    <message>
+        <source>На этих изоэнтальпах точка росы по таблицам расчета меняется скачком</source>
+        <translation>On these isenthalps the tables&apos; dew point jumps</translation>
+    </message>
+    <message>
+        <source>Край диаграммы: пределы печатных I-d диаграмм</source>
+        <translation>Edge of the diagram: the limits of printed Mollier charts</translation>
+    </message>
+    <message>
+        <source>Край диаграммы: дальше расчет не ведется</source>
+        <translation>Edge of the diagram: no calculation beyond it</translation>
+    </message>
+    <message>
+        <source>Угловой масштаб ε, кДж/кГ: луч от полюса (0 °С, d = 0) к отметке на рамке; процесс «Луч ε» с тем же ε идет параллельно лучу</source>
+        <translation>Protractor ε, kJ/kg: a ray from the pole (0 °C, x = 0) to its mark on the frame; a process “Ray ε” with the same ε runs parallel to the ray</translation>
+    </message>
+    <message>
+        <source>Шкала внизу: парциальное давление водяного пара pп при P = %1 Па против влагосодержания d</source>
+        <translation>Scale below: the partial pressure of water vapour pw at P = %1 Pa against the moisture content x</translation>
+    </message>
+    <message>
+        <source>Точка расчета (%1) не показана: цепочка с состояниями рассчитана %2 и остается в своей модели, пока ее не очистят или не закроют</source>
+        <translation>The calculation&apos;s point (%1) is not shown: the chain with states is calculated %2 and stays in its model until it is emptied or closed</translation>
+    </message>
+    <message>
+        <source>Состояние и построение: вниз по d = const до точки росы, по I = const до температуры мокрого термометра</source>
+        <translation>The state and its construction: down x = const to the dew point, along h = const to the wet-bulb temperature</translation>
+    </message>
+    <message>
+        <source>(иней)</source>
+        <translation>(frost)</translation>
+    </message>
+    <message>
+        <source>tр (иней) — температура точки росы (инея): ниже 0 °С насыщение над льдом</source>
+        <translation>tdp (frost): the dew point over ice, the frost point: below 0 °C saturation is over ice</translation>
+    </message>
+    <message>
+        <source>Сухой воздух (d = 0): точки росы нет, ее линия построения не проводится</source>
+        <translation>Dry air (x = 0): no dew point, and no construction line to it</translation>
+    </message>
+    <message>
+        <source>По таблицам температура мокрого термометра и точка росы ниже 0 °С не определены: их линии построения не проводятся</source>
+        <translation>The tables do not define the wet-bulb temperature and the dew point below 0 °C: their construction lines are not drawn</translation>
+    </message>
+    <message>
+        <source>По таблицам точка росы на %1 К выше линии насыщения: линия построения идет к ней, а не к линии</source>
+        <translation>By the tables the dew point lies %1 K above the saturation line: the construction line goes to it, not to the line</translation>
+    </message>
+    <message>
+        <source>По таблицам точка росы на %1 К ниже линии насыщения, в области тумана: линия построения идет к ней, а не к линии</source>
+        <translation>By the tables the dew point lies %1 K below the saturation line, in the fog: the construction line goes to it, not to the line</translation>
+    </message>
+    <message>
+        <source>F &gt; 100 %: точка лежит за линией насыщения</source>
+        <translation>φ &gt; 100 %: the point lies beyond the saturation line</translation>
+    </message>
+    <message>
+        <source>Точка вне диаграммы: стрелка у края указывает на нее</source>
+        <translation>Point outside the diagram: the arrow at the edge points to it</translation>
+    </message>
+    <message>
+        <source>По d и I точки диаграмма дает t = %1 °С, F = %2 %</source>
+        <translation>By the point&apos;s x and h the diagram gives t = %1 °C, φ = %2 %</translation>
+    </message>
+    <message>
+        <source>: при P ≠ 101325 Па этот тип исходных данных приводит температуру к нормальному давлению дважды</source>
+        <translation>: at P ≠ 101325 Pa this input pair reduces the temperature to the normal pressure twice</translation>
+    </message>
+    <message>
+        <source>Легенда не поместилась: не показано записей — %1</source>
+        <translation>The legend did not fit: entries not shown: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Marker</name>
+    <message>
+        <source>вне диаграммы</source>
+        <translation>outside the diagram</translation>
+    </message>
+</context>
+<context>
+    <name>Painter</name>
+    <message>
+        <source>pп, кПа</source>
+        <translation>pw, kPa</translation>
+    </message>
+    <message>
+        <source>pп, Па</source>
+        <translation>pw, Pa</translation>
+    </message>
+    <message>
+        <source>Влагосодержание d, г/кГ</source>
+        <translation>Moisture content x, g/kg</translation>
+    </message>
+    <message>
+        <source>Энтальпия I, кДж/кГ</source>
+        <translation>Enthalpy h, kJ/kg</translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>ε, кДж/кГ</source>
+        <translation>ε, kJ/kg</translation>
+    </message>
+    <message>
+        <source>Туман</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>F &gt; 100 %</source>
+        <translation>φ &gt; 100 %</translation>
+    </message>
+    <message>
+        <source>I-d диаграмма влажного воздуха, P = %1 Па, %2</source>
+        <translation>Mollier (h-x) diagram of moist air, P = %1 Pa, %2</translation>
+    </message>
+    <message>
+        <source>При этом давлении диаграмма не строится: коэффициент давления k = %1 лежит вне промежутка от 0 до 10.</source>
+        <translation>No diagram at this pressure: the pressure factor k = %1 lies outside 0 to 10.</translation>
     </message>
 </context>
 <context>
@@ -1007,8 +1222,8 @@ The recovery file is kept as “%1”.</translation>
         <translation>yyyy-MM-dd</translation>
     </message>
     <message>
-        <source>%1; по формулам ASHRAE расчет возможен: %2</source>
-        <translation>%1; the ASHRAE formulas can calculate it: %2</translation>
+        <source>%1; %2 расчет возможен: %3</source>
+        <translation>%1; %2 it can be calculated: %3</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,7 @@ const render::DiagramLayout& DiagramView::Layout() const {
     const render::DiagramScene scene = Scene();
     layout_.emplace(scene, QRectF(rect()), logicalDpiY());
     layoutSeparator_ = scene.separator;
+    // The legend's room comes with the layout, and the scroll bar of a legend too long for it.
     const_cast<DiagramView*>(this)->UpdateLegendScroll();
   }
   return *layout_;
@@ -305,6 +306,14 @@ void DiagramView::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_0:
       ShowWhole();
+      return;
+    // A legend too long for its area scrolls from the keyboard too.
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+      if (legendScroll_->isHidden()) break;
+      legendScroll_->triggerAction(event->key() == Qt::Key_PageDown
+                                       ? QAbstractSlider::SliderPageStepAdd
+                                       : QAbstractSlider::SliderPageStepSub);
       return;
     default:
       break;
