@@ -3,6 +3,7 @@
 // it cannot mean marked, the Handbook's further properties.
 #include "lib/case.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -174,13 +175,16 @@ void SetValues(idcalc_result& result, Model model, const Values& r, unsigned opt
   result.message = nullptr;
 }
 
-// The whole case: the pair, then the three conversions in order (the first entry that is no
-// number names the error), the pressure's range, then the entries stored as the calculator
-// stores them, then the model.
-void CalculateCase(Model model, unsigned options, int pair, double first, double second,
-                   double pressure, idcalc_result& result) {
-  if (pair < IDCALC_PAIR_D_H || pair > IDCALC_PAIR_T_TDP)
-    return Fail(result, FaultCode::Pair, options);
+// The start of a case: the pair, then the three conversions in order (the first entry that is
+// no number names the error), the pressure's range, then the entries stored on the fresh state
+// `s` as the request stores them (the pair (t, dew point) as (t, F), whose fields take any two
+// numbers). Returns false with the failure in `result`.
+bool EnterCase(unsigned options, int pair, double first, double second, double pressure,
+               AirState& s, idcalc_result& result) {
+  if (pair < IDCALC_PAIR_D_H || pair > IDCALC_PAIR_T_TDP) {
+    Fail(result, FaultCode::Pair, options);
+    return false;
+  }
   const double entries[3] = {first, second, pressure};
   const int shifts[3] = {FirstShift(pair, options), SecondShift(pair, options), 0};
   long double values[3];
@@ -188,30 +192,30 @@ void CalculateCase(Model model, unsigned options, int pair, double first, double
     if (!TryEntry(entries[i], shifts[i], values[i])) {
       SetFailure(result, IDCALC_FAULT_CONVERSION, options);
       result.message = ConversionText(entries[i], options);
-      return;
+      return false;
     }
-  if (options & IDCALC_PRESSURE_MMHG) {
-    if (!(pressure >= kLowestMmHg && pressure <= kHighestMmHg))
-      return Fail(result, FaultCode::PressureRangeMmHg, options);
-  } else if (!(pressure >= kLowestPa && pressure <= kHighestPa)) {
-    return Fail(result, FaultCode::PressureRangePa, options);
+  const bool mmHg = (options & IDCALC_PRESSURE_MMHG) != 0;
+  if (mmHg ? !(pressure >= kLowestMmHg && pressure <= kHighestMmHg)
+           : !(pressure >= kLowestPa && pressure <= kHighestPa)) {
+    Fail(result, mmHg ? FaultCode::PressureRangeMmHg : FaultCode::PressureRangePa, options);
+    return false;
   }
-  // The stores of the request, as the batch makes them, then the model: the pair (t, dew point)
-  // is entered as (t, F), whose fields take any two numbers.
-  AirState s;
-  s.inputType = pair == IDCALC_PAIR_T_TDP ? kTempHumidity : pair;
+  const int entered = pair == IDCALC_PAIR_T_TDP ? kTempHumidity : pair;
+  s.inputType = entered;
   CalcFault fault;
-  ModelState out;
-  if (pair != IDCALC_PAIR_T_TDP) {
-    if (!TryCalculateValues(model, s, pair, values[0], values[1], values[2], out, fault))
-      return Fail(result, fault, options);
-    return SetValues(result, model, ValuesOf(out), options);
-  }
-  if (!TryEnterValues(s, kTempHumidity, values[0], values[1], values[2], fault))
-    return Fail(result, fault, options);
+  if (TryEnterValues(s, entered, values[0], values[1], values[2], fault)) return true;
+  Fail(result, fault, options);
+  return false;
+}
+
+// The pair (t, dew point) after its stores: d is the model's saturated d at the dew point, then
+// (t, d) is the case.
+void CalculateDewPointPair(Model model, unsigned options, const AirState& s,
+                           idcalc_result& result) {
   const Fixed4 t = s.airTemp, dewPoint = s.humidity;
   if (dewPoint.raw > t.raw) return Fail(result, FaultCode::DewPointAboveTemp, options);
-  // d is the model's saturated d at the dew point, then (t, d) is the case.
+  CalcFault fault;
+  ModelState out;
   if (!RunStored(model, s, kTempHumidity, dewPoint, Fixed4{kSaturatedRaw}, out, fault))
     return Fail(result, fault, options);
   const Fixed4 d = out[StateField::Moisture];
@@ -222,6 +226,18 @@ void CalculateCase(Model model, unsigned options, int pair, double first, double
         !RunStored(model, s, kTempHumidity, t, Fixed4{kSaturatedRaw}, out, fault))
       return Fail(result, fault, options);
   }
+  SetValues(result, model, ValuesOf(out), options);
+}
+
+// One whole case.
+void CalculateCase(Model model, unsigned options, int pair, double first, double second,
+                   double pressure, idcalc_result& result) {
+  AirState s;
+  if (!EnterCase(options, pair, first, second, pressure, s, result)) return;
+  if (pair == IDCALC_PAIR_T_TDP) return CalculateDewPointPair(model, options, s, result);
+  CalcFault fault;
+  ModelState out;
+  if (!model->calculate(s, pair, false, out, fault)) return Fail(result, fault, options);
   SetValues(result, model, ValuesOf(out), options);
 }
 
@@ -254,15 +270,50 @@ std::size_t CalculateBlock(int model, unsigned options, std::size_t n, const int
                            const double* first, const double* second, const double* pressure,
                            idcalc_result* out) {
   // The C library numbers the models in the registry's order.
-  const std::optional<Model> m = ModelByNumber(model);
-  if (!m) {
+  const std::optional<Model> found = ModelByNumber(model);
+  if (!found) {
     for (std::size_t i = 0; i < n; ++i) SetFailure(out[i], IDCALC_FAULT_MODEL, options);
     return n;
   }
+  const Model m = *found;
   std::size_t failed = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    CalculateCase(*m, options, pair[i], first[i], second[i], pressure[i], out[i]);
-    failed += out[i].fault != IDCALC_OK;
+  if (m->calculateMany == nullptr) {
+    for (std::size_t i = 0; i < n; ++i) {
+      CalculateCase(m, options, pair[i], first[i], second[i], pressure[i], out[i]);
+      failed += out[i].fault != IDCALC_OK;
+    }
+    return failed;
+  }
+  // A model that calculates many at once: each case entered as CalculateCase enters it, the
+  // stored pairs calculated together a block at a time (the (t, dew point) pair on its own).
+  constexpr std::size_t kMany = 64;
+  StoredPair pairs[kMany];
+  ModelState states[kMany];
+  bool ok[kMany];
+  CalcFault faults[kMany];
+  std::size_t where[kMany];  // the result of each stored pair
+  for (std::size_t start = 0; start < n; start += kMany) {
+    const std::size_t end = std::min(n, start + kMany);
+    std::size_t stored = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      AirState s;
+      if (!EnterCase(options, pair[i], first[i], second[i], pressure[i], s, out[i])) continue;
+      if (pair[i] == IDCALC_PAIR_T_TDP) {
+        CalculateDewPointPair(m, options, s, out[i]);
+        continue;
+      }
+      pairs[stored] = {pair[i], s.*kFirstEntry[pair[i] - 1], s.*kSecondEntry[pair[i] - 1],
+                       s.barInput};
+      where[stored++] = i;
+    }
+    m->calculateMany(pairs, stored, states, ok, faults);
+    for (std::size_t j = 0; j < stored; ++j) {
+      if (ok[j])
+        SetValues(out[where[j]], m, ValuesOf(states[j]), options);
+      else
+        Fail(out[where[j]], faults[j], options);
+    }
+    for (std::size_t i = start; i < end; ++i) failed += out[i].fault != IDCALC_OK;
   }
   return failed;
 }
