@@ -119,12 +119,17 @@ TEST_P(TableModelRefuses, ByTheToolAndTheLibrary) {
   EXPECT_EQ(json.status, 1);
   EXPECT_NE(json.out.find("\"error\":\"" + Boxed(c) + "\"}"), std::string::npos) << json.out;
 
+  // The library checks a pressure's range in its unit first, with a message of its own.
   idcalc_result r;
-  EXPECT_EQ(idcalc_calculate(IDCALC_MODEL_TABLES, c.type, std::strtod(c.first, nullptr),
-                             std::strtod(c.second, nullptr), std::strtod(c.pressure, nullptr), &r),
-            IDCALC_FAULT_OUT_OF_DIAGRAM);
+  EXPECT_NE(
+      idcalc_calculate(IDCALC_MODEL_TABLES, IDCALC_RUSSIAN, c.type, std::strtod(c.first, nullptr),
+                       std::strtod(c.second, nullptr), std::strtod(c.pressure, nullptr), &r),
+      IDCALC_OK);
   ASSERT_NE(r.message, nullptr);
-  EXPECT_EQ(std::string(r.message), Boxed(c));
+  if (c.message == kModelPressureMessage || c.message == kPressureOutOfDiagramMessage)
+    EXPECT_TRUE(std::string(r.message).starts_with("Барометрическое давление")) << r.message;
+  else
+    EXPECT_EQ(std::string(r.message), Boxed(c));
   EXPECT_TRUE(std::isnan(r.t));
 }
 
@@ -205,9 +210,10 @@ TEST_P(ImpossibleValues, AreEmptyInTheBatchNullInJsonNanInTheLibrary) {
   EXPECT_EQ(batchJson.out, single.out);
 
   idcalc_result r;
-  ASSERT_EQ(idcalc_calculate(idcalc_model_by_name(c.model), c.type, std::strtod(c.first, nullptr),
-                             std::strtod(c.second, nullptr), std::strtod(c.pressure, nullptr), &r),
-            IDCALC_OK);
+  ASSERT_EQ(
+      idcalc_calculate(idcalc_model_by_name(c.model), 0, c.type, std::strtod(c.first, nullptr),
+                       std::strtod(c.second, nullptr), std::strtod(c.pressure, nullptr), &r),
+      IDCALC_OK);
   EXPECT_EQ(std::isnan(r.wet_bulb), *c.wetBulb == '\0');
   EXPECT_EQ(std::isnan(r.dew_point), *c.dewPoint == '\0');
   if (*c.wetBulb != '\0') {

@@ -1,21 +1,22 @@
-"""The module refuses what no air has and gives NaN for a wet bulb or dew point the model does
-not mean, as the batch does: the examples of each rule, one table each."""
+"""The module refuses what no air has and gives NaN, with its flag, for a wet bulb or dew point the
+model does not mean, as the batch leaves its field empty: the examples of each rule, a table each."""
 
 import math
 import unittest
 
 import idcalc
 
-# (type, first, second, pressure, the message after "error: ")
+# (pair, first, second, pressure, the message idcalc-cli --batch prints after "error: "); the
+# module checks a pressure's range in its unit first, with a message of its own.
 REFUSALS = [
-    (3, 20, 50, -101325, "Барометрическое давление должно быть больше 0."),
+    (3, 20, 50, -101325, "Барометрическое давление"),
     (3, 20, -1, 101325, "Относительная влажность меньше 0."),
     (5, -10, -11, 101325, "Влагосодержание меньше 0."),
     (2, 20, -1000, 101325, "Влагосодержание меньше 0."),
     (5, 20, 20.0001, 101325, "Температура мокрого термометра выше температуры воздуха."),
 ]
 
-# (model, type, first, second, pressure, wet bulb, dew point): None where not given
+# (model, pair, first, second, pressure, wet bulb, dew point): None where not given
 MARKED = [
     ("tables", 3, -10, 80, 101325, None, None),  # a dew point above the air, below 0 °C
     ("tables", 3, 20, 100, 101325, None, 19.9417),  # the wet bulb above the air at saturation
@@ -30,15 +31,18 @@ class Truth(unittest.TestCase):
     def test_refusals_name_the_quantity(self):
         for case in REFUSALS:
             with self.subTest(case=case):
-                r = idcalc.calculate(*case[:4])
-                self.assertEqual(r["error"][0], case[4])
+                r = idcalc.calculate([case[0]], case[1], case[2], case[3], model="tables",
+                                     messages="ru")
+                self.assertNotEqual(r["fault"][0], 0)
+                self.assertTrue(r["error"][0].startswith(case[4]), r["error"][0])
                 self.assertTrue(math.isnan(r["t"][0]))
 
-    def test_values_not_meant_are_nan(self):
+    def test_values_not_meant_are_nan_with_their_flag(self):
         for model, *pair, wet, dew in MARKED:
             with self.subTest(model=model, pair=pair):
-                r = idcalc.calculate(*pair, model=model)
-                self.assertIsNone(r["error"][0])
+                r = idcalc.calculate([pair[0]], *pair[1:], model=model)
+                self.assertEqual(r["fault"][0], 0)
+                self.assertEqual(bool(r["flags"][0] & idcalc.NO_WET_BULB), wet is None)
                 for column, expected in (("wetBulb", wet), ("dewPoint", dew)):
                     if expected is None:
                         self.assertTrue(math.isnan(r[column][0]), column)
