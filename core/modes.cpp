@@ -151,11 +151,4 @@ ModeRoutine ModeRoutineFor(int inputType) {
   return IsInputType(inputType) ? kRoutines[inputType - 1] : nullptr;
 }
 
-TryModeRoutine TryModeRoutineFor(int inputType) {
-  static constexpr TryModeRoutine kRoutines[] = {TryCalcFromMoistureEnthalpy,
-                                                 TryCalcFromTempEnthalpy, TryCalcFromTempHumidity,
-                                                 TryCalcFromTempMoisture, TryCalcFromTempWetBulb};
-  return IsInputType(inputType) ? kRoutines[inputType - 1] : nullptr;
-}
-
 }  // namespace idcalc
