@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "cli/output_buffer.h"
 #include "core/fixed4.h"
@@ -14,7 +16,12 @@ namespace idcalc::cli {
 // standard error, and with `json` also to `out` as {"error": …}. The chain's warnings (frost on a
 // recovery) go to standard error, and the status stays 0.
 // With `barInput`, the chain is calculated at that pressure instead of its file's.
+// With `zone` (a key for ZoneOption), the table says where each state lies in that zone; an
+// unknown zone is bad usage (2).
 int RunChainCommand(const char* path, bool json, OutputBuffer& out,
-                    std::optional<Fixed4> barInput = std::nullopt);
+                    std::optional<Fixed4> barInput = std::nullopt, const char* zone = nullptr);
+
+// The refusal of the chain file at `path` at the pressure of --altitude, in the current language.
+std::string AtAltitude(std::string_view path, std::string_view refusal);
 
 }  // namespace idcalc::cli

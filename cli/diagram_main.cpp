@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/chain_command.h"
 #include "cli/failures.h"
 #include "cli/locale_separator.h"
 #include "cli/options.h"
@@ -52,6 +53,10 @@ constexpr std::string_view kUsage =
     "  --altitude M           the standard atmosphere's pressure at M metres above sea level\n"
     "                         (-500 to 11000; ASHRAE Handbook - Fundamentals 2017, ch. 1,\n"
     "                         eq. 3) in place of PRESSURE; with --chain, the chain at it\n"
+    "  --zone KEY             shade the comfort zone KEY: gost-residential-cold,\n"
+    "                         gost-residential-warm, gost-public-cold, gost-public-warm\n"
+    "                         (GOST 30494-2011), or with --chain a zone the file names; the\n"
+    "                         chain's table then says where each state lies in it\n"
     "  --model MODEL          tables (the I-d diagram's band tables, the default) or ashrae (the\n"
     "                         ASHRAE Handbook's formulas); not with --chain: a chain is drawn\n"
     "                         in the model its file names\n"
@@ -76,6 +81,7 @@ constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
     {"--altitude", idcalc::cli::kAltitudeMissing},
+    {"--zone", idcalc::cli::kZoneMissing},
     {"--size", "--size needs WxH, e.g. 1600x1000"},
     {"--view", "--view needs TMIN:TMAX:DMAX, e.g. -20:10:4"},
     {"--decimal-separator", "--decimal-separator needs a character"},
@@ -90,6 +96,7 @@ struct Options {
   std::string separator;  // empty: the locale's
   const char* chain = nullptr;
   const char* altitude = nullptr;      // metres, read once the separator is known
+  const char* zone = nullptr;          // a zone's key, resolved with the chain
   std::optional<idcalc::Model> model;  // none given: the tables, or a chain's own
   bool compare = false;
   idcalc::Language language = idcalc::LanguageOfEnvironment();
@@ -154,6 +161,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.compare = true;
     } else if (name == "--altitude") {
       options.altitude = value.data();
+    } else if (name == "--zone") {
+      options.zone = value.data();
     } else if (name == "--chain") {
       if (value.empty()) return "--chain needs a chain file";
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
@@ -249,8 +258,7 @@ int Run(int argc, char** argv) {
       return Failed(*error);
     if (altitudePressure)
       if (const auto refusal = idcalc::process::SetBarInput(chain, *altitudePressure))
-        return Failed("Файл «" + std::string(options.chain) +
-                      "» при давлении по высоте: " + refusal->what());
+        return Failed(idcalc::cli::AtAltitude(options.chain, refusal->what()));
     model = chain.chain.model;
     barInput = chain.chain.barInput;
   } else if (values.size() == 4) {
@@ -259,8 +267,8 @@ int Run(int argc, char** argv) {
     std::string error;
     idcalc::ModelState state;
     idcalc::CalcResult result;
-    if (!idcalc::cli::RunCase(model.value_or(idcalc::Model()), inputType, values[1], values[2], values[3],
-                              state, result, error)) {
+    if (!idcalc::cli::RunCase(model.value_or(idcalc::Model()), inputType, values[1], values[2],
+                              values[3], state, result, error)) {
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(error).c_str());
       return kFailed;
     }
@@ -286,6 +294,14 @@ int Run(int argc, char** argv) {
   idcalc::render::DiagramScene scene{&geometry, withState ? &state : nullptr, separator};
   if (options.chain != nullptr) scene.chain = &chain;
   scene.view = options.view;
+  std::optional<idcalc::process::ComfortZone> zone;
+  if (options.zone != nullptr) {
+    if (const std::string problem = idcalc::cli::ZoneOption(
+            options.zone, options.chain != nullptr ? &chain.chain : nullptr, zone);
+        !problem.empty())
+      return Usage(problem);
+    scene.zone = &*zone;
+  }
   scene.titleBlock = idcalc::render::PageTitleBlock(
       options.chain != nullptr ? chain.chain.titleBlock : std::nullopt);
 

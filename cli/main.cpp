@@ -37,7 +37,8 @@ constexpr std::string_view kUsage =
     "PRESSURE\n"
     "       idcalc-cli --batch [--model MODEL] [--json] [--decimal-separator C] [--jobs N] < "
     "cases\n"
-    "       idcalc-cli --chain FILE.json [--altitude M] [--json] [--decimal-separator C]\n"
+    "       idcalc-cli --chain FILE.json [--altitude M] [--zone KEY] [--json]\n"
+    "                  [--decimal-separator C]\n"
     "       idcalc-cli --altitude M [--model MODEL] [--json] [--decimal-separator C]\n"
     "                  [TYPE FIRST SECOND]\n"
     "\n"
@@ -62,6 +63,10 @@ constexpr std::string_view kUsage =
     "                         failing line is also named on standard error (line N: ...)\n"
     "  --jobs N               calculate a batch on N threads (default 1; 0: every core)\n"
     "  --chain FILE.json      print the table of a process chain file (states and processes)\n"
+    "  --zone KEY             with --chain, a column of where each state lies in the comfort\n"
+    "                         zone KEY: gost-residential-cold, gost-residential-warm,\n"
+    "                         gost-public-cold, gost-public-warm (GOST 30494-2011) or a\n"
+    "                         zone the chain file names\n"
     "  --altitude M           the standard atmosphere's pressure at M metres above sea level\n"
     "                         (-500 to 11000; ASHRAE Handbook - Fundamentals 2017, ch. 1,\n"
     "                         eq. 3) in place of PRESSURE; with --chain, the chain at that\n"
@@ -88,6 +93,7 @@ struct Options {
   const char* separator = nullptr;
   const char* chain = nullptr;
   const char* altitude = nullptr;  // metres, read once the separator is known
+  const char* zone = nullptr;      // a zone's key, resolved with the chain
   unsigned jobs = 1;
   idcalc::Model model;
   bool modelGiven = false;
@@ -102,6 +108,7 @@ constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
     {"--altitude", idcalc::cli::kAltitudeMissing},
+    {"--zone", idcalc::cli::kZoneMissing},
     {"--model", idcalc::cli::kModelMissing},
     {"--jobs", "--jobs needs a number of threads (0: every core)"},
     {"--decimal-separator", "--decimal-separator needs a character"},
@@ -123,6 +130,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
     } else if (name == "--altitude") {
       options.altitude = value.data();
+    } else if (name == "--zone") {
+      options.zone = value.data();
     } else if (name == "--lang") {
       return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--model") {
@@ -150,6 +159,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     return problem;
   if (options.help || options.version) return {};
   if (options.batch && options.chain != nullptr) return "--batch and --chain cannot go together";
+  if (options.zone != nullptr && options.chain == nullptr)
+    return "--zone goes with --chain: it marks where the chain's states lie";
   if (options.chain != nullptr) {
     // A chain is calculated in the model its file names.
     if (options.modelGiven) return "--model does not apply to --chain";
@@ -208,9 +219,8 @@ int RunSingle(const Options& options, std::string_view pressure, OutputBuffer& o
   idcalc::CalcResult result;
   std::string error;
   idcalc::ModelState state;
-  const bool ok =
-      idcalc::cli::RunCase(options.model, inputType, options.positional[1], options.positional[2],
-                           pressure, state, result, error);
+  const bool ok = idcalc::cli::RunCase(options.model, inputType, options.positional[1],
+                                       options.positional[2], pressure, state, result, error);
   if (options.json) {
     if (ok)
       idcalc::cli::AppendStateJson(out, options.model, state,
@@ -254,7 +264,8 @@ int Run(int argc, char** argv) {
     altitudePressure = p;
   }
   if (options.chain != nullptr)
-    return idcalc::cli::RunChainCommand(options.chain, options.json, out, altitudePressure);
+    return idcalc::cli::RunChainCommand(options.chain, options.json, out, altitudePressure,
+                                        options.zone);
   // The pressure written as it would be typed, so that the case reads it back as it is.
   std::string pressure;
   if (altitudePressure) {

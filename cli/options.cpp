@@ -66,6 +66,19 @@ std::string AltitudePressure(std::string_view metres, Fixed4& pressure) {
   return {};
 }
 
+std::string ZoneOption(std::string_view key, const process::Chain* chain,
+                       std::optional<process::ComfortZone>& zone) {
+  static const process::Chain kNoChain;
+  zone = process::ZoneByKey(chain ? *chain : kNoChain, key);
+  if (zone) return {};
+  std::string choices;
+  for (const process::ComfortZone& z : process::StandardZones())
+    choices += (choices.empty() ? "" : ", ") + z.key;
+  if (chain)
+    for (const process::UserZone& z : chain->zones) choices += ", '" + z.name + "'";
+  return "--zone needs one of " + choices + ", not '" + std::string(key) + "'";
+}
+
 std::string ParseLanguage(std::string_view value, Language& language) {
   const std::optional<Language> l = LanguageFromTag(value);
   if (!l) return "--lang needs ru or en, not '" + std::string(value) + "'";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "core/fixed4.h"
 #include "core/language.h"
 #include "core/model.h"
+#include "process/zones.h"
 
 namespace idcalc::cli {
 
@@ -35,6 +37,12 @@ inline constexpr std::string_view kModelMissing = "--model needs tables or ashra
 // --altitude, read with the current decimal separator: a problem, or an empty text.
 std::string AltitudePressure(std::string_view metres, Fixed4& pressure);
 inline constexpr std::string_view kAltitudeMissing = "--altitude needs a height in metres";
+
+// The zone of --zone: a standard zone's key or a name among the chain's own zones (none without a
+// chain): a problem naming the choices, or an empty text.
+std::string ZoneOption(std::string_view key, const process::Chain* chain,
+                       std::optional<process::ComfortZone>& zone);
+inline constexpr std::string_view kZoneMissing = "--zone needs a zone's key";
 // The value of --lang ("ru" or "en") into `language`: a problem, or an empty text. Without the
 // option the tools speak the messages locale's language (core/language.h LanguageOfEnvironment).
 std::string ParseLanguage(std::string_view value, Language& language);

@@ -15,6 +15,7 @@
 #include "process/processes.h"
 #include "process/texts.h"
 #include "process/utf8.h"
+#include "process/zones.h"
 
 namespace idcalc::process {
 namespace {
@@ -148,6 +149,21 @@ Calculated Calculate(const Chain& chain) {
                     {std::to_string(kMaxStates)}));
   if (chain.titleBlock)
     if (const auto problem = TitleBlockProblem(*chain.titleBlock)) chainFails(*problem);
+  if (chain.zones.size() > kMaxZones)
+    chainFails(Fill(Say({"В цепочке больше %1 зон", "The chain has more than %1 zones"}),
+                    {std::to_string(kMaxZones)}));
+  for (std::size_t i = 0; i < chain.zones.size(); ++i) {
+    const UserZone& zone = chain.zones[i];
+    if (const auto problem = ZoneProblem(zone))
+      chainFails((NameProblem(zone.name)
+                      ? Fill(Say({"Зона № %1", "Zone no. %1"}), {std::to_string(i + 1)})
+                      : Fill(Say({"Зона «%1»", "Zone “%1”"}), {zone.name})) +
+                 ": " + *problem);
+    for (std::size_t j = 0; j < i; ++j)
+      if (chain.zones[j].name == zone.name)
+        chainFails(
+            Fill(Say({"Зона «%1» уже есть", "The zone “%1” is there already"}), {zone.name}));
+  }
 
   const Calculator calc(chain.barInput, chain.model);
   const idcalc::Limits limits = idcalc::ComputeLimits(calc);

@@ -133,12 +133,22 @@ struct TitleBlock {
   bool operator==(const TitleBlock&) const = default;
 };
 
+// A zone of the user's own: the indoor air between two temperatures and two relative humidities,
+// kept in the chain's file and drawn, like the standard zones (zones.h), when chosen.
+struct UserZone {
+  std::string name;
+  Fixed4 tMin, tMax;  // °C
+  Fixed4 FMin, FMax;  // %
+  bool operator==(const UserZone&) const = default;
+};
+
 struct Chain {
   Model model;                          // every state completed by this model
   Fixed4 barInput = kStandardBarInput;  // as entered: Pa, or mmHg below 1200
   Fixed4 flow{100000000};               // G, kg/h of dry air: 10000
   std::vector<ChainState> states;
   std::optional<TitleBlock> titleBlock;  // none until typed; files without one open as before
+  std::vector<UserZone> zones;           // the user's own zones, in the order made
 };
 
 }  // namespace idcalc::process

@@ -10,6 +10,7 @@
 #include "fileio/write_file.h"
 #include "process/json_reader.h"
 #include "process/kinds.h"
+#include "process/zones.h"
 #include "text/entry.h"
 
 namespace idcalc::process {
@@ -49,7 +50,8 @@ class Reader {
                   "version %1 is not supported: the program reads versions %2 … %3"},
                  {std::to_string(v), std::to_string(kChainVersion),
                   std::to_string(kLatestChainVersion)}));
-    OnlyKeys(root, "", {"format", "version", "model", "barInput", "flow", "titleBlock", "states"});
+    OnlyKeys(root, "",
+             {"format", "version", "model", "barInput", "flow", "titleBlock", "zones", "states"});
 
     ReadChain out;
     // Optional: a chain written before the physical model, or in the tables, has none.
@@ -65,6 +67,7 @@ class Reader {
     out.chain.barInput = Number(Member(root, "", "barInput"), "barInput");
     out.chain.flow = Number(Member(root, "", "flow"), "flow");
     if (const Value* block = root.find("titleBlock")) out.chain.titleBlock = Title(*block);
+    if (const Value* zones = root.find("zones")) out.chain.zones = Zones(*zones);
     const Value& states = Member(root, "", "states");
     if (states.type != Value::Type::Array)
       Fail(states, "states", Words({"ожидался массив", "an array expected"}));
@@ -99,6 +102,34 @@ class Reader {
     for (const auto& [key, field] : fields)
       if (const Value* text = v.find(key)) *field = String(*text, Path("titleBlock", key));
     return block;
+  }
+
+  // The user's zones: an array of objects, each with its name and the four ends of its ranges.
+  static std::vector<UserZone> Zones(const Value& v) {
+    if (v.type != Value::Type::Array)
+      Fail(v, "zones", Words({"ожидался массив", "an array expected"}));
+    if (v.items.size() > kMaxZones)
+      Fail(v, "zones", Words({"больше %1 зон", "more than %1 zones"}, {std::to_string(kMaxZones)}));
+    std::vector<UserZone> zones;
+    for (std::size_t i = 0; i < v.items.size(); ++i) {
+      const Value& z = v.items[i];
+      const std::string path = "zones[" + std::to_string(i) + "]";
+      if (z.type != Value::Type::Object)
+        Fail(z, path, Words({"ожидался объект", "an object expected"}));
+      OnlyKeys(z, path, {"name", "tMin", "tMax", "FMin", "FMax"});
+      UserZone zone;
+      zone.name = String(Member(z, path, "name"), Path(path, "name"));
+      const std::pair<std::string_view, Fixed4*> ends[] = {
+          {"tMin", &zone.tMin}, {"tMax", &zone.tMax}, {"FMin", &zone.FMin}, {"FMax", &zone.FMax}};
+      for (const auto& [key, end] : ends) *end = Number(Member(z, path, key), Path(path, key));
+      if (const auto problem = ZoneProblem(zone)) Fail(z, path, *problem);
+      for (const UserZone& other : zones)
+        if (other.name == zone.name)
+          Fail(z, path,
+               Words({"зона «%1» уже есть", "the zone “%1” is there already"}, {zone.name}));
+      zones.push_back(std::move(zone));
+    }
+    return zones;
   }
 
   static std::string Path(const std::string& path, std::string_view key) {
@@ -294,6 +325,8 @@ int VersionOf(const Chain& chain) {
   for (const ChainState& s : chain.states)
     if (const Process* p = s.process())
       version = std::max(version, Definition(p->parameters).version);
+  // The user's zones came with the processes of version 2.
+  if (!chain.zones.empty()) version = std::max(version, 2);
   return version;
 }
 
@@ -323,6 +356,23 @@ std::string ChainToJson(const Chain& chain) {
     w.Field("author", chain.titleBlock->author);
     w.Field("date", chain.titleBlock->date);
     w.EndObject();
+  }
+  if (!chain.zones.empty()) {
+    w.BeforeNext("\n  ");
+    w.Key("zones");
+    w.BeginArray();
+    for (const UserZone& z : chain.zones) {
+      w.BeforeNext("\n    ");
+      w.BeginObject();
+      w.Field("name", z.name);
+      w.Field("tMin", z.tMin);
+      w.Field("tMax", z.tMax);
+      w.Field("FMin", z.FMin);
+      w.Field("FMax", z.FMax);
+      w.EndObject();
+    }
+    w.Raw("\n  ");
+    w.EndArray();
   }
   w.BeforeNext("\n  ");
   w.Key("states");

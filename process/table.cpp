@@ -102,6 +102,15 @@ std::string ExhaustNote(const ExhaustOutlet& e, std::string_view sep) {
   return note + Quantity(kCondensate, e.condensate, kKgPerHour, sep);
 }
 
+// The region of the zone that holds the state, or null.
+void ZoneField(JsonWriter& w, const ComfortZone& zone, const Reading& r) {
+  w.Key("zone");
+  if (const auto region = RegionOf(zone, r))
+    w.String(zone.regions[*region].name);
+  else
+    w.Null();
+}
+
 void OptionalField(JsonWriter& w, std::string_view key, const std::optional<Fixed4>& v) {
   w.Key(key);
   if (v)
@@ -112,13 +121,20 @@ void OptionalField(JsonWriter& w, std::string_view key, const std::optional<Fixe
 
 }  // namespace
 
-Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view sep) {
+std::string ZoneCell(const ComfortZone& zone, const Reading& r) {
+  const auto region = RegionOf(zone, r);
+  return region ? zone.regions[*region].name : std::string(Say({"вне зоны", "outside the zone"}));
+}
+
+Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view sep,
+                 const ComfortZone* zone) {
   Table t;
   t.title =
       Fill(Say({"Цепочка процессов: %1; %2", "Process chain: %1; %2"}),
            {PressureText(chain.barInput, sep), Quantity(kSymbolG, chain.flow, kKgPerHour, sep)});
   // The tables are the default and their table stays as it was; the physical model is named.
   if (!chain.model.isDefault()) t.title += "; " + std::string(chain.model.name());
+  if (zone) t.title += Fill(Say({"; зона: %1", "; zone: %1"}), {zone->name});
   t.stateColumns = {
       {Title({"Состояние", "State"}), false},      {Unit(Unchanged("t"), kDegrees), true},
       {Unit(words::kMoisture, kGramsPerKg), true}, {Unit(words::kEnthalpy, kKjPerKg), true},
@@ -130,6 +146,7 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
       {Unit(Unchanged("Δt"), kDegrees), true},    {Unit({"Δd", "Δx"}, kGramsPerKg), true},
       {Unit({"ΔI", "Δh"}, kKjPerKg), true},       {Unit(Unchanged("Q"), kKilowatts), true},
       {Unit({"Вода", "Water"}, kKgPerHour), true}};
+  if (zone) t.stateColumns.push_back({Title({"Зона", "Zone"}), false});
   const auto number = [&](Fixed4 v) { return Number(v, sep); };
   const auto optional = [&](const std::optional<Fixed4>& v) { return v ? number(*v) : ""; };
   for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
@@ -142,6 +159,7 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
                           r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
                                         : std::string(Say(kNoDewPointShort)),
                           std::move(note)});
+      if (zone) t.states.back().push_back(ZoneCell(*zone, r));
     };
     row(state.name, r, c.beyondSaturation ? std::string(Say(kFog)) : "");
     const Process* p = state.process();
@@ -219,7 +237,8 @@ std::string TableTsv(const Table& table) {
   return out;
 }
 
-void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calculated) {
+void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calculated,
+                    const ComfortZone* zone) {
   w.BeginObject();
   w.Field("format", "idcalc-chain-table");
   w.Key("version");
@@ -229,6 +248,27 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
   w.Field("pressure", calculated.pressure);
   w.Field("pressureFactor", calculated.pressureFactor);
   w.Field("flow", calculated.flow);
+  // Only a zone shown adds to the table: the tables of other chains stay as they were.
+  if (zone) {
+    w.Key("zone");
+    w.BeginObject();
+    w.Field("key", zone->key);
+    w.Field("name", zone->name);
+    w.Field("source", zone->source);
+    w.Key("regions");
+    w.BeginArray();
+    for (const ZoneRegion& r : zone->regions) {
+      w.BeginObject();
+      w.Field("name", r.name);
+      w.Field("tMin", r.tMin);
+      w.Field("tMax", r.tMax);
+      w.Field("FMin", r.FMin);
+      w.Field("FMax", r.FMax);
+      w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+  }
   w.Key("states");
   w.BeginArray();
   for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
@@ -239,6 +279,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
     ReadingFields(w, c.reading);
     w.Key("beyondSaturation");
     w.Bool(c.beyondSaturation);
+    if (zone) ZoneField(w, *zone, c.reading);
     w.EndObject();
   }
   w.EndArray();
@@ -275,6 +316,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
       w.Field("condensate", f->exhaust->condensate);
       w.Key("frost");
       w.Bool(f->exhaust->frost);
+      if (zone) ZoneField(w, *zone, f->exhaust->reading);
       w.EndObject();
     }
     w.EndObject();
@@ -283,9 +325,9 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
   w.EndObject();
 }
 
-std::string TableJson(const Chain& chain, const Calculated& calculated) {
+std::string TableJson(const Chain& chain, const Calculated& calculated, const ComfortZone* zone) {
   JsonWriter w;
-  WriteTableJson(w, chain, calculated);
+  WriteTableJson(w, chain, calculated, zone);
   w.Raw("\n");
   return w.take();
 }

@@ -3,6 +3,7 @@
 #include "python/process_module.h"
 
 #include <pybind11/numpy.h>
+#include <pybind11/stl.h>
 
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "core/extended.h"
 #include "process/chain_file.h"
 #include "process/table.h"
+#include "process/zones.h"
 #include "text/entry.h"
 
 namespace py = pybind11;
@@ -56,16 +58,52 @@ process::Document Opened(const std::string& text) {
 
 // The chain's table as idcalc-cli --chain --json writes it, its aligned text with `separator`, and
 // its warnings.
-py::tuple ChainTable(const std::string& text, const std::string& separator) {
+py::tuple ChainTable(const std::string& text, const std::string& separator,
+                     const std::optional<std::string>& zoneKey) {
   const FloatingPointScope scope;
   const process::Document doc = Opened(text);
-  std::string json = process::TableJson(doc.chain, doc.calculated);
+  std::optional<process::ComfortZone> zone;
+  if (zoneKey) {
+    zone = process::ZoneByKey(doc.chain, *zoneKey);
+    if (!zone)
+      throw py::value_error("no zone '" + *zoneKey +
+                            "' among the standard zones and the chain's own");
+  }
+  const process::ComfortZone* shown = zone ? &*zone : nullptr;
+  std::string json = process::TableJson(doc.chain, doc.calculated, shown);
   std::string aligned =
-      process::TableText(process::BuildTable(doc.chain, doc.calculated, separator));
+      process::TableText(process::BuildTable(doc.chain, doc.calculated, separator, shown));
   py::list warnings;
   for (const std::string& w : process::ChainWarnings(doc.chain, doc.calculated, separator))
     warnings.append(py::str(w));
   return py::make_tuple(std::move(json), std::move(aligned), warnings);
+}
+
+// The standard comfort zones as the table's JSON gives a zone: key, name, source, regions.
+py::list StandardZones() {
+  py::list zones;
+  const auto value = [](Fixed4 v) {
+    return static_cast<double>(static_cast<long double>(v.raw) / 10000);
+  };
+  for (const process::ComfortZone& z : process::StandardZones()) {
+    py::list regions;
+    for (const process::ZoneRegion& r : z.regions) {
+      py::dict region;
+      region["name"] = r.name;
+      region["tMin"] = value(r.tMin);
+      region["tMax"] = value(r.tMax);
+      region["FMin"] = value(r.FMin);
+      region["FMax"] = value(r.FMax);
+      regions.append(region);
+    }
+    py::dict zone;
+    zone["key"] = z.key;
+    zone["name"] = z.name;
+    zone["source"] = z.source;
+    zone["regions"] = regions;
+    zones.append(zone);
+  }
+  return zones;
 }
 
 // The chain file's text as the program writes it: read strictly, written anew.
@@ -112,7 +150,9 @@ void RegisterProcess(py::module_& m) {
     }
   });
   m.def("chain_table", &ChainTable, py::arg("text"), py::arg("separator"),
+        py::arg("zone") = py::none(),
         "A chain file's text calculated: (the table's JSON, its aligned text, the warnings).");
+  m.def("standard_zones", &StandardZones, "The standard comfort zones (GOST 30494-2011).");
   m.def("chain_file_text", &ChainFileText, py::arg("text"),
         "A chain file's text as the program writes it.");
   m.def("pressure_from_altitude", &PressureFromAltitudes, py::arg("altitude"),

@@ -76,7 +76,7 @@ QByteArray Json(const DiagramScene& scene) {
         if (!scene.chain) return;
         // The chain's table as one more member of the diagram's object.
         w.Key("chain");
-        process::WriteTableJson(w, scene.chain->chain, scene.chain->calculated);
+        process::WriteTableJson(w, scene.chain->chain, scene.chain->calculated, scene.zone);
       });
   return QByteArray(json.data(), static_cast<qsizetype>(json.size()));
 }

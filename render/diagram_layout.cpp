@@ -76,10 +76,10 @@ DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& target, q
 
 DiagramLayout::DiagramLayout(const DiagramScene& scene, const QRectF& whole, qreal dpi)
     : DiagramLayout(scene.geometry ? *scene.geometry : kNoLines, whole,
-                    HasChain(scene)
-                        ? std::optional(process::BuildTable(
-                              scene.chain->chain, scene.chain->calculated, scene.separator))
-                        : std::nullopt,
+                    HasChain(scene) ? std::optional(process::BuildTable(
+                                          scene.chain->chain, scene.chain->calculated,
+                                          scene.separator, scene.zone))
+                                    : std::nullopt,
                     scene.tableRows, dpi, scene.view ? scene.view : DefaultView(scene),
                     scene.titleBlock.has_value()) {}
 

@@ -20,6 +20,7 @@
 #include "render/state_marker.h"
 #include "render/style.h"
 #include "render/title_block.h"
+#include "render/zone_drawing.h"
 
 namespace idcalc::render {
 namespace {
@@ -414,6 +415,7 @@ void PaintDiagram(QPainter& p, const DiagramLayout& layout, const DiagramScene& 
   p.setBrush(Qt::NoBrush);
   DrawLines(p, layout, g);
   DrawProtractor(p, layout, g);
+  if (scene.zone) DrawZone(p, layout, scene);
   p.restore();
 
   // Labels in the order they give way: the state's tags, the chain's names, the scales, the lines.

@@ -11,6 +11,7 @@
 #include "process/texts.h"
 #include "render/chain_drawing.h"
 #include "render/style.h"
+#include "render/zone_drawing.h"
 #include "text/units.h"
 
 namespace idcalc::render {
@@ -32,14 +33,21 @@ struct Item {
   QString text;
   bool bold = false;
   qreal gap = 0;
+  std::optional<QColor> fill;  // a shaded region's sample, in the sample's place, edged by it
 };
 
 // The entries in order, as the scene gives them.
 class Column {
  public:
   void Entry(const QPen* sample, const QString& text, bool bold = false) {
-    entries_.push_back({sample ? std::optional(*sample) : std::nullopt, text, bold, gap_});
+    entries_.push_back(
+        {sample ? std::optional(*sample) : std::nullopt, text, bold, gap_, std::nullopt});
     gap_ = 0;
+  }
+  // A shaded region's sample: a swatch of `fill` edged by `edge`.
+  void Swatch(const QColor& fill, const QPen& edge, const QString& text, bool bold = false) {
+    Entry(&edge, text, bold);
+    entries_.back().fill = fill;
   }
   void Gap(qreal share) { gap_ += share; }
   std::vector<Item> Take() { return std::move(entries_); }
@@ -89,7 +97,12 @@ std::vector<qreal> Tops(const std::vector<Item>& entries, qreal width, qreal fon
 }
 
 void PaintEntry(QPainter& p, const Item& e, const QPointF& at, qreal width, qreal font) {
-  if (e.sample) {
+  if (e.sample && e.fill) {
+    p.setPen(*e.sample);
+    p.setBrush(*e.fill);
+    p.drawRect(QRectF(at.x(), at.y() + 0.15 * font, 2.5 * font, 0.95 * font));
+    p.setBrush(Qt::NoBrush);
+  } else if (e.sample) {
     p.setPen(*e.sample);
     const qreal mid = at.y() + 0.62 * font;
     p.drawLine(QPointF(at.x(), mid), QPointF(at.x() + 2.5 * font, mid));
@@ -142,6 +155,27 @@ void ChainEntries(Column& c, const DiagramLayout& layout, const DiagramScene& sc
     c.Entry(
         nullptr,
         Legend::tr("Вне диаграммы, только в таблице: %1").arg(outside.join(QStringLiteral(", "))));
+}
+
+// The comfort zone shown: its name and source, then each region's ranges with its shade.
+void ZoneEntries(Column& c, const DiagramLayout& layout, const DiagramScene& scene) {
+  const process::ComfortZone& zone = *scene.zone;
+  c.Gap(0.6);
+  QString title = Legend::tr("Зона комфорта: %1").arg(QString::fromStdString(zone.name));
+  if (!zone.source.empty())
+    title += QStringLiteral(" (") + QString::fromStdString(zone.source) + QStringLiteral(")");
+  c.Entry(nullptr, title, true);
+  const QPen edge = style::Pen(style::kZone, 1.0 * layout.unit());
+  for (std::size_t i = 0; i < zone.regions.size(); ++i) {
+    const process::ZoneRegion& r = zone.regions[i];
+    const QString humidity =
+        r.FMin.raw == 0 ? Legend::tr("до %1").arg(Number(r.FMax, scene))
+                        : Number(r.FMin, scene) + QStringLiteral("…") + Number(r.FMax, scene);
+    c.Swatch(ZoneShade(zone, i), edge,
+             Legend::tr("%1: t %2…%3 °С, F %4 %")
+                 .arg(QString::fromStdString(r.name), Number(r.tMin, scene), Number(r.tMax, scene),
+                      humidity));
+  }
 }
 
 // Why the calculation's point is missing: the chain holds the diagram at another pressure.
@@ -203,6 +237,7 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
             Legend::tr("Шкала внизу: парциальное давление водяного пара pп при P = %1 Па против "
                        "влагосодержания d")
                 .arg(Number(scene.geometry->pressure, scene)));
+  if (scene.zone) ZoneEntries(c, layout, scene);
   if (HasChain(scene)) ChainEntries(c, layout, scene);
   if (scene.hiddenStateBarInput && scene.geometry) HiddenStateEntry(c, scene);
   if (scene.hiddenStateModel && scene.geometry) {
@@ -345,7 +380,7 @@ void DrawLegend(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
     const Item rest{std::nullopt,
                     Legend::tr("Легенда не поместилась: не показано записей — %1")
                         .arg(f.entries.size() - shown),
-                    false, 0};
+                    false, 0, std::nullopt};
     PaintEntry(p, rest, area.topLeft() + QPointF(0, height + kSpacing * font), area.width(), font);
   }
   for (std::size_t i = 0; i < shown; ++i)

@@ -44,7 +44,13 @@ __all__ = [
     "ray",
     "cooler",
     "recovery",
+    "ZONES",
+    "in_zone",
 ]
+
+#: The standard comfort zones by key (GOST 30494-2011): each its "name", "source" (the standard's
+#: table) and "regions", the optimal range first, each "name", "tMin", "tMax", "FMin", "FMax".
+ZONES = {z["key"]: z for z in _idcalc.standard_zones()}
 
 #: A chain that is not a chain file or does not calculate; the message is the program's own.
 ChainError = _idcalc.ChainError
@@ -167,6 +173,7 @@ class Chain:
         self.flow = _number(flow, "flow")
         self.states = []
         self.title_block = None
+        self.zones = []
 
     @classmethod
     def from_json(cls, text):
@@ -178,6 +185,7 @@ class Chain:
         chain.flow = data["flow"]
         chain.states = data["states"]
         chain.title_block = data.get("titleBlock")
+        chain.zones = data.get("zones", [])
         return chain
 
     def given(self, name, state):
@@ -194,6 +202,13 @@ class Chain:
         self.states.append(state)
         return name
 
+    def add_zone(self, name, t, F):
+        """Adds a zone of the chain's own: t and F as (low, high) pairs, in °C and %."""
+        (t_min, t_max), (f_min, f_max) = t, F
+        self.zones.append({"name": name, "tMin": _number(t_min, "t"), "tMax": _number(t_max, "t"),
+                           "FMin": _number(f_min, "F"), "FMax": _number(f_max, "F")})
+        return name
+
     def _document(self):
         doc = {"format": "idcalc-chain", "version": 1}
         if self.model != "tables":
@@ -202,6 +217,8 @@ class Chain:
         doc["flow"] = self.flow
         if self.title_block is not None:
             doc["titleBlock"] = self.title_block
+        if self.zones:
+            doc["zones"] = self.zones
         doc["states"] = self.states
         return doc
 
@@ -215,27 +232,41 @@ class Chain:
         with open(os.fspath(path), "w", encoding="utf-8", newline="") as f:
             f.write(self.to_json())
 
-    def _table(self, separator="."):
-        return _idcalc.chain_table(self.to_json(), separator)
+    def _table(self, separator=".", zone=None):
+        return _idcalc.chain_table(self.to_json(), separator, zone)
 
-    def calculate(self):
+    def calculate(self, zone=None):
         """The chain's table as ``idcalc-cli --chain FILE --json`` prints it, as Python objects:
         "states" (each with its figures), "processes" (Δt, Δd, ΔI, heatW, water, the coil's "adp",
-        a recovery's "exhaust"). ChainError with the program's message when it does not calculate."""
-        return json.loads(self._table()[0])
+        a recovery's "exhaust"). ChainError with the program's message when it does not calculate.
+        With `zone` (a key of ZONES or a name of the chain's own zones), the table has the zone
+        and each state's "zone": the name of the region it lies in, or None."""
+        return json.loads(self._table(zone=zone)[0])
 
-    def table_json(self):
+    def table_json(self, zone=None):
         """The same table as its JSON text, byte for byte what ``idcalc-cli --chain --json``
-        prints."""
-        return self._table()[0]
+        prints (with ``--zone``)."""
+        return self._table(zone=zone)[0]
 
-    def table_text(self, separator="."):
-        """The aligned table that ``idcalc-cli --chain FILE`` prints."""
-        return self._table(separator)[1]
+    def table_text(self, separator=".", zone=None):
+        """The aligned table that ``idcalc-cli --chain FILE`` prints (with ``--zone``)."""
+        return self._table(separator, zone)[1]
 
     def warnings(self):
         """What the engineer should hear of a chain that calculates (frost on a recovery)."""
         return list(self._table()[2])
+
+
+def in_zone(state, zone):
+    """The region of a standard zone (its key in ZONES) that holds the state's t and F, by name
+    ("оптимальная", "допустимая"), or None outside it; both ends of each range included."""
+    if zone not in ZONES:
+        raise ValueError(f"no zone {zone!r}: one of {', '.join(map(repr, ZONES))}")
+    t, F = _number(state["t"], "t"), _number(state["F"], "F")
+    for region in ZONES[zone]["regions"]:
+        if region["tMin"] <= t <= region["tMax"] and region["FMin"] <= F <= region["FMax"]:
+            return region["name"]
+    return None
 
 
 def read_chain(path):

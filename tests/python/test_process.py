@@ -182,6 +182,46 @@ class Refusals(unittest.TestCase):
             process.Chain(model="physical")
 
 
+class Zones(unittest.TestCase):
+    def test_a_zone_shown_gives_what_idcalc_cli_zone_gives(self):
+        path = os.path.join(EXAMPLES, "supply-unit.idchain.json")
+        chain = process.read_chain(path)
+        for zone in process.ZONES:
+            with self.subTest(zone):
+                self.assertEqual(chain.table_json(zone=zone),
+                                 cli("--chain", path, "--json", "--zone", zone))
+        table = chain.calculate(zone="gost-residential-cold")
+        self.assertEqual([s["zone"] for s in table["states"]],
+                         [None, "оптимальная", None, "допустимая", "оптимальная"])
+        with self.assertRaises(ValueError):
+            chain.calculate(zone="office")
+
+    def test_the_chains_own_zones_are_kept_and_chosen_by_name(self):
+        chain = process.Chain()
+        chain.add_zone("Офис", t=(21, 23), F=(40, 55))
+        chain.given("A", {"t": 22, "F": 45})
+        text = chain.to_json()
+        self.assertIn('"zones":[\n    {"name":"Офис","tMin":21,"tMax":23,"FMin":40,"FMax":55}\n  ]',
+                      text)
+        again = process.Chain.from_json(text)
+        self.assertEqual(again.to_json(), text)
+        self.assertEqual(again.calculate(zone="Офис")["states"][0]["zone"], "в зоне")
+        chain.add_zone("Склад", t=(25, 20), F=(0, 90))
+        with self.assertRaises(process.ChainError):
+            chain.to_json()
+
+    def test_in_zone_and_the_standards_numbers(self):
+        cold = process.ZONES["gost-residential-cold"]
+        self.assertEqual([(r["name"], r["tMin"], r["tMax"], r["FMin"], r["FMax"])
+                          for r in cold["regions"]],
+                         [("оптимальная", 20, 22, 30, 45), ("допустимая", 18, 24, 0, 60)])
+        supply = process.steam(process.heat({"t": -15, "F": 80}, t2=21), F2=35)
+        self.assertEqual(process.in_zone(supply, "gost-residential-cold"), "оптимальная")
+        self.assertIsNone(process.in_zone({"t": 30, "F": 50}, "gost-residential-cold"))
+        with self.assertRaises(ValueError):
+            process.in_zone(supply, "Офис")
+
+
 class Altitude(unittest.TestCase):
     def test_equals_idcalc_cli_altitude_and_follows_numpy_shapes(self):
         for metres in (0, 1500, -430, 0.5, 11000):

@@ -279,6 +279,10 @@ class PagesTest : public QObject {
       QApplication::sendEvent(view, &wheel);
       QVERIFY(scroll->value() < scroll->maximum());
       QVERIFY(!view->View());  // the wheel over the legend scrolled it, not the diagram
+      scroll->setValue(0);
+      view->setFocus();
+      QTest::keyClick(view, Qt::Key_PageDown);
+      QVERIFY(scroll->value() > 0);
     } else {
       QVERIFY(!scroll->isVisible());
       QVERIFY(legend.boxes.back().bottom() <= layout.legend().bottom() + 1);

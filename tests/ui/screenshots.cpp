@@ -1,7 +1,8 @@
 // Puts the real windows on the display, drives a typical calculation through them and saves a
 // picture of each window, plus the printed page and the diagram's page as PDF files, then the
 // diagram window with the shipped winter chain and its page with a title block, and the same in
-// the physical model from −26 °C, and the help window (scripts/screenshots.sh runs it).
+// the physical model from −26 °C, the supply unit with its comfort zone, and the help window
+// (scripts/screenshots.sh runs it).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,19 @@ int main(int argc, char** argv) {
   test::Control<QListWidget>(Form4, "ListChain")->setCurrentRow(0);
   QTest::mouseMove(view, view->Layout().Map(20, 40).toPoint());
   Save(Form4, "ashrae-winter-chain");
+
+  // The supply unit: heat recovery with frost on its exhaust side, a heater by its power, steam
+  // by its flow, and the comfort zone of dwellings in the cold period shown from "Вид".
+  test::Control<QAction>(Form4, "NCompareModels")->trigger();
+  auto unit = std::make_unique<test::FixedChainFiles>();
+  unit->open = QStringLiteral(IDCALC_SOURCE_DIR "/examples/supply-unit.idchain.json");
+  Form4->SetChainFiles(std::move(unit));
+  test::Control<QAction>(Form4, "N8")->trigger();
+  if (Form4->Chain().chain.states.size() != 5) qFatal("the supply unit did not open");
+  test::Control<QAction>(Form4, "NZoneGostResidentialCold")->trigger();
+  test::Control<QListWidget>(Form4, "ListChain")->setCurrentRow(2);
+  QTest::mouseMove(view, view->Layout().Map(3, 20).toPoint());
+  Save(Form4, "supply-unit");
 
   return 0;
 }

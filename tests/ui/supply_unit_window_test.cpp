@@ -1,12 +1,19 @@
 // A supply unit laid out in the chain panel as an engineer would: the pressure by the site's
 // altitude, heat recovery from the exhaust with its frost warning, a heater by its power and steam
-// by its flow.
+// by its flow; and comfort zones chosen in "Вид", the chain's own typed in their dialog.
+#include <QDialogButtonBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include "core/altitude.h"
 #include "core/number_text.h"
 #include "process/chain_file.h"
+#include "process/table.h"
 #include "tests/ui/window_test.h"
+#include "ui/diagramma/diagram_view.h"
 
 namespace idcalc::test {
 
@@ -117,6 +124,66 @@ class SupplyUnitWindowTest : public QObject {
     // The height stays while it gives the pressure; undone or typed over, it goes.
     Enter("EdChainBar", QStringLiteral("99000"));
     QCOMPARE(Control<QLineEdit>(Form4, "EdChainAltitude")->text(), QString());
+  }
+
+  void aComfortZoneIsOffUntilChosenAndThenShadedAndInTheTable() {
+    AddGiven(QStringLiteral("А"), 3, "21", "40");
+    AddGiven(QStringLiteral("Б"), 3, "26", "50");
+    const std::string chain = ChainJson();
+    const QImage before = Control<DiagramView>(Form4, "Diagram")->grab().toImage();
+    QVERIFY(!Form4->Scene().zone);
+    QCOMPARE(Form4->ChainTable().stateColumns.size(), 8u);
+    QVERIFY(Control<QAction>(Form4, "NZoneNone")->isChecked());
+    Control<QAction>(Form4, "NZoneGostResidentialCold")->trigger();
+    QVERIFY(Form4->Scene().zone);
+    QCOMPARE(QString::fromStdString(Form4->Scene().zone->key),
+             QStringLiteral("gost-residential-cold"));
+    const process::Table table = Form4->ChainTable();
+    QCOMPARE(QString::fromStdString(table.states[0].back()), QStringLiteral("оптимальная"));
+    QCOMPARE(QString::fromStdString(table.states[1].back()), QStringLiteral("вне зоны"));
+    QVERIFY(Control<DiagramView>(Form4, "Diagram")->grab().toImage() != before);
+    // The zone is a view: the chain and its file are untouched.
+    QCOMPARE(ChainJson(), chain);
+    Control<QAction>(Form4, "NZoneNone")->trigger();
+    QVERIFY(!Form4->Scene().zone);
+  }
+
+  void theChainsOwnZonesAreTypedKeptInItAndChosenByName() {
+    AddGiven(QStringLiteral("А"), 3, "22", "45");
+    // A row whose range is upside down keeps the dialog open with the reason.
+    guard_->OnNext([](QWidget* dialog) {
+      auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("TableZones"));
+      dialog->findChild<QPushButton*>(QStringLiteral("BtAddZone"))->click();
+      table->item(0, 0)->setText(QStringLiteral("Офис"));
+      table->item(0, 1)->setText(QStringLiteral("23"));
+      table->item(0, 2)->setText(QStringLiteral("21"));
+      dialog->findChildren<QDialogButtonBox*>().back()->button(QDialogButtonBox::Ok)->click();
+      QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LbZonesProblem"))->text(),
+               QStringLiteral("Строка 1: t от = 23 °С не ниже t до = 21 °С"));
+      QVERIFY(dialog->isVisible());
+      table->item(0, 1)->setText(QStringLiteral("21"));
+      table->item(0, 2)->setText(QStringLiteral("23"));
+      table->item(0, 3)->setText(QStringLiteral("40"));
+      table->item(0, 4)->setText(QStringLiteral("55"));
+      dialog->findChildren<QDialogButtonBox*>().back()->button(QDialogButtonBox::Ok)->click();
+    });
+    Control<QAction>(Form4, "NZonesEdit")->trigger();
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(Form4->Chain().chain.zones.size(), 1u);
+    QCOMPARE(QString::fromStdString(Form4->Chain().chain.zones[0].name), QStringLiteral("Офис"));
+    QVERIFY(QString::fromStdString(ChainJson())
+                .contains(QStringLiteral(
+                    "\"zones\":[\n    {\"name\":\"Офис\",\"tMin\":21,\"tMax\":23,\"FMin\":40,"
+                    "\"FMax\":55}\n  ]")));
+    // Chosen in "Вид" by its name; undone, the zone goes and the diagram shows none.
+    auto* menu = Control<QMenu>(Form4, "NZone");
+    Q_EMIT menu->aboutToShow();
+    Control<QAction>(Form4, "NZoneOwn1")->trigger();
+    QCOMPARE(QString::fromStdString(Form4->ChainTable().states[0].back()),
+             QStringLiteral("в зоне"));
+    Control<QAction>(Form4, "ActUndo")->trigger();
+    QVERIFY(Form4->Chain().chain.zones.empty());
+    QVERIFY(!Form4->Scene().zone);
   }
 
  private:

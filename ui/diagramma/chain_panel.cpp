@@ -189,6 +189,16 @@ void ChainPanel::SetTitleBlock(const process::TitleBlock& block) {
   if (doc) Push(tr("Штамп листа"), std::move(*doc), Selected());
 }
 
+void ChainPanel::SetZones(const std::vector<process::UserZone>& zones) {
+  if (Document().chain.zones == zones) return;
+  auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
+    process::Chain candidate = d.chain;
+    candidate.zones = zones;
+    return process::Commit(d, std::move(candidate));
+  });
+  if (doc) Push(tr("Зоны цепочки"), std::move(*doc), Selected());
+}
+
 void ChainPanel::Shown(std::optional<std::size_t> select) {
   adding_.reset();
   SetStatus(QString(), false);

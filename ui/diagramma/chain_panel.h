@@ -37,6 +37,8 @@ class ChainPanel : public QWidget {
 
   // The title block of the chain's pages, kept in its file: an edit like any other.
   void SetTitleBlock(const process::TitleBlock& block);
+  // The chain's own comfort zones, kept in its file: an edit like any other.
+  void SetZones(const std::vector<process::UserZone>& zones);
 
  private:
   void ChainBarEdited();

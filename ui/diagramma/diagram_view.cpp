@@ -307,6 +307,14 @@ void DiagramView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_0:
       ShowWhole();
       return;
+    // A legend too long for its area scrolls from the keyboard too.
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+      if (legendScroll_->isHidden()) break;
+      legendScroll_->triggerAction(event->key() == Qt::Key_PageDown
+                                       ? QAbstractSlider::SliderPageStepAdd
+                                       : QAbstractSlider::SliderPageStepSub);
+      return;
     default:
       break;
   }

@@ -61,8 +61,8 @@ class DiagramView : public QWidget {
   // Where the keyboard's cursor is in the widget; none until an arrow key placed it.
   std::optional<QPointF> CursorPosition() const;
 
-  // The scroll bar of a legend too long for its area (the wheel over the legend scrolls it too);
-  // hidden while the legend fits whole.
+  // The scroll bar of a legend too long for its area (the wheel over the legend, Page Up and Page
+  // Down scroll it too); hidden while the legend fits whole.
   QScrollBar* LegendScrollBar() const { return legendScroll_; }
 
  signals:

@@ -34,6 +34,7 @@
 #include "ui/accessible_labels.h"
 #include "ui/diagramma/diagram_output.h"
 #include "ui/diagramma/title_block_dialog.h"
+#include "ui/diagramma/zones_dialog.h"
 #include "ui/ending.h"
 #include "ui/error_box.h"
 #include "ui/handler.h"
@@ -109,6 +110,14 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.N15, &QAction::triggered, ui.Diagram, &DiagramView::ShowWhole);
   connect(ui.N16, &QAction::toggled, this, [this] { Redraw(); });
   ConnectHandler(ui.N17, &QAction::triggered, this, &TForm4::EditTitleBlock);
+  // "Зона комфорта", off until chosen; filled each time it opens, with the chain's own zones.
+  QMenu* zones = new QMenu(tr("Зона &комфорта"), ui.N12);
+  zones->setObjectName(QStringLiteral("NZone"));
+  zones->setAccessibleName(tr("Зона комфорта"));
+  ui.N12->addSeparator();
+  ui.N12->addMenu(zones);
+  FillZoneMenu(zones);
+  connect(zones, &QMenu::aboutToShow, this, [this, zones] { FillZoneMenu(zones); });
   QAction* panel = ui.DockChain->toggleViewAction();
   panel->setText(tr("&Панель цепочки"));
   ui.N6->addAction(panel);
@@ -328,6 +337,8 @@ void TForm4::Redraw() {
     else
       hiddenStateBarInput_ = calculation_->barInput;
   }
+  // The zone as the chain has it now: a zone of its own may have changed or gone with an edit.
+  zone_ = zoneKey_.empty() ? std::nullopt : process::ZoneByKey(Chain().chain, zoneKey_);
   render::DiagramScene onScreen = Scene();
   onScreen.tableRows = kWindowTableRows;
   if (!ui.N16->isChecked()) onScreen.titleBlock.reset();  // pages only, unless asked
@@ -344,11 +355,50 @@ render::DiagramScene TForm4::Scene() const {
   scene.hiddenStateModel = hiddenStateModel_;
   scene.view = ui.Diagram->View();  // printing and saving show what the screen shows
   scene.titleBlock = render::PageTitleBlock(Chain().chain.titleBlock);
+  scene.zone = zone_ ? &*zone_ : nullptr;
   return scene;
 }
 
 process::Table TForm4::ChainTable() const {
-  return process::BuildTable(Chain().chain, Chain().calculated, DecimalSeparator());
+  return process::BuildTable(Chain().chain, Chain().calculated, DecimalSeparator(),
+                             zone_ ? &*zone_ : nullptr);
+}
+
+void TForm4::FillZoneMenu(QMenu* menu) {
+  menu->clear();
+  auto* group = new QActionGroup(menu);
+  const auto add = [&](const QString& text, const QString& name, const std::string& key) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(key == zoneKey_ || (key.empty() && !zone_));
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, key] {
+      zoneKey_ = key;
+      Redraw();
+    });
+  };
+  add(tr("&Нет"), QStringLiteral("NZoneNone"), {});
+  for (const process::ComfortZone& z : process::StandardZones()) {
+    // "NZoneGostResidentialCold": the key in capitalised words.
+    QString name = QStringLiteral("NZone");
+    for (const QString& word : QString::fromStdString(z.key).split(QLatin1Char('-')))
+      name += word.left(1).toUpper() + word.mid(1);
+    add(QString::fromStdString(z.name), name, z.key);
+  }
+  const auto& own = Chain().chain.zones;
+  if (!own.empty()) menu->addSeparator();
+  for (std::size_t i = 0; i < own.size(); ++i)
+    add(tr("Зона «%1»").arg(QString::fromStdString(own[i].name)),
+        QStringLiteral("NZoneOwn") + QString::number(i + 1), own[i].name);
+  menu->addSeparator();
+  QAction* edit = menu->addAction(tr("&Зоны цепочки…"));
+  edit->setObjectName(QStringLiteral("NZonesEdit"));
+  connect(edit, &QAction::triggered, this, [this] { RunHandler([&] { EditZones(); }); });
+}
+
+void TForm4::EditZones() {
+  if (const auto zones = AskZones(Chain().chain.zones, this)) ui.ChainPanel->SetZones(*zones);
 }
 
 void TForm4::EditTitleBlock() {

@@ -108,6 +108,9 @@ class TForm4 : public QMainWindow, public DocumentUser {
   void Copy();
   void CopyTable();
   void EditTitleBlock();  // "Штамп листа…"
+  void EditZones();       // "Зоны цепочки…"
+  // "Вид → Зона комфорта": none, the standard zones and the chain's own, and their editor.
+  void FillZoneMenu(QMenu* menu);
 
   void FillRecentMenu();
   // "Модель": the chain in the other model, as an edit; a refusal is shown in the chain panel.
@@ -132,6 +135,9 @@ class TForm4 : public QMainWindow, public DocumentUser {
   std::unique_ptr<PrintSetup> printSetup_;
   std::unique_ptr<SaveChooser> saveChooser_;
   std::unique_ptr<ChainFiles> chainFiles_;
+  // The comfort zone shown, by its key (empty for none), and that zone as the chain has it now.
+  std::string zoneKey_;
+  std::optional<process::ComfortZone> zone_;
 };
 
 }  // namespace idcalc
