@@ -153,6 +153,66 @@ void CalculateCase(Model m, int inputType, double first, double second, double p
   SetValues(result, r.t, r.d, r.I, r.F, r.wetBulb, r.hasDewPoint ? ToDouble(r.dewPoint) : kNaN);
 }
 
+std::size_t CalculateCases(Model m, std::size_t count, const int* inputType,
+                           std::ptrdiff_t typeStride, const double* first,
+                           std::ptrdiff_t firstStride, const double* second,
+                           std::ptrdiff_t secondStride, const double* pressure,
+                           std::ptrdiff_t pressureStride, idcalc_result* results) {
+  std::size_t failed = 0;
+  if (m->calculateMany == nullptr) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto k = static_cast<std::ptrdiff_t>(i);
+      CalculateCase(m, inputType[k * typeStride], first[k * firstStride], second[k * secondStride],
+                    pressure[k * pressureStride], results[i]);
+      failed += results[i].fault != IDCALC_OK;
+    }
+    return failed;
+  }
+  // A block at a time: each case converted and stored as CalculateCase does, those stored
+  // calculated together.
+  constexpr std::size_t kBlock = 64;
+  StoredPair pairs[kBlock];
+  ModelState states[kBlock];
+  bool ok[kBlock];
+  CalcFault faults[kBlock];
+  std::size_t where[kBlock];  // the result of each pair
+  for (std::size_t start = 0; start < count; start += kBlock) {
+    const std::size_t end = count - start < kBlock ? count : start + kBlock;
+    std::size_t n = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const auto k = static_cast<std::ptrdiff_t>(i);
+      const int type = inputType[k * typeStride];
+      long double values[3];
+      AirState s;
+      CalcFault fault;
+      if (!ConvertCase(type, first[k * firstStride], second[k * secondStride],
+                       pressure[k * pressureStride], values, results[i])) {
+        ++failed;
+        continue;
+      }
+      if (!TryEnterValues(s, type, values[0], values[1], values[2], fault)) {
+        SetFault(results[i], fault);
+        ++failed;
+        continue;
+      }
+      pairs[n] = {type, s.*kFirstEntry[type - 1], s.*kSecondEntry[type - 1], s.barInput};
+      where[n++] = i;
+    }
+    m->calculateMany(pairs, n, states, ok, faults);
+    for (std::size_t j = 0; j < n; ++j) {
+      idcalc_result& result = results[where[j]];
+      if (!ok[j]) {
+        SetFault(result, faults[j]);
+        ++failed;
+        continue;
+      }
+      const Reading r = ReadingOf(states[j]);
+      SetValues(result, r.t, r.d, r.I, r.F, r.wetBulb, r.hasDewPoint ? ToDouble(r.dewPoint) : kNaN);
+    }
+  }
+  return failed;
+}
+
 FloatingPointScope::FloatingPointScope() {
   __asm__ volatile("fnstcw %0" : "=m"(m_x87));
   __asm__ volatile("stmxcsr %0" : "=m"(m_sse));

@@ -2,6 +2,8 @@
 // or the fault with the message that idcalc-cli --batch prints.
 #pragma once
 
+#include <cstddef>
+
 #include "core/model.h"
 #include "lib/idcalc.h"
 
@@ -16,6 +18,15 @@ inline constexpr const char* kModelUnknownMessage = "no such model";
 // it. The caller has put the x87 unit into the core's arithmetic (FloatingPointScope).
 void CalculateCase(Model m, int inputType, double first, double second, double pressure,
                    idcalc_result& result);
+
+// The same for `count` cases, case i from inputType[i·typeStride] and so on (strides in elements);
+// a model that calculates many at once (ModelDef::calculateMany) gets them a block at a time.
+// Returns how many failed.
+std::size_t CalculateCases(Model m, std::size_t count, const int* inputType,
+                           std::ptrdiff_t typeStride, const double* first,
+                           std::ptrdiff_t firstStride, const double* second,
+                           std::ptrdiff_t secondStride, const double* pressure,
+                           std::ptrdiff_t pressureStride, idcalc_result* results);
 
 // Fills result as the failure `fault` with `message` (static storage), its values NaN.
 void SetFailure(idcalc_result& result, int fault, const char* message);

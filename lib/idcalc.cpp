@@ -54,14 +54,8 @@ size_t idcalc_calculate_array(int model, size_t count, const int* input_type, pt
     return count;
   }
   const FloatingPointScope scope;
-  size_t failed = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const ptrdiff_t n = static_cast<ptrdiff_t>(i);
-    CalculateCase(*m, input_type[n * type_stride], first[n * first_stride],
-                  second[n * second_stride], pressure[n * pressure_stride], results[i]);
-    failed += results[i].fault != IDCALC_OK;
-  }
-  return failed;
+  return idcalc::lib::CalculateCases(*m, count, input_type, type_stride, first, first_stride,
+                                     second, second_stride, pressure, pressure_stride, results);
 }
 
 }  // extern "C"
