@@ -19,7 +19,6 @@ namespace idcalc::cli {
 namespace {
 
 constexpr std::string_view kFieldCountError = "expected four fields: TYPE;FIRST;SECOND;PRESSURE";
-constexpr Phrase kLineTooLongError{"строка длиннее 1 МиБ", "line longer than 1 MiB"};
 
 // A message's pieces, the middle one (which may repeat the input) shown as TerminalText.
 void AppendShown(OutputBuffer& out, const MessageText& message) {

@@ -10,9 +10,17 @@
 
 #include "cli/batch.h"
 #include "cli/line_reader.h"
+#include "core/language.h"
 
 namespace idcalc::cli {
 namespace {
+
+constexpr Phrase kRowError{"в строке мало полей или кавычка не на месте",
+                           "the row has too few fields or a quote out of place"};
+constexpr Phrase kHeaderError{
+    "в заголовке CSV нет столбца «%1» (нужны type, first, second и pressure)",
+    "the CSV header has no column '%1' (it names type, first, second and "
+    "pressure)"};
 
 // A field as CSV writes it: quoted when it holds a comma, a quote or a line break.
 void AppendCsvField(OutputBuffer& out, std::string_view field) {
@@ -92,9 +100,7 @@ bool RunCsvBatch(int inFd, OutputBuffer& out, OutputBuffer& err, Model model) {
           for (std::size_t f = 0; split && f < fields.size(); ++f)
             if (fields[f] == kCsvInputColumns[c]) at[c] = f;
           if (at[c] == fields.size()) {
-            err.append("line 1: the CSV header has no column '");
-            err.append(kCsvInputColumns[c]);
-            err.append("' (it names type, first, second and pressure)\n");
+            err.append("line 1: " + Fill(Say(kHeaderError), {kCsvInputColumns[c]}) + "\n");
             err.flush();
             return false;
           }
@@ -119,10 +125,11 @@ bool RunCsvBatch(int inFd, OutputBuffer& out, OutputBuffer& err, Model model) {
         out.push_back(',');
       }
       if (!whole) {
-        out.append(",,,,,,the row has too few fields or a quote out of place\n");
-        err.append("line ");
-        err.append(std::to_string(lineNumber));
-        err.append(": the row has too few fields or a quote out of place\n");
+        out.append(",,,,,,");
+        AppendCsvField(out, Say(kRowError));
+        out.push_back('\n');
+        err.append("line " + std::to_string(lineNumber) + ": " + std::string(Say(kRowError)) +
+                   "\n");
         allOk = false;
         continue;
       }
@@ -141,7 +148,8 @@ bool RunCsvBatch(int inFd, OutputBuffer& out, OutputBuffer& err, Model model) {
     }
     if (block.tooLong) {
       ++lineNumber;
-      err.append("line " + std::to_string(lineNumber) + ": строка длиннее 1 МиБ\n");
+      err.append("line " + std::to_string(lineNumber) + ": " + std::string(Say(kLineTooLongError)) +
+                 "\n");
       allOk = false;
     }
     out.flush();

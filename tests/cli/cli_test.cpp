@@ -255,13 +255,18 @@ TEST(Cli, BatchCsvHasAHeaderRow) {
       {{},
        "type,first,second,pressure\n3,\"2,5\",50,101325\n3,1\n3,\"x\"y,1,1\n",
        header + "3,\"2,5\",50,101325,,,,,,,\"'2,5' is not a valid floating point value.\"\n" +
-           "3,1,,,,,,,,,the row has too few fields or a quote out of place\n" +
-           ",,,,,,,,,,the row has too few fields or a quote out of place\n",
+           "3,1,,,,,,,,,в строке мало полей или кавычка не на месте\n" +
+           ",,,,,,,,,,в строке мало полей или кавычка не на месте\n",
        "line 2: '2,5' is not a valid floating point value.\n"
-       "line 3: the row has too few fields or a quote out of place\n"
-       "line 4: the row has too few fields or a quote out of place\n",
+       "line 3: в строке мало полей или кавычка не на месте\n"
+       "line 4: в строке мало полей или кавычка не на месте\n",
        1},
       {{},
+       "t,d\n1,2\n",
+       "",
+       "line 1: в заголовке CSV нет столбца «type» (нужны type, first, second и pressure)\n",
+       1},
+      {{"--lang", "en"},
        "t,d\n1,2\n",
        "",
        "line 1: the CSV header has no column 'type' (it names type, first, second and pressure)\n",
