@@ -105,6 +105,15 @@ std::string FaultMessage(FaultCode code, Language language, std::string_view par
   return Fill(language == Language::Russian ? e.russian : e.english, {parameter});
 }
 
+std::string_view FaultText(const CalcFault& fault) {
+  if (CurrentLanguage() == Language::Russian || fault.kind == FaultKind::Conversion)
+    return fault.message;
+  for (const FaultEntry& e : kCatalogue)
+    if (e.code != C::None && e.code != C::Conversion && e.russian == fault.message)
+      return e.english;
+  return fault.message;
+}
+
 std::string FaultMessage(const CalcFault& fault, Language language) {
   const FaultCode code = FaultCodeOf(fault);
   if (code != C::Conversion) return FaultMessage(code, language);

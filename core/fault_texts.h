@@ -78,4 +78,10 @@ std::string FaultMessage(FaultCode code, Language language, std::string_view par
 // A fault the core reports, in a language: the conversion's typed text taken from its message.
 std::string FaultMessage(const CalcFault& fault, Language language);
 
+// A fault the core reports as the tools and windows show it, in the current language
+// (core/language.h): the catalogue's English where the language is English and the catalogue
+// knows the message, else the message as it is (a conversion's text reads the same in both).
+// Static storage where it is the catalogue's; else the fault's own message.
+std::string_view FaultText(const CalcFault& fault);
+
 }  // namespace idcalc

@@ -155,15 +155,16 @@ void SetValues(idcalc_result& result, Model model, const Values& r, unsigned opt
     result.flags |= IDCALC_NO_DEW_POINT;
   }
   // ASHRAE Handbook—Fundamentals 2017 (SI), chapter 1, on the state's t and d and the pressure.
-  const long double W = static_cast<long double>(r.d.raw) / 1e7L;
-  const long double T = static_cast<long double>(r.t.raw) / 1e4L + 273.15L;
-  const long double p = static_cast<long double>(r.pressure.raw) / 1e4L;
-  const long double v = 287.042L * T * (1 + 1.607858L * W) / p;  // eq. 26, m³/kg dry air
-  const long double perVolume = 1 / v;
-  result.vapour_pressure = static_cast<double>(p * W / (0.621945L + W));  // eq. 20
-  result.specific_volume = static_cast<double>(v);
-  result.density = static_cast<double>((1 + W) * perVolume);             // eq. 11
-  result.absolute_humidity = static_cast<double>(1000 * W * perVolume);  // eq. 9, g/m³
+  // In binary64: derived values, each within a few units in the last place of its own.
+  const double W = static_cast<double>(r.d.raw) / 1e7;
+  const double T = static_cast<double>(r.t.raw) / 1e4 + 273.15;
+  const double p = static_cast<double>(r.pressure.raw) / 1e4;
+  const double v = 287.042 * T * (1 + 1.607858 * W) / p;  // eq. 26, m³/kg dry air
+  const double perVolume = 1 / v;
+  result.vapour_pressure = p * W / (0.621945 + W);  // eq. 20
+  result.specific_volume = v;
+  result.density = (1 + W) * perVolume;             // eq. 11
+  result.absolute_humidity = 1000 * W * perVolume;  // eq. 9, g/m³
   result.fault = IDCALC_OK;
   result.message = nullptr;
 }

@@ -30,13 +30,13 @@ TEST_F(Faults, ZeroHumidityIsDryAir) {
   EXPECT_EQ(airState.humidityRed.raw, 0);
   EXPECT_EQ(airState.moistureRed.raw, 0);
   EXPECT_EQ(airState.moisture.raw, 0);
-  EXPECT_EQ(dry.dewPoint.text.view(), kNoDewPoint);
+  EXPECT_EQ(dry.dewPoint.text.view(), kNoDewPoint.russian);
   EXPECT_EQ(dry.dewPoint.colour, LineColour::Maroon);
   const Fixed4 enthalpy = airState.enthalpy, wetBulb = airState.wetBulb;
   const CalcResult typed = Run(4, "20", "0", "99000");
   EXPECT_EQ(airState.enthalpy, enthalpy);
   EXPECT_EQ(airState.wetBulb, wetBulb);
-  EXPECT_EQ(typed.dewPoint.text.view(), kNoDewPoint);
+  EXPECT_EQ(typed.dewPoint.text.view(), kNoDewPoint.russian);
 }
 
 TEST_F(Faults, ZeroPressureFactorFaultsAtTheFirstDivision) {

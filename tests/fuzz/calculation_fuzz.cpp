@@ -230,7 +230,7 @@ void CheckCase(int type, std::string_view first, std::string_view second,
               "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,          t=  ",
               "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!");
     if (a.state.moisture.raw == 0)  // dry air has no dew point
-      Check(a.result->dewPoint.text.view() == kNoDewPoint &&
+      Check(a.result->dewPoint.text.view() == kNoDewPoint.russian &&
                 a.result->dewPoint.colour == LineColour::Maroon,
             "dry air's dew-point line is not the maroon one of no dew point");
     else
