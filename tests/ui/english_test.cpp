@@ -33,8 +33,8 @@ const QString kEveryKind = QStringLiteral(IDCALC_SOURCE_DIR "/tests/ui/every-kin
 // The texts that name the languages in their own: the one place Cyrillic belongs in English.
 QString WithoutLanguageNames(QString text) {
   // The menu bar paints its title in pieces around the underlined letter: "Язык / " first.
-  for (const char* own : {"&Язык / Language", "Язык / &Language", "Язык / Language", "Язык / ",
-                          "Русский"})
+  for (const char* own :
+       {"&Язык / Language", "Язык / &Language", "Язык / Language", "Язык / ", "Русский"})
     text.remove(QString::fromUtf8(own));
   return text;
 }
@@ -114,7 +114,9 @@ class EnglishTest : public QObject {
 
     // The diagram window with a chain of every kind of process, in the user's Latin names.
     Form4->Bring();
-    files_->open = kEveryKind;
+    // A copy of its own: the walk's "Save" writes into the file opened.
+    files_->open = folder_.filePath(QStringLiteral("every-kind.idchain.json"));
+    QVERIFY(QFile::copy(kEveryKind, files_->open));
     Control<QAction>(Form4, "N8")->trigger();
     QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(13));
     auto* list = Control<QListWidget>(Form4, "ListChain");
@@ -146,14 +148,20 @@ class EnglishTest : public QObject {
     Control<QPushButton>(Form4, "BtCancel")->click();
     // The pages as printed and saved: the diagram with its title block, the legend, the table.
     render::DiagramScene page = Form4->Scene();
-    const process::TitleBlock block =
-        render::PageTitleBlock(Form4->Chain().chain.titleBlock);
+    const process::TitleBlock block = render::PageTitleBlock(Form4->Chain().chain.titleBlock);
     page.titleBlock = block;
-    for (const QString& text : PaintedTexts([&](QPainter& p) {
-           render::PaintDiagram(p, QRectF(0, 0, 1600, 1130), page);
-         }))
+    for (const QString& text : PaintedTexts(
+             [&](QPainter& p) { render::PaintDiagram(p, QRectF(0, 0, 1600, 1130), page); }))
       watcher.texts.append({QStringLiteral("page"), text});
 
+    // A changed chain, so that what would close it asks first; the question is answered by
+    // keeping it.
+    AddGiven(QStringLiteral("Z"), 3, QStringLiteral("20"), QStringLiteral("50"));
+    guard_->OnNext([](QWidget* box) {
+      if (auto* question = qobject_cast<QMessageBox*>(box))
+        if (QAbstractButton* cancel = question->button(QMessageBox::Cancel)) cancel->click();
+    });
+    Control<QAction>(Form4, "N7")->trigger();
     // Every menu entry of every window once, the dialogs it opens collected as they open; the
     // language that speaks Russian aside, whose message is the Russian's to read.
     files_->csv = folder_.filePath(QStringLiteral("table.csv"));

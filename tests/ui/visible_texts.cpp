@@ -90,9 +90,11 @@ void AddAccessible(QList<VisibleText>& out, const QString& window, QAccessibleIn
   if (!node || depth > 64) return;
   const QString where = window + QStringLiteral(" / accessible ") +
                         (node->object() ? Name(node->object()) : QStringLiteral("item"));
-  for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+  for (const QAccessible::Text t :
+       {QAccessible::Name, QAccessible::Description, QAccessible::Value})
     Add(out, where, node->text(t));
-  for (int i = 0; i < node->childCount(); ++i) AddAccessible(out, window, node->child(i), depth + 1);
+  for (int i = 0; i < node->childCount(); ++i)
+    AddAccessible(out, window, node->child(i), depth + 1);
 }
 
 void AddAction(QList<VisibleText>& out, const QString& where, const QAction* action) {
