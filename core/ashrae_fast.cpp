@@ -12,12 +12,12 @@ template <class V>
 IDCALC_LANE void Blocks(const Case* cases, std::size_t count, Result* results) {
   constexpr std::size_t n = lanes::kCount<V>;
   std::size_t i = 0;
-  for (; i + n <= count; i += n) Solve<V>(cases + i, results + i);
+  for (; i + n <= count; i += n) Solve<V>(cases + i, results + i, false);
   if (i == count) return;
   Case tail[n];
   Result out[n];
   for (std::size_t j = 0; j < n; ++j) tail[j] = cases[i + j < count ? i + j : count - 1];
-  Solve<V>(tail, out);
+  Solve<V>(tail, out, false);
   for (std::size_t j = 0; i + j < count; ++j) results[i + j] = out[j];
 }
 
@@ -31,8 +31,8 @@ IDCALC_LANE void Blocks(const Case* cases, std::size_t count, Result* results) {
 
 }  // namespace
 
-[[gnu::flatten]] void Calculate(const Case& c, Result& r) {
-  Solve<double>(&c, &r);
+[[gnu::flatten]] void Calculate(const Case& c, Result& r, bool plane) {
+  Solve<double>(&c, &r, plane);
 }
 
 Kernel FastestKernel() {
@@ -50,7 +50,7 @@ void CalculateMany(const Case* cases, std::size_t count, Result* results) {
 void CalculateMany(const Case* cases, std::size_t count, Result* results, Kernel kernel) {
   switch (kernel) {
     case Kernel::Scalar:
-      for (std::size_t i = 0; i < count; ++i) Calculate(cases[i], results[i]);
+      for (std::size_t i = 0; i < count; ++i) Calculate(cases[i], results[i], false);
       return;
     case Kernel::Sse2:
       return ManySse2(cases, count, results);

@@ -35,8 +35,9 @@ struct Result {
 };
 
 // One case, on scalars. Entries beyond ±2^34 raw (±1.7 million) and pressures beyond 2^50 raw are
-// left to the extended path.
-void Calculate(const Case& c, Result& r);
+// left to the extended path. With `plane`, only the state's plane: no dew point (hasDewPoint
+// false, 0) and no wet bulb (0, or the entered one).
+void Calculate(const Case& c, Result& r, bool plane = false);
 
 // The kernels: one case at a time, two lanes (SSE2, any x86-64), four (AVX2).
 enum class Kernel { Scalar, Sse2, Avx2 };

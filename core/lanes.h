@@ -111,6 +111,15 @@ IDCALC_LANE V Select(MaskOf<V> m, V a, V b) {
     return FromBits((Bits(a) & m) | (Bits(b) & ~m));
 }
 
+// A mask of no lane.
+template <class V>
+IDCALC_LANE MaskOf<V> NoLane() {
+  if constexpr (kCount<V> == 1)
+    return false;
+  else
+    return MaskOf<V>{};
+}
+
 template <class M>
 IDCALC_LANE M And(M a, M b) {
   if constexpr (kCount<M> == 1)

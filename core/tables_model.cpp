@@ -104,6 +104,7 @@ extern const ModelDef kTablesModel = {
     .name = {"По таблицам I-d диаграммы", "By the I-d diagram's tables"},
     .calculate = Calculate,
     .calculateMany = nullptr,  // its modes read the request's converted values, not only the pair
+    .calculatePlane = nullptr,
     .windowsState = true,
     .reducesByFactor = true,
     .givesBelowZero = false,
