@@ -71,8 +71,8 @@ bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, S
 bool TryCalculateExtended(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
                           CalcFault& fault, bool allowFog = false, Values values = Values::All);
 
-// Many cases at once, without fog: the fast path on lanes of four (or two) where the processor has
-// them. Each outcome is what TryCalculate gives for its request.
+// Many cases at once, without fog: the fast path on eight lanes (AVX2) or four (SSE2) where the
+// processor has them. Each outcome is what TryCalculate gives for its request.
 struct Request {
   int inputType = 0;
   Fixed4 first, second, barInput;

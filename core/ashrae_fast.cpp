@@ -1,5 +1,5 @@
-// The fast path's kernels: the scalar one, and the kernel on lanes built twice, two lanes for SSE2
-// (any x86-64) and four for AVX2, chosen once by what the processor has.
+// The fast path's kernels: the scalar one, and the kernel on lanes built twice, four lanes as two
+// SSE2 registers (any x86-64) and eight as two AVX ones, chosen once by what the processor has.
 #include "core/ashrae_fast.h"
 
 #include "core/ashrae_fast_kernel.h"
@@ -22,11 +22,11 @@ IDCALC_LANE void Blocks(const Case* cases, std::size_t count, Result* results) {
 }
 
 [[gnu::flatten]] void ManySse2(const Case* cases, std::size_t count, Result* results) {
-  Blocks<lanes::F64x2>(cases, count, results);
+  Blocks<lanes::F64x2x2>(cases, count, results);
 }
 [[gnu::target("avx2"), gnu::flatten]] void ManyAvx2(const Case* cases, std::size_t count,
                                                     Result* results) {
-  Blocks<lanes::F64x4>(cases, count, results);
+  Blocks<lanes::F64x8>(cases, count, results);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The physical model's fast path: the state in binary64 with a proven bound on each value's error,
 // rounded to four decimals only where that bound keeps the value clear of a rounding tie, one case
-// at a time or four at once.
+// at a time or eight at once.
 #pragma once
 
 #include <cstddef>
@@ -39,7 +39,8 @@ struct Result {
 // false, 0) and no wet bulb (0, or the entered one).
 void Calculate(const Case& c, Result& r, bool plane = false);
 
-// The kernels: one case at a time, two lanes (SSE2, any x86-64), four (AVX2).
+// The kernels: one case at a time, four lanes as two SSE2 registers (any x86-64), eight as two
+// AVX registers (AVX2).
 enum class Kernel { Scalar, Sse2, Avx2 };
 
 // The fastest kernel this processor runs (decided once, at the first call).

@@ -176,7 +176,9 @@ IDCALC_LANE MaskOf<V> Rounds(V v, V bound, V& raw) {
 
 template <class V>
 IDCALC_LANE void SetLane(V& v, int i, double x) {
-  if constexpr (lanes::kCount<V> == 1)
+  if constexpr (lanes::kIsPair<V>)
+    v.set(i, x);
+  else if constexpr (lanes::kCount<V> == 1)
     v = x;
   else
     v[i] = x;
