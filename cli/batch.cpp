@@ -10,6 +10,7 @@
 #include "cli/json.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
+#include "core/language.h"
 #include "core/number_text.h"
 #include "core/request.h"
 #include "text/terminal_text.h"
@@ -18,7 +19,6 @@ namespace idcalc::cli {
 namespace {
 
 constexpr std::string_view kFieldCountError = "expected four fields: TYPE;FIRST;SECOND;PRESSURE";
-constexpr std::string_view kLineTooLongError = "строка длиннее 1 МиБ";
 
 // A message's pieces, the middle one (which may repeat the input) shown as TerminalText.
 void AppendShown(OutputBuffer& out, const MessageText& message) {
@@ -319,7 +319,7 @@ bool ProcessReadBlock(const LineReader::Block& block, std::uint64_t& lineNumber,
                       OutputBuffer& err) {
   bool ok = ProcessBatchBlock(block.lines, lineNumber, json, format, state, out, err);
   if (block.tooLong) {
-    AppendLineError(out, err, lineNumber++, json, kLineTooLongError);
+    AppendLineError(out, err, lineNumber++, json, Say(kLineTooLongError));
     ok = false;
   }
   return ok;

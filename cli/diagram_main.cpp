@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/chain_command.h"
 #include "cli/failures.h"
 #include "cli/locale_separator.h"
 #include "cli/options.h"
@@ -16,6 +17,7 @@
 #include "core/air_state.h"
 #include "core/errors.h"
 #include "core/extended.h"
+#include "core/fault_texts.h"
 #include "core/number_text.h"
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
@@ -257,8 +259,7 @@ int Run(int argc, char** argv) {
       return Failed(*error);
     if (altitudePressure)
       if (const auto refusal = idcalc::process::SetBarInput(chain, *altitudePressure))
-        return Failed("Файл «" + std::string(options.chain) +
-                      "» при давлении по высоте: " + refusal->what());
+        return Failed(idcalc::cli::AtAltitude(options.chain, refusal->what()));
     model = chain.chain.model;
     barInput = chain.chain.barInput;
   } else if (values.size() == 4) {
@@ -279,7 +280,7 @@ int Run(int argc, char** argv) {
     if (!idcalc::TryReadEntry(values[0], idcalc::DecimalSeparator(), barInput, fault)) {
       const std::string message = idcalc::ErrorBoxText(fault.kind == idcalc::FaultKind::Conversion
                                                            ? idcalc::ConversionMessage(values[0])
-                                                           : std::string(fault.message));
+                                                           : std::string(idcalc::FaultText(fault)));
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(message).c_str());
       return kFailed;
     }
