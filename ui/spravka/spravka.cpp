@@ -13,8 +13,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
