@@ -2,6 +2,8 @@
 chains they stand for, chain files written as the program writes them, the pressure by altitude
 equal to idcalc-cli --altitude, and the refusals."""
 
+import ctypes
+import ctypes.util
 import inspect
 import json
 import os
@@ -242,6 +244,27 @@ class Zones(unittest.TestCase):
         self.assertIsNone(process.in_zone({"t": 30, "F": 50}, "gost-residential-cold"))
         with self.assertRaises(ValueError):
             process.in_zone(supply, "Офис")
+
+
+class FloatingPoint(unittest.TestCase):
+    def test_the_callers_exception_flags_are_kept_and_none_added(self):
+        # glibc raises FE_INEXACT in the x87 status word; fetestexcept reads it and SSE's.
+        libm = ctypes.CDLL(ctypes.util.find_library("m"))
+        inexact, every = 0x20, 0x3D
+        with open(os.path.join(EXAMPLES, "supply-unit.idchain.json"), encoding="utf-8") as f:
+            text = f.read()
+        calls = [lambda: idcalc._idcalc.chain_table(text, ".", None),
+                 lambda: idcalc._idcalc.chain_file_text(text),
+                 lambda: idcalc._idcalc.pressure_from_altitude(np.array([1500.0]))]
+        for n, call in enumerate(calls):
+            with self.subTest(n):
+                libm.feclearexcept(every)
+                libm.feraiseexcept(inexact)
+                call()
+                self.assertEqual(libm.fetestexcept(every), inexact)
+                libm.feclearexcept(every)
+                call()
+                self.assertEqual(libm.fetestexcept(every), 0)
 
 
 class Altitude(unittest.TestCase):
