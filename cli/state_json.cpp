@@ -127,15 +127,17 @@ char* WriteHead(char* o, Model m, int inputType) {
 }
 
 // The fields of `fields`, each key and its number (null for a dew point the state has not).
-// Each field of `fields` in the object's order: its key and its number (null for a dew point the
-// state has not).
-char* WriteFields(char* o, StateFields fields, const ModelState& s) {
+// Each field of `fields` in the object's order: its key and its number, or null for a wet bulb
+// or dew point the state has not (`given` false: the model does not mean it, or dry air).
+char* WriteFields(char* o, StateFields fields, const ModelState& s, bool wetBulbGiven,
+                  bool dewPointGiven) {
   for (const StateField f : kJsonOrder) {
     if ((fields & FieldBit(f)) == 0) continue;
     const FieldKey& key = kFieldKeys[static_cast<unsigned>(f)];
     std::memcpy(o, key.bytes, sizeof key.bytes);
     o += key.size;
-    if (f == StateField::DewPoint && !s.hasDewPoint) {
+    if ((f == StateField::WetBulb && !wetBulbGiven) ||
+        (f == StateField::DewPoint && !dewPointGiven)) {
       Put(o, kJoined<kNull>);
       continue;
     }
@@ -175,8 +177,9 @@ void AppendStateJsonIn(OutputBuffer& out, Model m, const ModelState& s,
                        const DecimalBytes& reportSeparator) {
   using T = Labels<L>;
   char* const start = out.tail(kFieldsRoom + JsonStringRoom(m.key().size()) + kTextsRoom);
-  char* o = WriteFields(WriteHead(start, m, s.inputType), m->fields, s);
   const Reading r = ReadingOf(s);
+  char* o = WriteFields(WriteHead(start, m, s.inputType), m->fields, s, Gives(m, r.wetBulb, r.t),
+                        r.hasDewPoint && Gives(m, r.dewPoint, r.t));
   Put(o, kJoined<kReport, kQuote, T::temp>);
   o = WriteFixed4(o, r.t, reportSeparator);
   Put(o, kJoined<kCr, T::moisture>);
@@ -188,7 +191,7 @@ void AppendStateJsonIn(OutputBuffer& out, Model m, const ModelState& s,
   Put(o, kJoined<kCr, kQuote, kWetBulbLine>);
   // Each line as the window shows it: the number where the model gives the value, the warning
   // otherwise (core/calculation.h ResultTexts).
-  if (Gives(m, r.wetBulb)) {
+  if (!SaysBelowZero(m, r.wetBulb)) {
     Put(o, kJoined<T::wetBulb>);
     o = WriteFixed4(o, r.wetBulb, reportSeparator);
     Put(o, kJoined<kWetBulbColour, kNavy, kDewPointLine>);
@@ -197,7 +200,7 @@ void AppendStateJsonIn(OutputBuffer& out, Model m, const ModelState& s,
   }
   if (!r.hasDewPoint) {
     Put(o, kJoined<T::noDewPoint, kDewPointColour, kMaroon, kClose>);
-  } else if (Gives(m, r.dewPoint)) {
+  } else if (!SaysBelowZero(m, r.dewPoint)) {
     Put(o, kJoined<T::dewPoint>);
     o = WriteFixed4(o, r.dewPoint, reportSeparator);
     Put(o, kJoined<kDewPointColour, kNavy, kClose>);

@@ -32,7 +32,7 @@ void WriteReport(ReportText& report, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F) {
 void ResultLineFor(ResultLine& line, Fixed4 v, const Phrase& label, const Phrase& negative,
                    Model model) {
   line.text.clear();
-  if (Gives(model, v)) {
+  if (!SaysBelowZero(model, v)) {
     line.colour = LineColour::Navy;
     line.text.append(Say(label));
     AppendNumber(line.text, v);

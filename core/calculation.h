@@ -82,7 +82,7 @@ CalcResult RunCalculation(Model m, int inputType, std::string_view first, std::s
 void BuildReport();
 
 // The report and the two lines of a calculated state, as RunCalculation writes them, by the
-// model's rule for the wet-bulb and dew-point lines (core/model.h Gives).
+// model's rule for the wet-bulb and dew-point lines (core/model.h SaysBelowZero).
 CalcResult ResultTexts(Model model, const Reading& r);
 
 // A calculation that succeeded, in any model: what the diagram draws of it.

@@ -63,6 +63,8 @@ constexpr std::array<FaultEntry, kLastFaultCode + 1> kCatalogue{{
      "Температура точки росы выше температуры воздуха", "Dew point above the air temperature"},
     {C::Argument, "argument", "Аргумент - нулевой указатель или неизвестный параметр",
      "An argument is a NULL pointer or an unknown option"},
+    {C::PressureOutOfDiagram, "pressure_out_of_diagram", kPressureOutOfDiagramMessage,
+     "Barometric pressure outside the I-d diagram's range"},
 }};
 
 constexpr bool CodesInOrder() {

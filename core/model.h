@@ -111,6 +111,11 @@ struct ModelDef {
   // values too), which is then calculated one by one. The physical model's runs on lanes.
   void (*calculateMany)(const StoredPair* pairs, std::size_t count, ModelState* out, bool* ok,
                         CalcFault* faults);
+  // The same as `calculate` for the state's plane alone (t, d, I, F, the pressures, fog: what the
+  // diagram's lines are made of), where the model has a cheaper way to it: the wet bulb and dew
+  // point are then 0 with no dew point (t in fog); it refuses what `calculate` refuses. nullptr:
+  // `calculate` serves.
+  bool (*calculatePlane)(AirState& s, int inputType, bool fog, ModelState& out, CalcFault& fault);
 
   // Whether the request of the windows and tools calculates on the process-wide airState: the
   // table model, whose state the windows' design keeps there. Every other model calculates on a
@@ -182,11 +187,20 @@ int ModelNumber(Model m);
 std::string ModelKeyList(std::string_view open, std::string_view close,
                          std::string_view beforeLast);
 
-// Whether the model gives the wet-bulb temperature or dew point `v`: the table model gives none
-// below 0 °C (its lines put those points above the air temperature); the calculation window then
-// says "… < 0 !!!", every other view "< 0".
-inline bool Gives(Model m, Fixed4 v) {
-  return v.raw >= 0 || m->givesBelowZero;
+// Whether the model's wet-bulb temperature or dew point `v` lies below 0 °C where the model gives
+// none: the table model's lines do not hold there (they put those points above the air
+// temperature), and its views say so ("… < 0 !!!" in the calculation window, "< 0" elsewhere).
+inline bool SaysBelowZero(Model m, Fixed4 v) {
+  return v.raw < 0 && !m->givesBelowZero;
+}
+
+// Whether the model means the wet-bulb temperature or dew point `v` of air at `airTemp`: not one
+// it says is below 0 °C (SaysBelowZero), and never one above the air temperature, which no air's
+// wet bulb or dew point is (the table model's lines give such values near and beyond saturation
+// and below 0 °C). The one rule of every output that gives the number or none: an empty field in
+// the batch, null in JSON, NaN with its flag in the C library and the module.
+inline bool Gives(Model m, Fixed4 v, Fixed4 airTemp) {
+  return !SaysBelowZero(m, v) && v.raw <= airTemp.raw;
 }
 // Whether a state's dew point is over ice, a frost point: one below 0 °C of a model that gives
 // them there.

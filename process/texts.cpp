@@ -50,7 +50,7 @@ std::string Kilowatts(Fixed4 watts, std::string_view separator) {
 }
 
 std::string WetBulbOrDewPoint(Model model, Fixed4 v, std::string_view separator) {
-  return Gives(model, v) ? Number(v, separator) : std::string(kBelowZero);
+  return !SaysBelowZero(model, v) ? Number(v, separator) : std::string(kBelowZero);
 }
 
 std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit,

@@ -31,7 +31,7 @@ struct ChainRefused {
 
 process::Document Opened(const std::string& text) {
   process::Document doc = process::NewDocument();
-  if (auto error = process::OpenChainText(text, doc)) throw ChainRefused{*error};
+  if (auto error = process::OpenChainText(text, doc)) throw ChainRefused{error->message()};
   return doc;
 }
 
@@ -90,8 +90,8 @@ std::string ChainFileText(const std::string& text) {
   const FloatingPointScope scope;
   try {
     return process::ChainToJson(process::ChainFromJson(text).chain);
-  } catch (const process::ChainFileError& e) {
-    throw ChainRefused{e.what()};
+  } catch (const Failure& e) {
+    throw ChainRefused{e.message()};
   }
 }
 

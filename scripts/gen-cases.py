@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Writes a reproducible batch file of mixed cases for idcalc-cli --batch throughput runs.
 
-Usage: scripts/gen-cases.py [--valid | --failing PERCENT | --ashrae-type3] [COUNT] [SEED] > cases.txt
-       (1000000 cases, seed 4)
+Usage: scripts/gen-cases.py [--valid | --type3 | --failing PERCENT | --ashrae-type3] [COUNT] [SEED]
+       > cases.txt   (1000000 cases, seed 4)
 
 The mix is what a real batch looks like plus the failures a user produces: about 80 % ordinary
-cases over all five input types (pressures in Pa and mmHg, 0 to 4 decimals), 8 % beyond the band
+cases over all five input types (pressures in Pa and mmHg, 0 to 4 decimals; air that exists,
+with a moisture content above 0), 8 % beyond the band
 tables, 4 % texts that are not numbers, 3 % divisions by zero, 2 % exponent and blank forms and
 3 % malformed lines (wrong field count or type). With --valid, only the ordinary cases, which all
 succeed. With --failing P, P % of the cases fail (beyond the tables, not numbers, divisions by
 zero and malformed lines in the proportions above, no empty lines) and the rest are ordinary.
-With --ashrae-type3, type-3 cases (t -40 to 50 °C, F 5 to 100 %) that the physical model
-calculates, most of them beyond the band tables.
+With --type3, only the ordinary cases of input type 3 (t and F). With --ashrae-type3, type-3
+cases (t -40 to 50 °C, F 5 to 100 %) that the physical model calculates, most of them beyond the
+band tables.
 """
 
 import random
@@ -40,10 +42,32 @@ ORDINARY = {
 }
 
 
-def ordinary(rng):
-    kind = rng.randint(1, 5)
+# The I-d diagram's saturated enthalpy at the wet bulb tw, kJ/kg (the band lines e2·tw + e1).
+def saturated_enthalpy(tw):
+    if tw < 10:
+        return 1.98 * tw + 9.5
+    if tw < 20:
+        return 2.8 * tw + 1.3
+    return 4.27 * tw - 28.1
+
+
+# Air that exists: an enthalpy or a wet bulb whose d is above 0 by a margin (I above 1.005·t), as
+# the calculator refuses a negative d.
+def exists(kind, first, second):
+    if kind == 2:
+        return second >= 1.005 * first + 0.5
+    if kind == 5:
+        return saturated_enthalpy(second) >= 1.005 * first + 0.5
+    return True
+
+
+def ordinary(rng, kind=None):
+    kind = kind or rng.randint(1, 5)
     (a_low, a_high), (b_low, b_high) = ORDINARY[kind]
-    return f"{kind};{decimal(rng, a_low, a_high)};{decimal(rng, b_low, b_high)};{pressure(rng)}"
+    while True:
+        first, second = decimal(rng, a_low, a_high), decimal(rng, b_low, b_high)
+        if exists(kind, float(first), float(second)):
+            return f"{kind};{first};{second};{pressure(rng)}"
 
 
 def ashrae_type3(rng):
@@ -109,8 +133,10 @@ FAILING = [(8, beyond_tables), (4, not_a_number), (3, division_by_zero), (3, mal
 def main():
     args = sys.argv[1:]
     failing = None
-    valid = bool(args) and args[0] in ("--valid", "--ashrae-type3")
-    ordinary_maker = ashrae_type3 if valid and args[0] == "--ashrae-type3" else ordinary
+    valid = bool(args) and args[0] in ("--valid", "--type3", "--ashrae-type3")
+    ordinary_maker = {"--ashrae-type3": ashrae_type3,
+                      "--type3": lambda rng: ordinary(rng, 3)}.get(args[0] if valid else "",
+                                                                   ordinary)
     if valid:
         args = args[1:]
     elif args and args[0] == "--failing":

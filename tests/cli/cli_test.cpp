@@ -48,7 +48,7 @@ TEST(Cli, JsonHoldsEveryFieldAsAnExactNumber) {
 }
 
 TEST(Cli, CalculationErrorExitsOneWithTheErrorBoxText) {
-  Outcome o = RunCli({"3", "20", "0", "101325"});
+  Outcome o = RunCli({"3", "20", "50", "0.55"});  // a factor of 0
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, "Floating point division by zero.\n");
@@ -176,7 +176,7 @@ TEST(Cli, BatchGivesOneLinePerLineAndNamesFailingLinesOnStandardError) {
   const std::string input =
       "3;25;60;99000\r\n"
       "\n"
-      "3;20;0;101325\n"
+      "3;20;50;0.55\n"
       "3;25;60\n"
       "3;25;60;99000;1\n"
       "9;1;1;1\n"
@@ -298,6 +298,23 @@ TEST(Cli, BatchJsonStaysValidUtf8WhateverBytesArrive) {
   // A surrogate encoded in UTF-8 is ill-formed: one replacement per byte.
   EXPECT_NE(o.out.find("'\xd0\xb6\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD' is not"), std::string::npos)
       << o.out;
+}
+
+// Text from outside reaches a JSON reader as escapes wherever it would steer what shows it: a
+// right-to-left override or an isolate in an entry (once written raw), in a single case and a
+// batch's line alike.
+TEST(Cli, JsonEscapesTheBidirectionalControlsOfTheInput) {
+  for (const std::string entry : {"\u202eabc", "1\u2066", "\u200b5"}) {
+    const Outcome single = RunCli({"--json", "3", entry, "60", "101325"});
+    const Outcome batch = RunCli({"--batch", "--json"}, "3;" + entry + ";60;101325\n");
+    for (const std::string& out : {single.out, batch.out}) {
+      EXPECT_EQ(out.find("\xE2\x80"), std::string::npos) << out;
+      EXPECT_TRUE(out.find("\\u202e") != std::string::npos ||
+                  out.find("\\u2066") != std::string::npos ||
+                  out.find("\\u200b") != std::string::npos)
+          << out;
+    }
+  }
 }
 
 }  // namespace

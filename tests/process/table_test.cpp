@@ -20,7 +20,7 @@ class WinterChain : public ChainTest {
   void SetUp() override {
     ChainTest::SetUp();
     const auto error = OpenChainFile(IDCALC_SOURCE_DIR "/examples/winter.idchain.json", doc_);
-    ASSERT_FALSE(error) << *error;
+    ASSERT_FALSE(error) << error->message();
   }
   const Reading& At(std::size_t i) const { return doc_.calculated.states.at(i).reading; }
   Document doc_ = NewDocument();
@@ -66,7 +66,7 @@ TEST_F(WinterChain, IsMixedHeatedAndHumidifiedAsAnEngineerWouldLayItOut) {
 TEST_F(ChainTest, TheSupplyUnitTablesTheExhaustOutletOfItsRecoveryWithTheFrost) {
   Document doc = NewDocument();
   const auto error = OpenChainFile(IDCALC_SOURCE_DIR "/examples/supply-unit.idchain.json", doc);
-  ASSERT_FALSE(error) << *error;
+  ASSERT_FALSE(error) << error->message();
   // Supply t = −26 + 0.65·(22 + 26) = 5.2 at d = 0.2988; ΔI = 31.4045, Q = 10000·31.4045/3.6.
   // Exhaust I = 36.7079 − 10000·31.4045/9500 = 3.6505 at d = 5.7342: past saturation, so the
   // outlet is saturated air at −3.4055 °С and 9500·(5.7342 − 2.8366)/1000 = 27.5272 kg/h
@@ -229,7 +229,11 @@ TEST_F(WinterChain, JsonHoldsEveryFigureAsAnExactNumber) {
     EXPECT_EQ(F4(states[i].find("d")->text), r.d);
     EXPECT_EQ(F4(states[i].find("I")->text), r.I);
     EXPECT_EQ(F4(states[i].find("F")->text), r.F);
-    EXPECT_EQ(F4(states[i].find("dewPoint")->text), r.dewPoint);
+    // The outdoor air's dew point, -7.2442 at -15 °C, is one the tables do not mean: null.
+    if (Gives(doc_.chain.model, r.dewPoint, r.t))
+      EXPECT_EQ(F4(states[i].find("dewPoint")->text), r.dewPoint);
+    else
+      EXPECT_EQ(states[i].find("dewPoint")->type, json::Value::Type::Null);
     EXPECT_EQ(states[i].find("beyondSaturation")->type, json::Value::Type::Bool);
   }
   EXPECT_EQ(states[2].find("process")->text, "mixing");

@@ -45,7 +45,7 @@ void SaveDiagram(SaveChooser& chooser, const render::DiagramScene& scene, QWidge
 void WriteTableCsv(const QString& path, const process::Table& table) {
   const std::string csv = kUtf8Bom + process::TableCsv(table, DecimalSeparator());
   if (const auto error = fileio::WriteFileAtomically(QFile::encodeName(path).toStdString(), csv))
-    throw std::runtime_error(*error);
+    throw *error;
 }
 
 }  // namespace idcalc
