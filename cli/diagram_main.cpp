@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
+#include "fileio/console.h"
 #include "process/chain_file.h"
 #include "render/diagram_export.h"
 #include "render/diagram_layout.h"
@@ -279,5 +280,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  idcalc::fileio::PrepareStandardStreams();
+  argv = idcalc::fileio::Utf8Arguments(argc, argv);
   return idcalc::cli::RunGuarded("idcalc-diagram", [&] { return Run(argc, argv); });
 }

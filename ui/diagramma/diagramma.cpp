@@ -26,6 +26,7 @@
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "process/chain_file.h"
+#include "render/local_path.h"
 #include "render/title_block.h"
 #include "ui/accessible_labels.h"
 #include "ui/diagramma/diagram_output.h"
@@ -59,10 +60,6 @@ namespace {
 // Rows the window's table keeps room for, so that its diagram stays put while a chain grows.
 constexpr int kWindowTableRows = 6;
 constexpr int kPanelWidth = 340;  // the chain panel: room for the editor's fields
-
-std::string LocalPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
 
 constexpr int kRecentFiles = 8;
 const QString kRecentKey = QStringLiteral("chain/recentFiles");
@@ -399,7 +396,7 @@ void TForm4::OpenChain() {
       chainFiles_->Open(chainPath_.isEmpty() ? QDir::homePath() : chainPath_, this);
   if (path.isEmpty()) return;
   process::Document opened = Chain();
-  if (const auto error = process::OpenChainFile(LocalPath(path), opened))
+  if (const auto error = process::OpenChainFile(render::LocalPath(path), opened))
     throw std::runtime_error(*error);
   SetChainPath(path);
   ui.ChainPanel->Replace(std::move(opened), true);
@@ -409,7 +406,7 @@ void TForm4::OpenChain() {
 void TForm4::OpenChainFile(const QString& path) {
   if (!MayCloseChain()) return;
   process::Document opened = Chain();
-  if (const auto error = process::OpenChainFile(LocalPath(path), opened)) {
+  if (const auto error = process::OpenChainFile(render::LocalPath(path), opened)) {
     // A recent file that is gone leaves the list.
     if (!QFileInfo::exists(path)) {
       QStringList recent = RecentFiles();
@@ -438,7 +435,7 @@ bool TForm4::SaveChainAs() {
 }
 
 void TForm4::WriteChain(const QString& path) {
-  if (const auto error = process::SaveChainFile(LocalPath(path), Chain().chain))
+  if (const auto error = process::SaveChainFile(render::LocalPath(path), Chain().chain))
     throw std::runtime_error(*error);
   SetChainPath(path);
   ui.ChainPanel->MarkSaved();
@@ -490,7 +487,7 @@ void TForm4::OfferRecovery() {
   const QString path = RecoveryFile::Path();
   if (!recovery_.Owned() || !QFileInfo::exists(path)) return;
   process::Document recovered = process::NewDocument();
-  const auto error = process::OpenChainFile(LocalPath(path), recovered);
+  const auto error = process::OpenChainFile(render::LocalPath(path), recovered);
   if (!error) {
     QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
                     QStringLiteral("Восстановить цепочку, не сохраненную при прошлом завершении?"),

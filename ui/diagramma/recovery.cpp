@@ -8,6 +8,7 @@
 
 #include "fileio/write_file.h"
 #include "process/chain_file.h"
+#include "render/local_path.h"
 
 namespace idcalc {
 
@@ -34,8 +35,7 @@ QString RecoveryFile::Path() {
 
 std::optional<std::string> RecoveryFile::Write(const process::Chain& chain) {
   if (!Owned()) return std::nullopt;
-  return fileio::WriteFileAtomically(QFile::encodeName(Path()).toStdString(),
-                                     process::ChainToJson(chain));
+  return fileio::WriteFileAtomically(render::LocalPath(Path()), process::ChainToJson(chain));
 }
 
 void RecoveryFile::Remove() {

@@ -22,6 +22,7 @@
 #include "core/ashrae.h"
 #include "core/calculation.h"
 #include "fileio/write_file.h"
+#include "render/local_path.h"
 #include "ui/O_proge/O_proge.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
@@ -309,7 +310,7 @@ void TForm1::N7Click() {
   // The page goes into memory and the file is replaced only by the whole page: a failure leaves
   // the old file as it was and names the reason.
   const QByteArray pdf = PrintPdfToMemory([this](QPrinter& printer) { PrintPage(printer); });
-  if (const auto error = fileio::WriteFileAtomically(QFile::encodeName(path).toStdString(),
+  if (const auto error = fileio::WriteFileAtomically(render::LocalPath(path),
                                                      std::string_view(pdf.constData(), pdf.size())))
     throw std::runtime_error(*error);
   pdfPath_ = path;

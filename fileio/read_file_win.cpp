@@ -1,0 +1,70 @@
+// Reading with Windows calls: the type checked on the open handle before the first read.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "fileio/read_file.h"
+#include "fileio/win/error_text.h"
+#include "fileio/win/handle.h"
+#include "fileio/win/wide.h"
+
+namespace idcalc::fileio {
+namespace {
+
+std::string Failure(std::string_view what, const std::string& path, unsigned long error) {
+  std::string message(what);
+  message += " «";
+  message += path;
+  message += "»: ";
+  message += win::ErrorText(error);
+  return message;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
+                                         std::string& out) {
+  const auto wide = win::Wide(path);
+  if (!wide) return Failure("Не удалось открыть", path, ERROR_NO_UNICODE_TRANSLATION);
+  // Links are followed; a folder opens too (backup semantics), to be refused by its type below
+  // rather than with a misleading "access denied". Others may go on reading, writing and
+  // replacing the file meanwhile, as on POSIX.
+  win::Handle file(::CreateFileW(wide->c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.valid()) return Failure("Не удалось открыть", path, ::GetLastError());
+  // A pipe, a console or another device (NUL, COM1) is no file to read whole.
+  BY_HANDLE_FILE_INFORMATION info;
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
+      !::GetFileInformationByHandle(file.get(), &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return "«" + path + "» — не обычный файл";
+  const auto tooLarge = [&] {
+    return "«" + path + "»: файл больше " + std::to_string(limit) + " байт";
+  };
+  const std::uint64_t fileSize = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  if (fileSize > limit) return tooLarge();
+  // Read to the end, in case the file grew meanwhile, but never past limit + 1 bytes.
+  std::string data(static_cast<std::size_t>(fileSize) + 1, '\0');
+  std::size_t size = 0;
+  for (;;) {
+    if (size == data.size()) {
+      if (data.size() > limit) break;
+      data.resize(std::min(2 * data.size(), limit + 1));
+    }
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(data.size() - size, 1u << 30));
+    DWORD n = 0;
+    if (!::ReadFile(file.get(), data.data() + size, want, &n, nullptr))
+      return Failure("Не удалось прочесть", path, ::GetLastError());
+    if (n == 0) break;
+    size += n;
+  }
+  if (size > limit) return tooLarge();
+  data.resize(size);
+  out = std::move(data);
+  return std::nullopt;
+}
+
+}  // namespace idcalc::fileio

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Checks that the Windows idcalc-cli gives, byte for byte, what the Linux build gives.
+
+    scripts/windows/compare-linux.py LINUX_CLI WINDOWS_CLI [--runner WINE] [--cases N]
+
+Compares standard output, standard error and the exit status of both tools on:
+- every golden batch input of tests/cli/golden, plain and --json, each decimal separator;
+- N generated batch cases of each model (scripts/gen-cases.py: mixed cases for the table model,
+  physical-model cases for the other), plain, --json and with --jobs 4;
+- N states of each model in generated chain files (500 states a file: given states and every
+  process kind), --chain plain and --chain --json.
+WINDOWS_CLI runs through RUNNER (wine, or the build's wine-run) when one is given. Prints one line
+per check and "N passed, N failed"; exit status 1 on any difference.
+"""
+
+import argparse
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+STATES_PER_FILE = 500
+
+
+def run(command, stdin_path=None):
+    with open(stdin_path, "rb") if stdin_path else open(os.devnull, "rb") as stdin:
+        p = subprocess.run(command, stdin=stdin, capture_output=True)
+    return p.returncode, p.stdout, p.stderr
+
+
+def decimal(rng, low, high, places=None):
+    if places is None:
+        places = rng.randint(0, 4)
+    return round(rng.uniform(low, high), places)
+
+
+def given(rng, name):
+    kind = rng.randint(1, 5)
+    t = decimal(rng, -30, 45)
+    first, second = {
+        1: (decimal(rng, 0.5, 25), decimal(rng, -20, 90)),
+        2: (t, decimal(rng, -20, 90)),
+        3: (t, decimal(rng, 5, 100)),
+        4: (t, decimal(rng, 0.2, 25)),
+        5: (t, decimal(rng, t - 15, t)),
+    }[kind]
+    return {"name": name, "inputType": kind, "first": first, "second": second}
+
+
+def process(rng, name, source, other):
+    kind = rng.choice(["heating", "adiabatic", "steam", "coil", "mixing", "ray"])
+    p = {"name": name, "process": kind, "from": source}
+    if kind == "heating":
+        p["t2"] = decimal(rng, -10, 44)
+    elif kind == "adiabatic":
+        p["t2" if rng.random() < 0.5 else "F2"] = decimal(rng, 5, 100)
+    elif kind == "steam":
+        if rng.random() < 0.5:
+            p["d2"] = decimal(rng, 0.5, 16)
+        else:
+            p["F2"] = decimal(rng, 10, 100)
+    elif kind == "coil":
+        p["tAdp"] = decimal(rng, -5, 15)
+        p["bypass"] = decimal(rng, 0, 0.5)
+    elif kind == "mixing":
+        p.update(**{"with": other}, flowFrom=decimal(rng, 0, 10000, 0),
+                 flowWith=decimal(rng, 1, 10000, 0))
+    else:
+        p["epsilon"] = decimal(rng, -20000, 40000, 0)
+        p["t2"] = decimal(rng, -5, 40)
+    return p
+
+
+def chain_file(rng, model):
+    states = []
+    for i in range(STATES_PER_FILE):
+        name = "S%d" % i
+        if i >= 2 and rng.random() < 0.3:
+            a, b = rng.sample([s["name"] for s in states[-20:]], 2)
+            states.append(process(rng, name, a, b))
+        else:
+            states.append(given(rng, name))
+    return {"format": "idcalc-chain", "version": 1, "model": model,
+            "barInput": rng.choice([101325, 99000, 745, 90000, 103000]),
+            "flow": decimal(rng, 0, 50000, 1), "states": states}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("linux")
+    ap.add_argument("windows")
+    ap.add_argument("--runner", default="")
+    ap.add_argument("--cases", type=int, default=100000)
+    args = ap.parse_args()
+    windows = ([args.runner] if args.runner else []) + [args.windows]
+    passed = failed = 0
+
+    def check(label, extra, stdin_path=None):
+        nonlocal passed, failed
+        a = run([args.linux] + extra, stdin_path)
+        b = run(windows + extra, stdin_path)
+        if a == b:
+            passed += 1
+            print("same: %s (%d bytes)" % (label, len(a[1]) + len(a[2])))
+        else:
+            failed += 1
+            what = [n for n, x, y in zip(("status", "stdout", "stderr"), a, b) if x != y]
+            print("DIFFERENT: %s: %s" % (label, ", ".join(what)))
+
+    with tempfile.TemporaryDirectory() as work:
+        golden = os.path.join(ROOT, "tests", "cli", "golden")
+        for name in sorted(os.listdir(golden)):
+            if not name.endswith(".in"):
+                continue
+            for extra in ([], ["--json"]):
+                for sep in (".", ","):
+                    check("golden %s %s %s" % (name, " ".join(extra), sep),
+                          ["--batch", "--decimal-separator", sep] + extra,
+                          os.path.join(golden, name))
+
+        gen = os.path.join(ROOT, "scripts", "gen-cases.py")
+        for model, gen_args in (("tables", []), ("ashrae", ["--ashrae-type3"])):
+            cases = os.path.join(work, model + ".txt")
+            with open(cases, "wb") as f:
+                subprocess.run([sys.executable, gen] + gen_args + [str(args.cases), "7"],
+                               stdout=f, check=True)
+            for extra in ([], ["--json"], ["--jobs", "4"]):
+                check("%d %s cases --batch %s" % (args.cases, model, " ".join(extra)),
+                      ["--batch", "--model", model, "--decimal-separator", "."] + extra, cases)
+
+        rng = random.Random(11)
+        for model in ("tables", "ashrae"):
+            files = max(1, args.cases // STATES_PER_FILE)
+            same = True
+            for i in range(files):
+                path = os.path.join(work, "chain-%s-%d.idchain.json" % (model, i))
+                with open(path, "w", encoding="utf-8") as f:
+                    json.dump(chain_file(rng, model), f, ensure_ascii=False)
+                for extra in ([], ["--json"]):
+                    a = run([args.linux, "--chain", path] + extra)
+                    b = run(windows + ["--chain", path] + extra)
+                    if a != b:
+                        same = False
+                        print("DIFFERENT: chain %s %s" % (path, " ".join(extra)))
+            label = "%d %s states in %d chain files, --chain and --chain --json" % (
+                files * STATES_PER_FILE, model, files)
+            if same:
+                passed += 1
+                print("same: " + label)
+            else:
+                failed += 1
+                print("DIFFERENT: " + label)
+
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
