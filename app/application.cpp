@@ -21,6 +21,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The settings (the recent files) and the recovery file are the program's, whichever binary
   // runs the windows.
   setApplicationName(QStringLiteral("idcalc"));
+#ifdef _WIN32
+  // In the registry under HKEY_CURRENT_USER\Software\idcalc\idcalc, beside the model's setting,
+  // not under Qt's "Unknown Organization".
+  setOrganizationName(QStringLiteral("idcalc"));
+#endif
   connect(this, &QGuiApplication::commitDataRequest, this, &CommitSessionData);
 }
 

@@ -11,6 +11,7 @@
 #include "app/qt_translations.h"
 #include "app/start_up.h"
 #include "core/extended.h"
+#include "fileio/console.h"
 #include "ui/O_proge/O_proge.h"
 #include "ui/diagramma/diagramma.h"
 #include "ui/prima/prima.h"
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
   // The core's arithmetic is defined on this setting; it comes before anything else runs.
   idcalc::InitFloatingPoint();
+  idcalc::fileio::PrepareStandardStreams();  // on Windows a line feed stays one byte
   if (!idcalc::DisplayAvailable(idcalc::ReadDisplayRequest(argc, argv))) {
     std::fprintf(stderr, "%s\n", idcalc::kNoDisplayMessage);
     return 1;

@@ -268,6 +268,12 @@ int Run(int argc, char** argv) {
 
   // Drawing needs fonts from a GUI application, but never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+  // The offscreen platform reads fonts from one folder, on Windows the system's own.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", (qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows")) +
+                               QStringLiteral("\\Fonts")).toUtf8());
+#endif
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   idcalc::InitFloatingPoint();

@@ -34,6 +34,12 @@ if(IDCALC_WINE AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   foreach(dir IN LISTS IDCALC_WINDOWS_DLL_DIRS)
     string(APPEND idcalc_winepath "Z:${dir};")
   endforeach()
+  # Qt's offscreen platform on Windows reads its fonts from one folder: the ones the Linux build's
+  # windows are laid out with (Liberation Sans, DejaVu Sans), for the window tests.
+  file(GLOB idcalc_fonts /usr/share/fonts/truetype/liberation2/*.ttf
+                         /usr/share/fonts/truetype/dejavu/*.ttf)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fonts)
+  file(COPY ${idcalc_fonts} DESTINATION ${PROJECT_BINARY_DIR}/fonts)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)
@@ -57,6 +63,10 @@ function(idcalc_windows_deployment)
   # Qt's own Russian texts (its dialogs' buttons), from Debian's qt6-translations-l10n.
   install(FILES /usr/share/qt6/translations/qtbase_ru.qm
           DESTINATION ${IDCALC_INSTALL_TRANSLATIONSDIR})
+  # The manual and the other documents with their pictures, readable without the program.
+  file(GLOB docs ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${docs}
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
   find_program(IDCALC_OBJDUMP NAMES ${IDCALC_MINGW_TRIPLE}-objdump objdump REQUIRED)
   install(CODE "execute_process(COMMAND \${CMAKE_COMMAND}
       -D ROOT=\${CMAKE_INSTALL_PREFIX} \"-D SEARCH=${IDCALC_WINDOWS_DLL_DIRS}\"

@@ -1,4 +1,5 @@
 # Copies into ROOT every DLL that ROOT's programs and DLLs import (transitively) and that one of
+cmake_minimum_required(VERSION 3.25)
 # the SEARCH folders holds; the system's own DLLs are in none of them and stay out.
 # cmake -D ROOT=dir -D SEARCH="a;b" -D OBJDUMP=x86_64-w64-mingw32-objdump -P deploy-dlls.cmake
 file(GLOB_RECURSE queue "${ROOT}/*.exe" "${ROOT}/*.dll")

@@ -96,6 +96,10 @@ def main():
     ap.add_argument("--cases", type=int, default=100000)
     args = ap.parse_args()
     windows = ([args.runner] if args.runner else []) + [args.windows]
+    # A first run with no output to hold: wine starts its services with it, which would keep the
+    # pipes of a captured run open.
+    subprocess.run(windows + ["--version"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
     passed = failed = 0
 
     def check(label, extra, stdin_path=None):

@@ -353,8 +353,13 @@ TEST_F(ChainFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
 TEST_F(ChainFile, AFailedSaveLeavesWhatWasThereAndNoTemporaryFile) {
   // Into a folder that does not exist.
   const std::string nowhere = (dir_ / "no" / "chain.json").string();
+#ifdef _WIN32
+  const std::string reason = "Системе не удается найти указанный путь";
+#else
+  const std::string reason = "Нет такого файла или каталога";
+#endif
   EXPECT_EQ(*SaveChainFile(nowhere, open_.chain),
-            "Не удалось записать файл «" + nowhere + "»: Нет такого файла или каталога");
+            "Не удалось записать файл «" + nowhere + "»: " + reason);
   // Over a folder: refused, and no temporary file is left.
   const fs::path folder = dir_ / "folder.json";
   fs::create_directory(folder);

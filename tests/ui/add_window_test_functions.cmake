@@ -12,14 +12,17 @@ if(NOT functions)
 endif()
 string(REPLACE "|" ";" environment "${ENVIRONMENT}")
 set(runner "")
+set(serial "")
 if(EMULATOR)
+  # Under wine the suites share the prefix's registry and data folders: one at a time.
   set(runner "[==[${EMULATOR}]==] ")
+  set(serial " RUN_SERIAL ON")
 endif()
 set(tests "")
 foreach(function IN LISTS functions)
   string(REPLACE "()" "" function "${function}")
   string(APPEND tests
     "add_test([==[${SUITE}.${function}]==] ${runner}[==[${EXECUTABLE}]==] [==[${function}]==])\n"
-    "set_tests_properties([==[${SUITE}.${function}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] LABELS ui)\n")
+    "set_tests_properties([==[${SUITE}.${function}]==] PROPERTIES ENVIRONMENT [==[${environment}]==] LABELS ui${serial})\n")
 endforeach()
 file(WRITE "${OUTPUT}" "${tests}")

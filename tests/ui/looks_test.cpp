@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
@@ -83,6 +84,11 @@ class LooksTest : public QObject {
     QCOMPARE(Form1->ui.Label3->font().family(), QStringLiteral("MS Sans Serif"));
 
     QPrinter printer;
+#ifdef _WIN32
+    // Windows' print dialog is the system's, and shown only for a printer the system has.
+    if (kind == QLatin1String("print dialog") && QPrinterInfo::availablePrinters().isEmpty())
+      QSKIP("no printer installed");
+#endif
     const std::unique_ptr<QDialog> dialog = MakeDialog(kind, printer);
     dialog->ensurePolished();
     const QList<QLabel*> labels = dialog->findChildren<QLabel*>();

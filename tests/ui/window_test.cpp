@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -43,6 +46,14 @@ int RunWindowTest(QObject& test, int argc, char** argv) {
     qputenv(name, QFile::encodeName(runtime.filePath(QString::fromLatin1(name))));
   InitFloatingPoint();
   TApplication app(argc, argv);
+#ifdef _WIN32
+  // Windows keeps the settings in the registry and the data in the user's folders, whatever the
+  // variables above say: the suites run one at a time in the build's own wine prefix, each from
+  // nothing of the one before.
+  QSettings(QStringLiteral("idcalc"), QStringLiteral("idcalc")).clear();
+  QSettings().clear();
+  QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+#endif
   return QTest::qExec(&test, argc, argv);
 }
 
