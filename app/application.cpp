@@ -4,10 +4,11 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QWidget>
 
 #include "app/decimal_separator.h"
 #include "ui/accessible_roles.h"
-#include "ui/ending.h"
+#include "ui/document/settings.h"
 #include "ui/handler.h"
 
 namespace idcalc {
@@ -18,15 +19,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   InstallAccessibleRoles();
-  // The settings (the recent files) and the recovery file are the program's, whichever binary
-  // runs the windows.
-  setApplicationName(QStringLiteral("idcalc"));
-#ifdef _WIN32
-  // In the registry under HKEY_CURRENT_USER\Software\idcalc\idcalc, beside the model's setting,
-  // not under Qt's "Unknown Organization".
-  setOrganizationName(QStringLiteral("idcalc"));
-#endif
-  connect(this, &QGuiApplication::commitDataRequest, this, &CommitSessionData);
+  // The one settings store and the data folder are the program's, whichever binary runs the
+  // windows.
+  setOrganizationName(QString::fromLatin1(kSettingsName));
+  setApplicationName(QString::fromLatin1(kSettingsName));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -39,7 +35,16 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) RunHandler([] { ApplyLocaleDecimalSeparator(); });
+  if (event->type() == QEvent::LocaleChange) {
+    RunHandler([] { ApplyLocaleDecimalSeparator(); });
+#ifdef _WIN32
+    // QApplication passes the change on to the widgets everywhere but on Windows.
+    for (QWidget* widget : allWidgets()) {
+      QEvent change(QEvent::LocaleChange);
+      sendEvent(widget, &change);
+    }
+#endif
+  }
   return QApplication::event(event);
 }
 

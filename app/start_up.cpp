@@ -3,21 +3,23 @@
 
 #include <QFileInfo>
 
-#include "ui/diagramma/diagramma.h"
+#include "app/windows.h"
 #include "ui/handler.h"
-#include "ui/prima/prima.h"
 
 namespace idcalc {
 
-void StartUp(const QStringList& arguments) {
+void StartUp(ProgramWindows& windows, const QStringList& arguments) {
   Form2->show();
   // The diagram window, made on first use, is made here only for a chain to show.
   if (QFileInfo::exists(RecoveryFile::Path()))
-    RunHandler([] { DiagramWindow(std::nullopt)->OfferRecovery(); });
+    RunHandler([&] {
+      windows.Diagram();
+      windows.Document().OfferRecovery();
+    });
   // "idcalc FILE", as the desktop entry starts it for a chain file (%f).
   if (arguments.size() > 1) {
     const QString path = arguments.at(1);
-    RunHandler([&] { DiagramWindow(std::nullopt)->OpenChainFile(path); });
+    RunHandler([&] { windows.Diagram().OpenChainFile(path); });
   }
 }
 

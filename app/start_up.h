@@ -6,9 +6,11 @@
 
 namespace idcalc {
 
+class ProgramWindows;
+
 // Shows the chooser; offers the chain a crashed session left; then opens the chain file that
 // `arguments` (the application's, the program first) name, in the diagram window. Reports a
 // file that cannot be opened in the error box, the chooser still open.
-void StartUp(const QStringList& arguments);
+void StartUp(ProgramWindows& windows, const QStringList& arguments);
 
 }  // namespace idcalc

@@ -48,7 +48,8 @@ BENCHMARK(BM_StatePoint)->Unit(benchmark::kMicrosecond);
 // The readout as the view does it on each mouse move: the pointer mapped to (d, I), the
 // calculation, the six numbers formatted, and the label's text set.
 void BM_HoverReadout(benchmark::State& state) {
-  TForm4 window;
+  ChainDocument document;
+  TForm4 window(document);
   window.resize(1600, 1000);
   window.ShowState(Calculated());
   auto* view = window.findChild<DiagramView*>(QStringLiteral("Diagram"));
@@ -98,7 +99,8 @@ BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
 void BM_OpenWindow(benchmark::State& state) {
   const AirState calculated = Calculated();
   for (auto _ : state) {
-    TForm4 window;
+    ChainDocument document;
+    TForm4 window(document);
     window.ShowState(calculated);
     benchmark::DoNotOptimize(window.grab());
   }

@@ -9,8 +9,8 @@
 #include "cli/json.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
-#include "core/calculation.h"
 #include "core/number_text.h"
+#include "core/request.h"
 #include "text/terminal_text.h"
 
 namespace idcalc::cli {
@@ -46,9 +46,7 @@ void AppendLineError(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNum
                      std::string_view message) {
   ReportLine(err, lineNumber, {{message}});
   if (json) {
-    out.append("{\"error\":");
-    AppendJsonString(out, message);
-    out.push_back('}');
+    AppendErrorJson(out, {{message}});
   } else {
     out.append("error: ");
     out.append(message);
@@ -57,7 +55,7 @@ void AppendLineError(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNum
 }
 
 // Every case starts from a fresh state holding its input type.
-void FreshState(AirState& s, int inputType) {
+[[gnu::always_inline]] inline void FreshState(AirState& s, int inputType) {
   s = AirState{};
   s.inputType = inputType;
 }
@@ -68,15 +66,23 @@ void AppendPlainResult(OutputBuffer& out, const AirState& s, const DecimalBytes&
   out.commit(static_cast<std::size_t>(WritePlainResult(start, separator, s, true) - start));
 }
 
+// The same of any model's state.
+void AppendPlainResult(OutputBuffer& out, const Reading& r, const DecimalBytes& separator) {
+  const struct {
+    Fixed4 airTemp, moisture, enthalpy, humidity, wetBulb, dewPoint;
+  } s{r.t, r.d, r.I, r.F, r.wetBulb, r.dewPoint};
+  char* const start = out.tail(kPlainResultRoom);
+  out.commit(
+      static_cast<std::size_t>(WritePlainResult(start, separator, s, r.hasDewPoint) - start));
+}
+
 void AppendFailure(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumber, bool json,
-                   const BatchFormat& format, const AirState& s, const CalcFault& fault,
+                   const BatchFormat& format, const ModelState& s, const CalcFault& fault,
                    std::string_view text) {
   const MessageText message = ErrorBoxPieces(fault, text);
   ReportLine(err, lineNumber, message);
-  if (json && format.model == Model::Ashrae) {
-    AppendAshraeFailureJson(out, s.inputType, message);
-  } else if (json) {
-    AppendFailureJson(out, s, message);
+  if (json) {
+    AppendFailureJson(out, format.model, s, message);
   } else {
     out.append("error: ");
     AppendShown(out, message);
@@ -84,35 +90,54 @@ void AppendFailure(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumbe
   out.push_back('\n');
 }
 
-// The case after its three conversions: the request's stores, the mode routine, the output line.
-// The model is a parameter of the batch's loops, so the table model's loop has no test of it.
-template <Model kModel>
+// How the batch's loops calculate a case: the model is a compile-time parameter of them, so that
+// the table model's plain case, which has an instruction budget (docs/benchmarks.md), runs its
+// mode routine on the batch's state and writes from it with nothing to test on the way. Every
+// model, the table model too, calculates through its table in the other kernel.
+enum class Kernel { TableModel, AnyModel };
+
+Kernel KernelFor(Model m) {
+  if (m == Model::Tables) return Kernel::TableModel;
+  return Kernel::AnyModel;
+}
+
+// The case after its three conversions: the request's stores, the model's calculation, the line.
+template <Kernel kKernel>
 [[gnu::always_inline]] inline bool RunValues(int inputType, long double first, long double second,
                                              long double pressure, std::uint64_t lineNumber,
                                              bool json, const BatchFormat& format, AirState& s,
                                              OutputBuffer& out, OutputBuffer& err) {
   CalcFault fault;
-  if constexpr (kModel == Model::Ashrae) {
-    if (AppendAshraeCase(s, inputType, first, second, pressure, json, format.plain, out, fault))
+  if constexpr (kKernel == Kernel::TableModel) {
+    if (TryEnterValues(s, inputType, first, second, pressure, fault) &&
+        TryRunMode(s, inputType, fault)) {
+      if (json) {
+        AppendStateJson(out, format.model, StateOf(s, inputType), format.json);
+        out.push_back('\n');
+      } else {
+        AppendPlainResult(out, s, format.plain);
+      }
       return true;
-    AppendFailure(out, err, lineNumber, json, format, s, fault, {});
+    }
+    AppendFailure(out, err, lineNumber, json, format, StateOf(s, inputType), fault, {});
+    return false;
+  } else {
+    ModelState state;
+    if (TryCalculateValues(format.model, s, inputType, first, second, pressure, state, fault)) {
+      if (json) {
+        AppendStateJson(out, format.model, state, format.json);
+        out.push_back('\n');
+      } else {
+        AppendPlainResult(out, ReadingOf(state), format.plain);
+      }
+      return true;
+    }
+    AppendFailure(out, err, lineNumber, json, format, state, fault, {});
     return false;
   }
-  if (TryEnterValues(s, inputType, first, second, pressure, fault) &&
-      TryRunMode(s, inputType, fault)) {
-    if (json) {
-      AppendResultJson(out, s, format.json);
-      out.push_back('\n');
-    } else {
-      AppendPlainResult(out, s, format.plain);
-    }
-    return true;
-  }
-  AppendFailure(out, err, lineNumber, json, format, s, fault, {});
-  return false;
 }
 
-template <Model kModel>
+template <Kernel kKernel>
 bool ProcessLine(std::string_view line, std::uint64_t lineNumber, bool json,
                  const BatchFormat& format, AirState& s, OutputBuffer& out, OutputBuffer& err) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -148,18 +173,18 @@ bool ProcessLine(std::string_view line, std::uint64_t lineNumber, bool json,
   long double values[3];
   for (std::size_t i = 0; i < 3; ++i) {
     if (!TryTextToValue(fields[i + 1], separator, values[i])) {
-      AppendFailure(out, err, lineNumber, json, format, s, {FaultKind::Conversion, {}},
-                    fields[i + 1]);
+      AppendFailure(out, err, lineNumber, json, format, StateOf(s, inputType),
+                    {FaultKind::Conversion, {}}, fields[i + 1]);
       return false;
     }
     if (i == 0) s.firstValue = values[0];
     if (i == 1) s.secondValue = values[1];
   }
-  return RunValues<kModel>(inputType, values[0], values[1], values[2], lineNumber, json, format, s,
-                           out, err);
+  return RunValues<kKernel>(inputType, values[0], values[1], values[2], lineNumber, json, format, s,
+                            out, err);
 }
 
-template <Model kModel>
+template <Kernel kKernel>
 bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json,
                     const BatchFormat& format, AirState& state, OutputBuffer& out,
                     OutputBuffer& err) {
@@ -177,8 +202,8 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
       // The block ends in a line feed, which no number takes, so q is inside it.
       if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
         FreshState(state, static_cast<int>(type) + 1);
-        const bool ok = RunValues<kModel>(static_cast<int>(type) + 1, first, second, pressure,
-                                          lineNumber++, json, format, state, out, err);
+        const bool ok = RunValues<kKernel>(static_cast<int>(type) + 1, first, second, pressure,
+                                           lineNumber++, json, format, state, out, err);
         p = q + (*q == '\n' ? 1 : 2);
         out.maybeFlush();
         if (!ok) {  // only a failing case writes to standard error
@@ -189,8 +214,8 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
       }
     }
     const char* const nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-    allOk &= ProcessLine<kModel>({p, static_cast<std::size_t>(nl - p)}, lineNumber++, json, format,
-                                 state, out, err);
+    allOk &= ProcessLine<kKernel>({p, static_cast<std::size_t>(nl - p)}, lineNumber++, json, format,
+                                  state, out, err);
     p = nl + 1;
     out.maybeFlush();
     err.maybeFlush();
@@ -211,17 +236,17 @@ bool ProcessBatchLine(std::string_view line, std::uint64_t lineNumber, bool json
                       OutputBuffer& err, Model model) {
   AirState state;
   const BatchFormat format = BatchFormat::Current(model);
-  return model == Model::Ashrae
-             ? ProcessLine<Model::Ashrae>(line, lineNumber, json, format, state, out, err)
-             : ProcessLine<Model::Tables>(line, lineNumber, json, format, state, out, err);
+  if (KernelFor(model) == Kernel::TableModel)
+    return ProcessLine<Kernel::TableModel>(line, lineNumber, json, format, state, out, err);
+  return ProcessLine<Kernel::AnyModel>(line, lineNumber, json, format, state, out, err);
 }
 
 bool ProcessBatchBlock(std::string_view block, std::uint64_t& lineNumber, bool json,
                        const BatchFormat& format, AirState& state, OutputBuffer& out,
                        OutputBuffer& err) {
-  return format.model == Model::Ashrae
-             ? ProcessBlockIn<Model::Ashrae>(block, lineNumber, json, format, state, out, err)
-             : ProcessBlockIn<Model::Tables>(block, lineNumber, json, format, state, out, err);
+  if (KernelFor(format.model) == Kernel::TableModel)
+    return ProcessBlockIn<Kernel::TableModel>(block, lineNumber, json, format, state, out, err);
+  return ProcessBlockIn<Kernel::AnyModel>(block, lineNumber, json, format, state, out, err);
 }
 
 bool ProcessReadBlock(const LineReader::Block& block, std::uint64_t& lineNumber, bool json,

@@ -8,8 +8,8 @@
 #include "cli/output_buffer.h"
 #include "core/air_state.h"
 #include "core/bulk_number_text.h"
-#include "core/calculator.h"
 #include "core/errors.h"
+#include "core/model.h"
 
 namespace idcalc::cli {
 
@@ -19,16 +19,16 @@ struct BatchFormat {
   DecimalBytes json;   // the separator in the JSON report and lines, escaped
   bool plainReading;   // whether lines may be read by the plain number form
   Model model;         // the model the cases are calculated in
-  static BatchFormat Current(Model model = Model::Tables);
+  static BatchFormat Current(Model model = Model());
 };
 
 // Runs input line number `lineNumber` (without its line feed; a trailing carriage return is
 // dropped here) from a fresh state of its own and appends exactly one output line to out: the
 // results, or the error, or an empty line for an empty input line (which counts as success). A
-// failing case also appends "line N: <message>" to err. Returns false when the case failed. In the
-// physical model the line's results are those of its state, an absent dew point an empty field.
+// failing case also appends "line N: <message>" to err. Returns false when the case failed. An
+// absent dew point (dry air in the physical model) is an empty field.
 bool ProcessBatchLine(std::string_view line, std::uint64_t lineNumber, bool json, OutputBuffer& out,
-                      OutputBuffer& err, Model model = Model::Tables);
+                      OutputBuffer& err, Model model = Model());
 
 // Bytes that must be readable after a block: the common line is read eight bytes at a time.
 inline constexpr std::size_t kBlockPadding = kReadPadding;
@@ -55,16 +55,17 @@ inline constexpr std::size_t kBlockBytes = 1 << 16;
 // and messages to err. Returns true when every case succeeded. With more than one job the lines
 // are calculated on that many threads (RunBatchJobs).
 bool RunBatch(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs = 1,
-              Model model = Model::Tables);
+              Model model = Model());
 
 // The threaded batch: chunks of whole lines calculated on `jobs` threads, each with its own state
 // and floating-point setup, a bounded number of chunks in flight, the output and error output
 // written in input order, byte for byte those of one job.
 bool RunBatchJobs(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs,
-                  Model model = Model::Tables);
+                  Model model = Model());
 
-// t;d;I;F;wet bulb;dew point of a state of either model (the dew point an empty field when the
-// state has none) and the line feed, written at o, which has kPlainResultRoom bytes.
+// t;d;I;F;wet bulb;dew point of a state (the dew point an empty field when the state has none)
+// and the line feed, written at o, which has kPlainResultRoom bytes. State: the table model's
+// AirState, or any state with the same six fields.
 inline constexpr std::size_t kPlainResultRoom = 6 * kFixed4Room;
 template <typename State>
 [[gnu::always_inline]] inline char* WritePlainResult(char* o, const DecimalBytes& separator,
@@ -83,14 +84,6 @@ template <typename State>
   *o++ = '\n';
   return o;
 }
-
-// One case of the physical model after its three conversions (cli/ashrae_batch.cpp): the entries
-// stored in `entries` as the request stores them, the pair calculated, and its output line
-// appended (plain, with `plain` as separator, or JSON). Returns false, with nothing appended, at
-// the fault.
-bool AppendAshraeCase(AirState& entries, int inputType, long double first, long double second,
-                      long double pressure, bool json, const DecimalBytes& plain, OutputBuffer& out,
-                      CalcFault& fault);
 
 // The number of cores this process may run on.
 unsigned EveryCore();

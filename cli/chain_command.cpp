@@ -5,6 +5,7 @@
 
 #include "cli/failures.h"
 #include "cli/json.h"
+#include "cli/options.h"
 #include "core/number_text.h"
 #include "process/chain_file.h"
 #include "process/table.h"
@@ -12,9 +13,14 @@
 
 namespace idcalc::cli {
 
-int RunChainCommand(const char* path, bool json, OutputBuffer& out) {
+int RunChainCommand(const char* path, bool json, OutputBuffer& out, std::optional<Fixed4> barInput,
+                    const char* zoneKey) {
   process::Document doc = process::NewDocument();
-  if (const auto error = process::OpenChainFile(path, doc)) {
+  std::optional<std::string> error = process::OpenChainFile(path, doc);
+  if (!error && barInput)
+    if (const auto refusal = process::SetBarInput(doc, *barInput))
+      error = "Файл «" + std::string(path) + "» при давлении по высоте: " + refusal->what();
+  if (error) {
     if (json) {
       out.append("{\"error\":");
       AppendJsonString(out, *error);
@@ -24,10 +30,21 @@ int RunChainCommand(const char* path, bool json, OutputBuffer& out) {
     std::fprintf(stderr, "idcalc-cli: %s\n", TerminalText(*error).c_str());
     return kCalculationFailed;
   }
-  out.append(json ? process::TableJson(doc.chain, doc.calculated)
+  std::optional<process::ComfortZone> zone;
+  if (zoneKey != nullptr)
+    if (const std::string problem = ZoneOption(zoneKey, &doc.chain, zone); !problem.empty()) {
+      std::fprintf(stderr, "idcalc-cli: %s\n", TerminalText(problem).c_str());
+      return kBadUsage;
+    }
+  const process::ComfortZone* shown = zone ? &*zone : nullptr;
+  out.append(json ? process::TableJson(doc.chain, doc.calculated, shown)
                   : process::TableText(
-                        process::BuildTable(doc.chain, doc.calculated, DecimalSeparator())));
+                        process::BuildTable(doc.chain, doc.calculated, DecimalSeparator(), shown)));
   out.flush();
+  // A chain that calculates may still want the engineer's eye: frost on a recovery.
+  for (const std::string& w :
+       process::ChainWarnings(doc.chain, doc.calculated, std::string(DecimalSeparator())))
+    std::fprintf(stderr, "idcalc-cli: предупреждение: %s\n", TerminalText(w).c_str());
   return 0;
 }
 

@@ -14,7 +14,6 @@
 #include "cli/options.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
-#include "core/ashrae.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
@@ -28,6 +27,7 @@
 #include "text/entry.h"
 #include "text/separator_choice.h"
 #include "text/terminal_text.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -38,6 +38,7 @@ constexpr std::string_view kUsage =
     "Usage: idcalc-diagram [options] FILE TYPE FIRST SECOND PRESSURE\n"
     "       idcalc-diagram [options] FILE PRESSURE\n"
     "       idcalc-diagram [options] --chain CHAIN.json FILE\n"
+    "       idcalc-diagram [options] --altitude M FILE [TYPE FIRST SECOND]\n"
     "\n"
     "Draws the I-d diagram at the barometric pressure (Pa; values below 1200 are taken as mmHg)\n"
     "with the state calculated from TYPE, FIRST and SECOND (as idcalc-cli takes them), or without\n"
@@ -49,6 +50,13 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  --chain CHAIN.json     draw the process chain of that file, at its pressure, with its "
     "table\n"
+    "  --altitude M           the standard atmosphere's pressure at M metres above sea level\n"
+    "                         (-500 to 11000; ASHRAE Handbook - Fundamentals 2017, ch. 1,\n"
+    "                         eq. 3) in place of PRESSURE; with --chain, the chain at it\n"
+    "  --zone KEY             shade the comfort zone KEY: gost-residential-cold,\n"
+    "                         gost-residential-warm, gost-public-cold, gost-public-warm\n"
+    "                         (GOST 30494-2011), or with --chain a zone the file names; the\n"
+    "                         chain's table then says where each state lies in it\n"
     "  --model MODEL          tables (the I-d diagram's band tables, the default) or ashrae (the\n"
     "                         ASHRAE Handbook's formulas); not with --chain: a chain is drawn\n"
     "                         in the model its file names\n"
@@ -59,21 +67,27 @@ constexpr std::string_view kUsage =
     "  --decimal-separator C  the decimal separator for reading the values and for the labels\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';', blank,\n"
     "                         control, format or combining character\n"
+    "  --lang LANG            ru or en: the language of the diagram's words and the messages\n"
+    "                         (default: English for an en_* locale in LC_ALL, LC_MESSAGES or\n"
+    "                         LANG, else Russian)\n"
     "  -h, --help             show this text\n"
     "  --version              show the version\n"
     "\n"
     "Exit status: 0 on success, 1 when the calculation, the chain file or writing failed, 2 on\n"
     "bad usage, 3 when standard output could not be written, 4 when memory ran out.\n";
 
-constexpr idcalc::cli::OptionSpec kOptions[] = {
+constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--help", {}},
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
+    {"--altitude", idcalc::cli::kAltitudeMissing},
+    {"--zone", idcalc::cli::kZoneMissing},
     {"--size", "--size needs WxH, e.g. 1600x1000"},
     {"--view", "--view needs TMIN:TMAX:DMAX, e.g. -20:10:4"},
     {"--decimal-separator", "--decimal-separator needs a character"},
     {"--model", idcalc::cli::kModelMissing},
     {"--compare-models", {}},
+    {"--lang", idcalc::cli::kLanguageMissing},
 };
 
 struct Options {
@@ -81,9 +95,12 @@ struct Options {
   QSize size = idcalc::render::kDefaultImageSize;
   std::string separator;  // empty: the locale's
   const char* chain = nullptr;
+  const char* altitude = nullptr;      // metres, read once the separator is known
+  const char* zone = nullptr;          // a zone's key, resolved with the chain
   std::optional<idcalc::Model> model;  // none given: the tables, or a chain's own
   bool compare = false;
-  std::optional<QRectF> view;  // the whole diagram when none
+  idcalc::Language language = idcalc::LanguageOfEnvironment();
+  std::optional<QRectF> view;  // the scene's default view when none
   std::vector<std::string_view> positional;
 };
 
@@ -138,8 +155,14 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (name == "--model") {
       return idcalc::cli::ParseModel(value, options.model.emplace());
+    } else if (name == "--lang") {
+      return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--compare-models") {
       options.compare = true;
+    } else if (name == "--altitude") {
+      options.altitude = value.data();
+    } else if (name == "--zone") {
+      options.zone = value.data();
     } else if (name == "--chain") {
       if (value.empty()) return "--chain needs a chain file";
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
@@ -173,7 +196,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
   if (options.chain != nullptr && n != 1) return "--chain CHAIN.json takes FILE alone";
   // A chain is drawn in the model its file names, as idcalc-cli calculates it.
   if (options.chain != nullptr && options.model) return "--model does not apply to --chain";
-  if (options.chain == nullptr && n != 2 && n != 5)
+  if (options.chain == nullptr && options.altitude != nullptr && n != 1 && n != 4)
+    return "with --altitude, FILE alone, or FILE, TYPE, FIRST and SECOND: the height gives the "
+           "pressure";
+  if (options.chain == nullptr && options.altitude == nullptr && n != 2 && n != 5)
     return "FILE and PRESSURE, or FILE, TYPE, FIRST, SECOND and PRESSURE";
   return {};
 }
@@ -196,6 +222,7 @@ int Run(int argc, char** argv) {
   if (!format) return Usage("FILE must end in .pdf, .svg, .png or .json");
 
   idcalc::InitFloatingPoint();
+  idcalc::SetLanguage(options.language);
   std::string separator = options.separator;
   if (separator.empty()) {
     std::string warning;
@@ -204,49 +231,55 @@ int Run(int argc, char** argv) {
       std::fprintf(stderr, "idcalc-diagram: %s\n", idcalc::TerminalText(warning).c_str());
   }
   idcalc::SetDecimalSeparator(separator);
+  // The height's pressure, written as it would be typed, stands in for PRESSURE.
+  std::optional<idcalc::Fixed4> altitudePressure;
+  std::string altitudeText;
+  if (options.altitude != nullptr) {
+    idcalc::Fixed4 p;
+    if (const std::string problem = idcalc::cli::AltitudePressure(options.altitude, p);
+        !problem.empty())
+      return Usage(problem);
+    altitudePressure = p;
+    char text[idcalc::kMaxFixed4Text];
+    altitudeText.assign(text, idcalc::Fixed4ToText(p, idcalc::DecimalSeparator(), text));
+  }
+  std::vector<std::string_view> values(args.begin() + 1, args.end());
+  if (altitudePressure && options.chain == nullptr) values.push_back(altitudeText);
 
   // The chain at its own pressure and in its own model; the calculation from a fresh state, as
   // idcalc-cli runs it; or the pressure alone.
   idcalc::Fixed4 barInput;
   std::optional<idcalc::Model> model = options.model;
-  std::optional<idcalc::Reading> reading;      // the physical model's state
-  std::optional<idcalc::AirState> calculated;  // the table model's
+  std::optional<idcalc::Reading> reading;
   int inputType = 0;
   idcalc::process::Document chain;
   if (options.chain != nullptr) {
     if (const auto error = idcalc::process::OpenChainFile(options.chain, chain))
       return Failed(*error);
+    if (altitudePressure)
+      if (const auto refusal = idcalc::process::SetBarInput(chain, *altitudePressure))
+        return Failed("Файл «" + std::string(options.chain) +
+                      "» при давлении по высоте: " + refusal->what());
     model = chain.chain.model;
     barInput = chain.chain.barInput;
-  } else if (args.size() == 5) {
-    inputType = idcalc::cli::ParseInputType(args[1]);
+  } else if (values.size() == 4) {
+    inputType = idcalc::cli::ParseInputType(values[0]);
     if (inputType == 0) return Usage(std::string(idcalc::kInputTypeMessage));
     std::string error;
-    if (model == idcalc::Model::Ashrae) {
-      try {
-        idcalc::ashrae::State s;
-        idcalc::RunAshraeCalculation(inputType, args[2], args[3], args[4], s);
-        reading = idcalc::ReadingOf(s);
-        barInput = s.barInput;
-      } catch (const idcalc::CalcError& e) {
-        error = idcalc::ErrorBoxText(e.message());
-      }
-    } else {
-      idcalc::CalcResult result;
-      if (idcalc::cli::RunCase(inputType, args[2], args[3], args[4], result, error)) {
-        calculated = idcalc::airState;
-        barInput = calculated->barInput;
-      }
-    }
-    if (!reading && !calculated) {
+    idcalc::ModelState state;
+    idcalc::CalcResult result;
+    if (!idcalc::cli::RunCase(model.value_or(idcalc::Model()), inputType, values[1], values[2],
+                              values[3], state, result, error)) {
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(error).c_str());
       return kFailed;
     }
+    reading = idcalc::ReadingOf(state);
+    barInput = state[idcalc::StateField::BarInput];
   } else {
     idcalc::CalcFault fault;
-    if (!idcalc::TryReadEntry(args[1], idcalc::DecimalSeparator(), barInput, fault)) {
+    if (!idcalc::TryReadEntry(values[0], idcalc::DecimalSeparator(), barInput, fault)) {
       const std::string message = idcalc::ErrorBoxText(fault.kind == idcalc::FaultKind::Conversion
-                                                           ? idcalc::ConversionMessage(args[1])
+                                                           ? idcalc::ConversionMessage(values[0])
                                                            : std::string(fault.message));
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(message).c_str());
       return kFailed;
@@ -254,15 +287,22 @@ int Run(int argc, char** argv) {
   }
 
   idcalc::diagram::Geometry geometry =
-      idcalc::diagram::BuildGeometry(barInput, model.value_or(idcalc::Model::Tables));
+      idcalc::diagram::BuildGeometry(barInput, model.value_or(idcalc::Model()));
   if (options.compare) idcalc::diagram::AddOtherModelSaturation(geometry);
   idcalc::diagram::StatePoint state;
   if (reading) state = idcalc::diagram::BuildStatePoint(geometry, inputType, *reading);
-  if (calculated) state = idcalc::diagram::BuildStatePoint(geometry, *calculated);
-  const bool withState = reading || calculated;
+  const bool withState = reading.has_value();
   idcalc::render::DiagramScene scene{&geometry, withState ? &state : nullptr, separator};
   if (options.chain != nullptr) scene.chain = &chain;
   scene.view = options.view;
+  std::optional<idcalc::process::ComfortZone> zone;
+  if (options.zone != nullptr) {
+    if (const std::string problem = idcalc::cli::ZoneOption(
+            options.zone, options.chain != nullptr ? &chain.chain : nullptr, zone);
+        !problem.empty())
+      return Usage(problem);
+    scene.zone = &*zone;
+  }
   scene.titleBlock = idcalc::render::PageTitleBlock(
       options.chain != nullptr ? chain.chain.titleBlock : std::nullopt);
 
@@ -276,6 +316,7 @@ int Run(int argc, char** argv) {
 #endif
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
+  idcalc::InstallTranslations(options.language, false);
   idcalc::InitFloatingPoint();
   // The file's name as its bytes were given, never re-encoded.
   if (const auto error = idcalc::render::ExportDiagram(std::string(args[0]), scene, options.size))

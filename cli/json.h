@@ -1,15 +1,14 @@
-// JSON output of a calculation: strings kept valid UTF-8 whatever bytes arrive, and the objects
-// of the calculation state with their fixed parts written as precomputed bytes.
+// JSON output of a calculation: strings kept valid UTF-8 whatever bytes arrive, and the one writer
+// of a calculated state's object, its fixed parts written as precomputed bytes.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 #include "cli/output_buffer.h"
-#include "core/air_state.h"
 #include "core/bulk_number_text.h"
-#include "core/calculation.h"
 #include "core/errors.h"
+#include "core/model.h"
 #include "text/json_string.h"
 
 namespace idcalc::cli {
@@ -31,20 +30,18 @@ MessageText ErrorBoxPieces(const CalcFault& fault, std::string_view text);
 // The decimal separator of the report's numbers as escaped JSON string bytes.
 DecimalBytes JsonSeparator(std::string_view separator);
 
-// One JSON object for the state `s` after a successful calculation: "inputType", every Fixed4
-// field, "report" and the two lines with their colours, the texts built from the state with the
-// separator `reportSeparator` (from JsonSeparator).
-void AppendResultJson(OutputBuffer& out, const AirState& s, const DecimalBytes& reportSeparator);
-// The same after a failed calculation: every field as the calculation left it, "report" as the
-// state holds it, and "error" with the message.
-void AppendFailureJson(OutputBuffer& out, const AirState& s, const MessageText& error);
-
-// The physical model's state (cli/ashrae_json.cpp): "inputType", "model":"ashrae", its fields
-// (dewPoint null for dry air, which has none), "report" and the two lines with their colours,
-// from `texts` (ResultTexts of the state).
-void AppendAshraeJson(OutputBuffer& out, int inputType, const ashrae::State& s,
-                      const CalcResult& texts);
-// The same after a refusal or a failed conversion: "inputType", "model" and "error".
-void AppendAshraeFailureJson(OutputBuffer& out, int inputType, const MessageText& error);
+// One JSON object for the state `s` that the model `m` calculated: "inputType"; "model" with the
+// model's key for every model but the default one (whose objects stay as they were before there
+// were models); the model's fields (ModelDef::fields; a dew point the state has not, as dry air,
+// null); "report" and the two lines with their colours, built from the state as the calculation
+// window shows them, with the separator `reportSeparator` (from JsonSeparator).
+void AppendStateJson(OutputBuffer& out, Model m, const ModelState& s,
+                     const DecimalBytes& reportSeparator);
+// The same after a failed calculation: "inputType", "model", the model's failure fields as the
+// calculation left them (ModelDef::failureFields) with the report it had not written, "", and
+// "error" with the message.
+void AppendFailureJson(OutputBuffer& out, Model m, const ModelState& s, const MessageText& error);
+// {"error":"…"} alone, for what never reached a calculation: a malformed line, a chain file.
+void AppendErrorJson(OutputBuffer& out, const MessageText& error);
 
 }  // namespace idcalc::cli

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,7 +20,6 @@
 #include "cli/output_buffer.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
-#include "core/ashrae.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "fileio/console.h"
@@ -38,7 +38,10 @@ constexpr std::string_view kUsage =
     "PRESSURE\n"
     "       idcalc-cli --batch [--model MODEL] [--json] [--decimal-separator C] [--jobs N] < "
     "cases\n"
-    "       idcalc-cli --chain FILE.json [--json] [--decimal-separator C]\n"
+    "       idcalc-cli --chain FILE.json [--altitude M] [--zone KEY] [--json]\n"
+    "                  [--decimal-separator C]\n"
+    "       idcalc-cli --altitude M [--model MODEL] [--json] [--decimal-separator C]\n"
+    "                  [TYPE FIRST SECOND]\n"
     "\n"
     "Computes the state of moist air by the I-d diagram from a known pair of parameters and\n"
     "the barometric pressure (Pa; values below 1200 are taken as mmHg).\n"
@@ -61,9 +64,21 @@ constexpr std::string_view kUsage =
     "                         failing line is also named on standard error (line N: ...)\n"
     "  --jobs N               calculate a batch on N threads (default 1; 0: every core)\n"
     "  --chain FILE.json      print the table of a process chain file (states and processes)\n"
+    "  --zone KEY             with --chain, a column of where each state lies in the comfort\n"
+    "                         zone KEY: gost-residential-cold, gost-residential-warm,\n"
+    "                         gost-public-cold, gost-public-warm (GOST 30494-2011) or a\n"
+    "                         zone the chain file names\n"
+    "  --altitude M           the standard atmosphere's pressure at M metres above sea level\n"
+    "                         (-500 to 11000; ASHRAE Handbook - Fundamentals 2017, ch. 1,\n"
+    "                         eq. 3) in place of PRESSURE; with --chain, the chain at that\n"
+    "                         pressure; alone, prints that pressure in Pa\n"
     "  --decimal-separator C  the decimal separator for reading and writing numbers\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';',\n"
     "                         blank or control character\n"
+    "  --lang LANG            ru or en: the language of the report, the chain's table and\n"
+    "                         the messages (default: English for an en_* locale in LC_ALL,\n"
+    "                         LC_MESSAGES or LANG, else Russian); numbers, JSON keys and\n"
+    "                         files are the same in both\n"
     "  -h, --help             show this text\n"
     "  --version              show the version\n"
     "\n"
@@ -78,21 +93,27 @@ struct Options {
   bool version = false;
   const char* separator = nullptr;
   const char* chain = nullptr;
+  const char* altitude = nullptr;  // metres, read once the separator is known
+  const char* zone = nullptr;      // a zone's key, resolved with the chain
   unsigned jobs = 1;
-  idcalc::Model model = idcalc::Model::Tables;
+  idcalc::Model model;
   bool modelGiven = false;
+  idcalc::Language language = idcalc::LanguageOfEnvironment();
   std::vector<std::string_view> positional;
 };
 
-constexpr idcalc::cli::OptionSpec kOptions[] = {
+constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--json", {}},
     {"--batch", {}},
     {"--help", {}},
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
+    {"--altitude", idcalc::cli::kAltitudeMissing},
+    {"--zone", idcalc::cli::kZoneMissing},
     {"--model", idcalc::cli::kModelMissing},
     {"--jobs", "--jobs needs a number of threads (0: every core)"},
     {"--decimal-separator", "--decimal-separator needs a character"},
+    {"--lang", idcalc::cli::kLanguageMissing},
 };
 
 // Returns what is wrong, or an empty text.
@@ -108,6 +129,12 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.version = true;
     } else if (name == "--chain") {
       options.chain = value.data();  // the rest of an argv word, so NUL-terminated
+    } else if (name == "--altitude") {
+      options.altitude = value.data();
+    } else if (name == "--zone") {
+      options.zone = value.data();
+    } else if (name == "--lang") {
+      return idcalc::cli::ParseLanguage(value, options.language);
     } else if (name == "--model") {
       options.modelGiven = true;
       return idcalc::cli::ParseModel(value, options.model);
@@ -133,6 +160,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     return problem;
   if (options.help || options.version) return {};
   if (options.batch && options.chain != nullptr) return "--batch and --chain cannot go together";
+  if (options.zone != nullptr && options.chain == nullptr)
+    return "--zone goes with --chain: it marks where the chain's states lie";
   if (options.chain != nullptr) {
     // A chain is calculated in the model its file names.
     if (options.modelGiven) return "--model does not apply to --chain";
@@ -141,9 +170,21 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     return {};
   }
   if (options.batch) {
+    if (options.altitude != nullptr)
+      return "--altitude does not apply to --batch: each line gives its pressure (idcalc-cli "
+             "--altitude M prints the pressure at M metres)";
     if (!options.positional.empty())
       return "--batch reads its cases from standard input, not from '" +
              std::string(options.positional[0]) + "'";
+    return {};
+  }
+  if (options.altitude != nullptr) {
+    // The height gives the pressure: TYPE FIRST SECOND, or nothing to print the pressure alone.
+    if (options.positional.size() > 3)
+      return "unexpected argument '" + std::string(options.positional[3]) +
+             "': --altitude gives the pressure";
+    if (!options.positional.empty() && options.positional.size() < 3)
+      return std::string(options.positional.size() == 1 ? "FIRST" : "SECOND") + " missing";
     return {};
   }
   constexpr const char* kNames[] = {"TYPE", "FIRST", "SECOND", "PRESSURE"};
@@ -172,29 +213,21 @@ std::string ChosenSeparator(const Options& options) {
   return separator;
 }
 
-int RunSingle(const Options& options, OutputBuffer& out) {
+int RunSingle(const Options& options, std::string_view pressure, OutputBuffer& out) {
   const int inputType = idcalc::cli::ParseInputType(options.positional[0]);
   if (inputType == 0) return UsageError(idcalc::kInputTypeMessage);
 
   idcalc::CalcResult result;
   std::string error;
-  idcalc::ashrae::State state;
-  const bool ashrae = options.model == idcalc::Model::Ashrae;
-  const bool ok =
-      ashrae ? idcalc::cli::RunAshraeCase(inputType, options.positional[1], options.positional[2],
-                                          options.positional[3], state, result, error)
-             : idcalc::cli::RunCase(inputType, options.positional[1], options.positional[2],
-                                    options.positional[3], result, error);
+  idcalc::ModelState state;
+  const bool ok = idcalc::cli::RunCase(options.model, inputType, options.positional[1],
+                                       options.positional[2], pressure, state, result, error);
   if (options.json) {
-    if (ashrae && ok)
-      idcalc::cli::AppendAshraeJson(out, inputType, state, result);
-    else if (ashrae)
-      idcalc::cli::AppendAshraeFailureJson(out, inputType, {{error}});
-    else if (ok)
-      idcalc::cli::AppendResultJson(out, idcalc::airState,
-                                    idcalc::cli::JsonSeparator(idcalc::DecimalSeparator()));
+    if (ok)
+      idcalc::cli::AppendStateJson(out, options.model, state,
+                                   idcalc::cli::JsonSeparator(idcalc::DecimalSeparator()));
     else
-      idcalc::cli::AppendFailureJson(out, idcalc::airState, {{error}});
+      idcalc::cli::AppendFailureJson(out, options.model, state, {{error}});
     out.push_back('\n');
   } else if (ok) {
     // The window shows the report's carriage returns as line breaks.
@@ -219,18 +252,42 @@ int Run(int argc, char** argv) {
     return idcalc::cli::PrintToStdout(std::string("idcalc-cli ") + IDCALC_VERSION + "\n");
 
   idcalc::InitFloatingPoint();
+  idcalc::SetLanguage(options.language);
   idcalc::SetDecimalSeparator(ChosenSeparator(options));
 
   OutputBuffer out(STDOUT_FILENO);
+  std::optional<idcalc::Fixed4> altitudePressure;
+  if (options.altitude != nullptr) {
+    idcalc::Fixed4 p;
+    if (const std::string problem = idcalc::cli::AltitudePressure(options.altitude, p);
+        !problem.empty())
+      return UsageError(problem);
+    altitudePressure = p;
+  }
   if (options.chain != nullptr)
-    return idcalc::cli::RunChainCommand(options.chain, options.json, out);
+    return idcalc::cli::RunChainCommand(options.chain, options.json, out, altitudePressure,
+                                        options.zone);
+  // The pressure written as it would be typed, so that the case reads it back as it is.
+  std::string pressure;
+  if (altitudePressure) {
+    char text[idcalc::kMaxFixed4Text];
+    pressure.assign(text,
+                    idcalc::Fixed4ToText(*altitudePressure, idcalc::DecimalSeparator(), text));
+  }
+  if (altitudePressure && options.positional.empty()) {
+    out.append(options.json ? "{\"pressure\":" + idcalc::Fixed4ToText(*altitudePressure) + "}\n"
+                            : pressure + "\n");
+    out.flush();
+    return 0;
+  }
   if (options.batch) {
     OutputBuffer err(STDERR_FILENO);
     return idcalc::cli::RunBatch(STDIN_FILENO, out, err, options.json, options.jobs, options.model)
                ? 0
                : kCalculationFailed;
   }
-  return RunSingle(options, out);
+  return RunSingle(options, altitudePressure ? std::string_view(pressure) : options.positional[3],
+                   out);
 }
 
 }  // namespace

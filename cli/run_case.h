@@ -8,15 +8,11 @@
 
 namespace idcalc::cli {
 
-// Resets airState, sets its input type and runs the calculation. On an error returns false with
-// `error` holding the message as the error box shows it; airState stays as the error left it.
-bool RunCase(int inputType, std::string_view first, std::string_view second,
-             std::string_view pressure, CalcResult& result, std::string& error);
-
-// The same in the physical model, on `state` and not on airState.
-bool RunAshraeCase(int inputType, std::string_view first, std::string_view second,
-                   std::string_view pressure, ashrae::State& state, CalcResult& result,
-                   std::string& error);
+// Resets airState, sets its input type and runs the request in the model `m` into `state`. On an
+// error returns false with `error` holding the message as the error box shows it; `state` then
+// holds what the calculation left.
+bool RunCase(Model m, int inputType, std::string_view first, std::string_view second,
+             std::string_view pressure, ModelState& state, CalcResult& result, std::string& error);
 
 // The input type of a TYPE text, or 0 when it is not one of "1" to "5" with blanks (spaces) around
 // it or not.

@@ -1,12 +1,12 @@
-// JSON objects of the calculation state: keys, labels and colours as bytes joined at compile time,
-// only the numbers and the user's texts written per case.
+// The JSON object of a calculated state, the one writer for every model: keys, labels and colours
+// as bytes prepared at compile time, only the numbers and the user's texts written per case.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "cli/json.h"
-#include "core/air_state.h"
 #include "core/calculation.h"
 
 namespace idcalc::cli {
@@ -38,25 +38,42 @@ void Put(char*& o, const std::array<char, N>& bytes) {
 static_assert(IsPlainJson(kTempLabel) && IsPlainJson(kMoistureLabel) &&
               IsPlainJson(kEnthalpyLabel) && IsPlainJson(kHumidityLabel) &&
               IsPlainJson(kWetBulbLabel) && IsPlainJson(kWetBulbNegative) &&
-              IsPlainJson(kDewPointLabel) && IsPlainJson(kDewPointNegative));
+              IsPlainJson(kDewPointLabel) && IsPlainJson(kDewPointNegative) &&
+              IsPlainJson(kNoDewPoint));
+
+// The key of each field with its comma and colon, in StateField's order: every key of a state's
+// object is spelled here, and only here. Copied 24 bytes at a time.
+struct FieldKey {
+  char bytes[24];
+  std::size_t size;
+};
+constexpr FieldKey Key(std::string_view name) {
+  FieldKey k{};
+  k.bytes[0] = ',';
+  k.bytes[1] = '"';
+  std::copy(name.begin(), name.end(), k.bytes + 2);
+  k.bytes[name.size() + 2] = '"';
+  k.bytes[name.size() + 3] = ':';
+  k.size = name.size() + 4;
+  return k;
+}
+constexpr FieldKey kFieldKeys[kStateFieldCount] = {
+    Key("barInput"),      Key("pressure"),    Key("pressureFactor"), Key("airTemp"),
+    Key("moisture"),      Key("enthalpy"),    Key("humidity"),       Key("wetBulb"),
+    Key("dewPoint"),      Key("satPressure"), Key("airTempRed"),     Key("moistureRed"),
+    Key("enthalpyRed"),   Key("humidityRed"), Key("wetBulbRed"),     Key("dewPointRed"),
+    Key("vapourPressure")};
+// The order of the fields in the object: the partial pressure beside the saturation pressure.
+constexpr StateField kJsonOrder[kStateFieldCount] = {
+    StateField::BarInput,    StateField::Pressure,       StateField::PressureFactor,
+    StateField::AirTemp,     StateField::Moisture,       StateField::Enthalpy,
+    StateField::Humidity,    StateField::WetBulb,        StateField::DewPoint,
+    StateField::SatPressure, StateField::VapourPressure, StateField::AirTempRed,
+    StateField::MoistureRed, StateField::EnthalpyRed,    StateField::HumidityRed,
+    StateField::WetBulbRed,  StateField::DewPointRed};
 
 constexpr std::string_view kOpen = "{\"inputType\":";
-constexpr std::string_view kBarInput = ",\"barInput\":";
-constexpr std::string_view kPressure = ",\"pressure\":";
-constexpr std::string_view kPressureFactor = ",\"pressureFactor\":";
-constexpr std::string_view kAirTemp = ",\"airTemp\":";
-constexpr std::string_view kMoisture = ",\"moisture\":";
-constexpr std::string_view kEnthalpy = ",\"enthalpy\":";
-constexpr std::string_view kHumidity = ",\"humidity\":";
-constexpr std::string_view kWetBulb = ",\"wetBulb\":";
-constexpr std::string_view kDewPoint = ",\"dewPoint\":";
-constexpr std::string_view kSatPressure = ",\"satPressure\":";
-constexpr std::string_view kAirTempRed = ",\"airTempRed\":";
-constexpr std::string_view kMoistureRed = ",\"moistureRed\":";
-constexpr std::string_view kEnthalpyRed = ",\"enthalpyRed\":";
-constexpr std::string_view kHumidityRed = ",\"humidityRed\":";
-constexpr std::string_view kWetBulbRed = ",\"wetBulbRed\":";
-constexpr std::string_view kDewPointRed = ",\"dewPointRed\":";
+constexpr std::string_view kModelKey = ",\"model\":\"";
 constexpr std::string_view kReport = ",\"report\":";
 constexpr std::string_view kQuote = "\"";
 constexpr std::string_view kCr = "\\r";  // the report's carriage return, escaped
@@ -67,60 +84,55 @@ constexpr std::string_view kDewPointColour = "\",\"dewPointColor\":\"";
 constexpr std::string_view kNavy = "navy";
 constexpr std::string_view kMaroon = "maroon";
 constexpr std::string_view kClose = "\"}";
+constexpr std::string_view kNull = "null";
+constexpr std::string_view kEmptyReport = ",\"report\":\"\"";
+constexpr std::string_view kErrorOpen = "{\"error\":\"";
 constexpr std::string_view kError = ",\"error\":\"";
 
 // JSON numbers always use ".".
 constexpr DecimalBytes kPoint = {{'.'}, 1};
 
-// {"inputType":N and the sixteen Fixed4 fields, written at o.
-char* WriteFields(char* o, const AirState& s) {
+// {"inputType":N and, for any model but the default, "model", written at o.
+char* WriteHead(char* o, Model m, int inputType) {
   Put(o, kJoined<kOpen>);
-  if (s.inputType >= 0 && s.inputType <= 9) {
-    *o++ = static_cast<char>('0' + s.inputType);
+  if (inputType >= 0 && inputType <= 9) {
+    *o++ = static_cast<char>('0' + inputType);
   } else {
-    std::uint64_t t = static_cast<std::uint64_t>(s.inputType);
-    if (s.inputType < 0) {
+    std::uint64_t t = static_cast<std::uint64_t>(inputType);
+    if (inputType < 0) {
       *o++ = '-';
       t = 0 - t;
     }
     o = bulk::WriteDecimal(o, t & 0xFFFFFFFFu);
   }
-  Put(o, kJoined<kBarInput>);
-  o = WriteFixed4(o, s.barInput, kPoint);
-  Put(o, kJoined<kPressure>);
-  o = WriteFixed4(o, s.pressure, kPoint);
-  Put(o, kJoined<kPressureFactor>);
-  o = WriteFixed4(o, s.pressureFactor, kPoint);
-  Put(o, kJoined<kAirTemp>);
-  o = WriteFixed4(o, s.airTemp, kPoint);
-  Put(o, kJoined<kMoisture>);
-  o = WriteFixed4(o, s.moisture, kPoint);
-  Put(o, kJoined<kEnthalpy>);
-  o = WriteFixed4(o, s.enthalpy, kPoint);
-  Put(o, kJoined<kHumidity>);
-  o = WriteFixed4(o, s.humidity, kPoint);
-  Put(o, kJoined<kWetBulb>);
-  o = WriteFixed4(o, s.wetBulb, kPoint);
-  Put(o, kJoined<kDewPoint>);
-  o = WriteFixed4(o, s.dewPoint, kPoint);
-  Put(o, kJoined<kSatPressure>);
-  o = WriteFixed4(o, s.satPressure, kPoint);
-  Put(o, kJoined<kAirTempRed>);
-  o = WriteFixed4(o, s.airTempRed, kPoint);
-  Put(o, kJoined<kMoistureRed>);
-  o = WriteFixed4(o, s.moistureRed, kPoint);
-  Put(o, kJoined<kEnthalpyRed>);
-  o = WriteFixed4(o, s.enthalpyRed, kPoint);
-  Put(o, kJoined<kHumidityRed>);
-  o = WriteFixed4(o, s.humidityRed, kPoint);
-  Put(o, kJoined<kWetBulbRed>);
-  o = WriteFixed4(o, s.wetBulbRed, kPoint);
-  Put(o, kJoined<kDewPointRed>);
-  return WriteFixed4(o, s.dewPointRed, kPoint);
+  if (!m.isDefault()) {
+    Put(o, kJoined<kModelKey>);
+    o = WriteJsonStringBody(o, m.key());
+    *o++ = '"';
+  }
+  return o;
 }
 
-// Room for the fields: 54 bytes of keys and numbers each at most, with a separator copy's slack.
-constexpr std::size_t kFieldsRoom = 17 * 64;
+// The fields of `fields`, each key and its number (null for a dew point the state has not).
+// Each field of `fields` in the object's order: its key and its number (null for a dew point the
+// state has not).
+char* WriteFields(char* o, StateFields fields, const ModelState& s) {
+  for (const StateField f : kJsonOrder) {
+    if ((fields & FieldBit(f)) == 0) continue;
+    const FieldKey& key = kFieldKeys[static_cast<unsigned>(f)];
+    std::memcpy(o, key.bytes, sizeof key.bytes);
+    o += key.size;
+    if (f == StateField::DewPoint && !s.hasDewPoint) {
+      Put(o, kJoined<kNull>);
+      continue;
+    }
+    o = WriteFixed4(o, s[f], kPoint);
+  }
+  return o;
+}
+
+// Room for the head and the fields: a key of 24 bytes and a number of kFixed4Room each.
+constexpr std::size_t kFieldsRoom = 64 + kStateFieldCount * (24 + kFixed4Room);
 // Room for the report and the lines: labels of at most 96 bytes, numbers with escaped separators.
 constexpr std::size_t kTextsRoom = 6 * (96 + kFixed4Room) + 128;
 
@@ -142,29 +154,34 @@ DecimalBytes JsonSeparator(std::string_view separator) {
       {escaped, static_cast<std::size_t>(WriteJsonStringBody(escaped, first) - escaped)});
 }
 
-void AppendResultJson(OutputBuffer& out, const AirState& s, const DecimalBytes& reportSeparator) {
-  char* const start = out.tail(kFieldsRoom + kTextsRoom);
-  char* o = WriteFields(start, s);
+void AppendStateJson(OutputBuffer& out, Model m, const ModelState& s,
+                     const DecimalBytes& reportSeparator) {
+  char* const start = out.tail(kFieldsRoom + JsonStringRoom(m.key().size()) + kTextsRoom);
+  char* o = WriteFields(WriteHead(start, m, s.inputType), m->fields, s);
+  const Reading r = ReadingOf(s);
   Put(o, kJoined<kReport, kQuote, kTempLabel>);
-  o = WriteFixed4(o, s.airTemp, reportSeparator);
+  o = WriteFixed4(o, r.t, reportSeparator);
   Put(o, kJoined<kCr, kMoistureLabel>);
-  o = WriteFixed4(o, s.moisture, reportSeparator);
+  o = WriteFixed4(o, r.d, reportSeparator);
   Put(o, kJoined<kCr, kEnthalpyLabel>);
-  o = WriteFixed4(o, s.enthalpy, reportSeparator);
+  o = WriteFixed4(o, r.I, reportSeparator);
   Put(o, kJoined<kCr, kHumidityLabel>);
-  o = WriteFixed4(o, s.humidity, reportSeparator);
+  o = WriteFixed4(o, r.F, reportSeparator);
   Put(o, kJoined<kCr, kQuote, kWetBulbLine>);
-  // Each line: the number line when the value is 0 or above, the warning otherwise.
-  if (s.wetBulb.raw >= 0) {
+  // Each line as the window shows it: the number where the model gives the value, the warning
+  // otherwise (core/calculation.h ResultTexts).
+  if (Gives(m, r.wetBulb)) {
     Put(o, kJoined<kWetBulbLabel>);
-    o = WriteFixed4(o, s.wetBulb, reportSeparator);
+    o = WriteFixed4(o, r.wetBulb, reportSeparator);
     Put(o, kJoined<kWetBulbColour, kNavy, kDewPointLine>);
   } else {
     Put(o, kJoined<kWetBulbNegative, kWetBulbColour, kMaroon, kDewPointLine>);
   }
-  if (s.dewPoint.raw >= 0) {
+  if (!r.hasDewPoint) {
+    Put(o, kJoined<kNoDewPoint, kDewPointColour, kMaroon, kClose>);
+  } else if (Gives(m, r.dewPoint)) {
     Put(o, kJoined<kDewPointLabel>);
-    o = WriteFixed4(o, s.dewPoint, reportSeparator);
+    o = WriteFixed4(o, r.dewPoint, reportSeparator);
     Put(o, kJoined<kDewPointColour, kNavy, kClose>);
   } else {
     Put(o, kJoined<kDewPointNegative, kDewPointColour, kMaroon, kClose>);
@@ -172,13 +189,21 @@ void AppendResultJson(OutputBuffer& out, const AirState& s, const DecimalBytes& 
   out.commit(static_cast<std::size_t>(o - start));
 }
 
-void AppendFailureJson(OutputBuffer& out, const AirState& s, const MessageText& error) {
-  char* const start = out.tail(kFieldsRoom + 16);
-  char* o = WriteFields(start, s);
-  Put(o, kJoined<kReport>);
+void AppendFailureJson(OutputBuffer& out, Model m, const ModelState& s, const MessageText& error) {
+  char* const start = out.tail(kFieldsRoom + JsonStringRoom(m.key().size()) + 16);
+  char* o = WriteHead(start, m, s.inputType);
+  if (m->failureFields != 0) {
+    o = WriteFields(o, m->failureFields, s);
+    Put(o, kJoined<kEmptyReport>);
+  }
+  Put(o, kJoined<kError>);
   out.commit(static_cast<std::size_t>(o - start));
-  AppendJsonString(out, s.reportText.view());
-  out.append(kError);
+  for (const std::string_view piece : error.pieces) AppendJsonStringBody(out, piece);
+  out.append(kClose);
+}
+
+void AppendErrorJson(OutputBuffer& out, const MessageText& error) {
+  out.append(kErrorOpen);
   for (const std::string_view piece : error.pieces) AppendJsonStringBody(out, piece);
   out.append(kClose);
 }

@@ -1,6 +1,7 @@
 # The Debian package (`make package`): CPack's DEB generator over every install rule of the build.
+# The project's maintainers, as they commit; whoever publishes the package sets their own.
 set(IDCALC_PACKAGE_MAINTAINER
-    "idcalc developers <maintainers@users.noreply.c-seed-5720ae9f.example>"
+    "Seed 5720ae9f maintainers <maintainers@users.noreply.c-seed-5720ae9f.example>"
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)

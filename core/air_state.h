@@ -17,6 +17,11 @@ enum InputType : int {
   kTempWetBulb = 5,       // t, °C and wet-bulb t, °C
 };
 
+// Whether `inputType` is one of the five: the one check of an input type's range.
+constexpr bool IsInputType(int inputType) {
+  return inputType >= kMoistureEnthalpy && inputType <= kTempWetBulb;
+}
+
 // What the tools say of a TYPE that is none of the five (a literal, so its data() ends in a NUL).
 inline constexpr std::string_view kInputTypeMessage = "TYPE must be one of 1 to 5";
 

@@ -12,7 +12,9 @@ namespace idcalc::ashrae {
 //
 // - Saturation pressure over ice below 0.01 °C (eq. 5) and over water from 0.01 °C on (eq. 6).
 // - Wet bulb: eq. 33 (water on the bulb) for t* > 0 °C, eq. 35 (ice) for t* ≤ 0 °C. Near 0 °C
-//   the two overlap: a state that has a root t* ≤ 0 by eq. 35 is given that one.
+//   the two overlap: a state that has a water-bulb root (eq. 33) is given that one, the ice-bulb
+//   root (eq. 35) only where there is none. An entered wet bulb (input type 5) may be either: a
+//   reading below 0 °C is taken as an ice bulb's.
 // - Dew point: over water when it lies at or above 0.01 °C, the frost point over ice below.
 // - Dry air (d = 0, F = 0) has every value but a dew point: hasDewPoint is false and dewPoint 0.
 //   So has air whose frost point lies below −100 °C, where eq. 5 ends.

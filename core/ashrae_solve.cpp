@@ -156,16 +156,24 @@ bool SolveWetBulb(long double t, long double W, long double p, const LnSaturatio
   bool loKnown = dewPoint > kWetBulbFloor;
   long double atLo = -(t - dewPoint) * (kDryAirHeat + kVapourHeat * W);
   Residual atHi{0, 0, false};
+  // Near 0 °C both balances may have a root: eq. 35 at 0 °C gives a larger W than eq. 33 just
+  // above it, so a W between the two has an ice-bulb root below 0 °C and a water-bulb root above.
+  // The rule: the wet bulb is the water-bulb root (eq. 33) wherever one exists, the ice-bulb
+  // root (eq. 35) only where none does; the convention that psychrometric tables and software
+  // follow, a bulb wetted by liquid water as long as it can stay so. Eq. 33's residual increases
+  // in t*, so a water root exists exactly when the residual is not positive just above 0 °C;
+  // where it is positive there, so is eq. 35's at 0 °C (the larger W), and the ice root lies
+  // between the dew point and 0 °C.
   if (t > 0 && lo <= 0) {
     const SaturatedAir zero = SaturatedAt(kPwsIceAtZero, kIceAtZero.slope, p);
-    const Residual ice = WetBulbResidual(t, W, 0, zero);
-    if (!ice.defined || ice.value >= 0) {
-      hi = 0;
-      atHi = ice;
-    } else {
-      lo = 0;
-      atLo = WetBulbResidual(t, W, kJustAboveZero, zero).value;
+    const Residual water = WetBulbResidual(t, W, kJustAboveZero, zero);
+    if (water.defined && water.value <= 0) {
+      lo = kJustAboveZero;
+      atLo = water.value;
       loKnown = true;
+    } else {
+      hi = 0;
+      atHi = WetBulbResidual(t, W, 0, zero);
     }
   }
   if (hi == t) {

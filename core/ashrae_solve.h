@@ -32,9 +32,9 @@ bool SolveDewPoint(long double lnPw, long double tHi, const LnSaturation& atHi, 
 // The thermodynamic wet bulb t* of air at t, W and p: the root of the psychrometer equation
 // (eq. 33 above 0 °C, eq. 35 at and below) between the dew point (dewPoint, or kWetBulbFloor for
 // air without one) and t. atT is ln pws at t, pwsT its exponential. Where the two equations overlap
-// near 0 °C (eq. 35 at 0 °C gives a larger W than eq. 33 just above), the ice root is taken
-// whenever it exists. Returns false when the root lies below kWetBulbFloor (only at pressures far
-// below any on Earth).
+// near 0 °C (eq. 35 at 0 °C gives a larger W than eq. 33 just above), the water-bulb root is taken
+// wherever it exists, the ice-bulb root only where none does. Returns false when the root lies
+// below kWetBulbFloor (only at pressures far below any on Earth).
 bool SolveWetBulb(long double t, long double W, long double p, const LnSaturation& atT,
                   long double pwsT, long double dewPoint, long double& tWet);
 

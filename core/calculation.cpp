@@ -1,10 +1,7 @@
-// The calculation request: texts to AirState, the mode routine, and the report and result lines.
+// The calculation request: texts to a state, the model's calculation, and the report and lines.
 #include "core/calculation.h"
 
 #include "core/air_state.h"
-#include "core/ashrae.h"
-#include "core/extended.h"
-#include "core/modes.h"
 #include "core/number_text.h"
 
 namespace idcalc {
@@ -33,7 +30,7 @@ void WriteReport(ReportText& report, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F) {
 // The number line in navy where the model gives the value (the tables: 0 or above), the warning
 // in maroon otherwise.
 void ResultLineFor(ResultLine& line, Fixed4 v, std::string_view label, std::string_view negative,
-                   Model model = Model::Tables) {
+                   Model model) {
   line.text.clear();
   if (Gives(model, v)) {
     line.colour = LineColour::Navy;
@@ -45,10 +42,6 @@ void ResultLineFor(ResultLine& line, Fixed4 v, std::string_view label, std::stri
   }
 }
 
-bool HasMode(int inputType) {
-  return inputType >= kMoistureEnthalpy && inputType <= kTempWetBulb;
-}
-
 }  // namespace
 
 void BuildReport() {
@@ -56,53 +49,36 @@ void BuildReport() {
   WriteReport(s.reportText, s.airTemp, s.moisture, s.enthalpy, s.humidity);
 }
 
-bool TryEnterValues(AirState& s, int inputType, long double first, long double second,
-                    long double pressure, CalcFault& fault) {
-  divisionFaultPending = false;
-  s.firstValue = first;
-  s.secondValue = second;
-  const bool ok =
-      TryStoreEntry(s.barInput, pressure) &&
-      (!HasMode(inputType) || (TryStoreEntry(s.*kFirstEntry[inputType - 1], s.firstValue) &&
-                               TryStoreEntry(s.*kSecondEntry[inputType - 1], s.secondValue)));
-  if (!ok) fault = threadFault;
-  return ok;
-}
+namespace {
 
-bool TryRunMode(AirState& s, int inputType, CalcFault& fault) {
-  divisionFaultPending = false;
-  const TryModeRoutine routine = TryModeRoutineFor(inputType);
-  if (routine == nullptr || routine(s)) return true;
-  fault = threadFault;
-  return false;
-}
-
-bool TryEnterValues(int inputType, long double first, long double second, long double pressure,
-                    CalcFault& fault) {
-  return TryEnterValues(airState, inputType, first, second, pressure, fault);
-}
-
-bool TryRunMode(int inputType, CalcFault& fault) {
-  return TryRunMode(airState, inputType, fault);
-}
-
-CalcResult RunCalculation(int inputType, std::string_view first, std::string_view second,
-                          std::string_view pressure) {
-  AirState& s = airState;
+CalcResult Request(Model m, AirState& s, int inputType, std::string_view first,
+                   std::string_view second, std::string_view pressure, ModelState& out) {
+  out.inputType = inputType;
   s.firstValue = TextToValue(first);
   s.secondValue = TextToValue(second);
   const long double pressureValue = TextToValue(pressure);
   CalcFault fault;
-  if (!TryEnterValues(inputType, s.firstValue, s.secondValue, pressureValue, fault) ||
-      !TryRunMode(inputType, fault))
+  if (!TryCalculateValues(m, s, inputType, s.firstValue, s.secondValue, pressureValue, out, fault))
     RaiseFault(fault);
-  BuildReport();
-
-  CalcResult result;
-  result.report = s.reportText;
-  ResultLineFor(result.wetBulb, s.wetBulb, kWetBulbLabel, kWetBulbNegative);
-  ResultLineFor(result.dewPoint, s.dewPoint, kDewPointLabel, kDewPointNegative);
+  CalcResult result = ResultTexts(m, ReadingOf(out));
+  s.reportText = result.report;
   return result;
+}
+
+}  // namespace
+
+CalcResult RunCalculation(int inputType, std::string_view first, std::string_view second,
+                          std::string_view pressure) {
+  ModelState out;
+  return Request(Model::Tables, airState, inputType, first, second, pressure, out);
+}
+
+CalcResult RunCalculation(Model m, int inputType, std::string_view first, std::string_view second,
+                          std::string_view pressure, ModelState& out) {
+  out = ModelState{};
+  if (m->windowsState) return Request(m, airState, inputType, first, second, pressure, out);
+  AirState own;
+  return Request(m, own, inputType, first, second, pressure, out);
 }
 
 CalcResult ResultTexts(Model model, const Reading& r) {
@@ -116,32 +92,6 @@ CalcResult ResultTexts(Model model, const Reading& r) {
     result.dewPoint.text.append(kNoDewPoint);
   }
   return result;
-}
-
-CalcResult RunAshraeCalculation(int inputType, std::string_view first, std::string_view second,
-                                std::string_view pressure, ashrae::State& out) {
-  AirState entries;
-  entries.firstValue = TextToValue(first);
-  entries.secondValue = TextToValue(second);
-  const long double pressureValue = TextToValue(pressure);
-  CalcFault fault;
-  if (!TryEnterValues(entries, inputType, entries.firstValue, entries.secondValue, pressureValue,
-                      fault))
-    RaiseFault(fault);
-  if (inputType < kMoistureEnthalpy || inputType > kTempWetBulb) RaiseFault(FaultKind::Invalid);
-  if (!ashrae::TryCalculate(inputType, entries.*kFirstEntry[inputType - 1],
-                            entries.*kSecondEntry[inputType - 1], entries.barInput, out, fault))
-    RaiseFault(fault);
-  return ResultTexts(Model::Ashrae, ReadingOf(out));
-}
-
-Reading ReadingOf(const AirState& s) {
-  return {s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, s.dewPoint, s.satPressure};
-}
-
-Reading ReadingOf(const ashrae::State& s) {
-  return {s.airTemp,  s.moisture,    s.enthalpy,    s.humidity, s.wetBulb,
-          s.dewPoint, s.satPressure, s.hasDewPoint, s.fog};
 }
 
 }  // namespace idcalc

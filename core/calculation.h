@@ -1,20 +1,17 @@
-// RunCalculation, the one entry into the core: three texts in, the report and result lines out;
-// and its steps without exceptions, for callers that run many calculations.
+// RunCalculation, the one entry into the core: three texts in, the report and result lines out,
+// in the table model on airState or in any model; the steps without exceptions are in request.h.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "core/air_state.h"
-#include "core/calculator.h"
 #include "core/errors.h"
+#include "core/model.h"
+#include "core/request.h"
 #include "core/short_text.h"
 
 namespace idcalc {
-
-namespace ashrae {
-struct State;
-}
 
 struct Rgb {
   std::uint8_t red, green, blue;
@@ -40,6 +37,9 @@ inline constexpr std::string_view kWetBulbLabel =
 inline constexpr std::string_view kWetBulbNegative = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!";
 inline constexpr std::string_view kDewPointLabel = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ";
 inline constexpr std::string_view kDewPointNegative = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!";
+// Below 0 °C the physical model's dew point is over ice, a frost point: the calculation window,
+// its page, the diagram's legend and readout name it so (the tools keep kDewPointLabel).
+inline constexpr std::string_view kFrostPointLabel = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ (ИНЕЯ),°C,   t=  ";
 // The physical model's dry air (d = 0) has no dew point.
 inline constexpr std::string_view kNoDewPoint = "ТОЧКИ РОСЫ НЕТ: ВОЗДУХ СУХОЙ (d = 0)";
 
@@ -55,52 +55,32 @@ struct CalcResult {
 };
 
 // Converts the texts, stores them in airState, runs the mode routine of inputType and builds the
-// texts. Raises CalcError; airState keeps whatever was stored before the error.
+// texts: the request in the table model. Raises CalcError; airState keeps whatever was stored
+// before the error.
 CalcResult RunCalculation(int inputType, std::string_view first, std::string_view second,
                           std::string_view pressure);
+
+// The request in the model `m`: the texts converted and stored as above (the same conversion and
+// entry faults), the pair calculated by the model into `out`, and its texts. The table model
+// calculates on airState (ModelDef::windowsState), every other model on a state of its own. Raises
+// CalcError; `out` then holds what the calculation left (only the input type after a text that
+// does not convert).
+CalcResult RunCalculation(Model m, int inputType, std::string_view first, std::string_view second,
+                          std::string_view pressure, ModelState& out);
 
 // Writes airState.reportText from airTemp, moisture, enthalpy and humidity.
 void BuildReport();
 
 // The report and the two lines of a calculated state, as RunCalculation writes them, by the
-// model's rule for the wet-bulb and dew-point lines (core/calculator.h Gives).
+// model's rule for the wet-bulb and dew-point lines (core/model.h Gives).
 CalcResult ResultTexts(Model model, const Reading& r);
 
-// The request in the physical model, on `out` and not on airState: the texts converted and
-// entered as RunCalculation enters them (the same conversion and entry faults), then the pair
-// calculated by the ASHRAE formulas. Raises CalcError.
-CalcResult RunAshraeCalculation(int inputType, std::string_view first, std::string_view second,
-                                std::string_view pressure, ashrae::State& out);
-
-// A calculation that succeeded, in either model: what the diagram draws of it.
+// A calculation that succeeded, in any model: what the diagram draws of it.
 struct ModelCalculation {
-  Model model = Model::Tables;
+  Model model;
   int inputType = 0;
   Reading reading;
   Fixed4 barInput;
 };
-
-// The physical model's state as a reading; the table model's, as the calculation left it.
-Reading ReadingOf(const ashrae::State& s);
-Reading ReadingOf(const AirState& s);
-
-// The request's stores after its three conversions, without exceptions, on the state `s`:
-// firstValue and secondValue, [barInput] := R(pressure × 10000), then the pair into the fields of
-// inputType (none for a type outside 1 to 5). Returns false at the first store that faults, with
-// the fault (Overflow or Invalid) in `fault`; nothing after it is stored.
-bool TryEnterValues(AirState& s, int inputType, long double first, long double second,
-                    long double pressure, CalcFault& fault);
-
-// Runs the mode routine of inputType on the state `s` as it stands (its entries already stored),
-// without exceptions. Returns false when the routine faults, with the fault's kind and fixed
-// message in `fault`; the routine then stored nothing after the faulting operation, exactly as
-// the raising routine would have. Any other input type runs nothing and returns true. A state of
-// its own per caller: nothing else is shared, so threads may calculate at once.
-bool TryRunMode(AirState& s, int inputType, CalcFault& fault);
-
-// The same two on the calling thread's airState.
-bool TryEnterValues(int inputType, long double first, long double second, long double pressure,
-                    CalcFault& fault);
-bool TryRunMode(int inputType, CalcFault& fault);
 
 }  // namespace idcalc

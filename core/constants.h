@@ -1,11 +1,39 @@
-// Physical constants of the diagram relations, as the extended values nearest to their decimals.
+// The constants of the table model's relations, as the extended values nearest to their decimals,
+// and the shape of a model's enthalpy relation.
 #pragma once
 
 namespace idcalc {
 
-inline constexpr long double kPaPerMmHg = 133.322L;  // Pa per millimetre of mercury
-inline constexpr long double kDryAirHeat = 1.005L;   // dry air, kJ/(kg·°C)
-inline constexpr long double kVapourHeat = 0.0018L;  // water vapour, kJ/(g·°C)
-inline constexpr long double kLatentHeat = 2.5L;     // vaporisation at 0 °C, kJ/g
+// Pa per millimetre of mercury: the conversion of a barometric entry below 1200 (standard gravity
+// and mercury at 0 °C, 101325 / 760 = 133.322 Pa to three decimals).
+inline constexpr long double kPaPerMmHg = 133.322L;
+
+// The I-d diagram's enthalpy relation I = 1.005·t + (2.5 + 0.0018·t)·d (d in g/kg): the specific
+// heat of dry air, kJ/(kg·°C), the heat of vaporisation of water at 0 °C, kJ/g (2500 kJ/kg), and
+// the specific heat of water vapour, kJ/(g·°C) (1.8 kJ/(kg·°C)), as printed I-d diagrams take them.
+inline constexpr long double kDryAirHeatTables = 1.005L;
+inline constexpr long double kLatentHeatTables = 2.5L;
+inline constexpr long double kVapourHeatTables = 0.0018L;
+
+// A model's enthalpy relation I = a·t + d·(L + c·t), with t in °C, d in g/kg and I in kJ/kg.
+struct EnthalpyRelation {
+  long double dryAirHeat;  // a, kJ/(kg·°C)
+  long double latentRaw;   // L × 10000, L in kJ/g: an exact integer for both models
+  long double vapourHeat;  // c, kJ/(g·°C)
+};
+
+// The table model's: L × 10000 = 25000.
+inline constexpr EnthalpyRelation kTablesEnthalpy = {kDryAirHeatTables, 25000, kVapourHeatTables};
+
+// The d, g/kg, that the relation gives at t and I: an estimate to start a search from, before the
+// model's own calculation rounds and refuses.
+inline long double MoistureOf(const EnthalpyRelation& r, long double t, long double I) {
+  return (I - r.dryAirHeat * t) / (r.latentRaw / 10000 + r.vapourHeat * t);
+}
+
+// The I, kJ/kg, that the relation gives at t and d.
+inline long double EnthalpyOf(const EnthalpyRelation& r, long double t, long double d) {
+  return r.dryAirHeat * t + (r.latentRaw / 10000 + r.vapourHeat * t) * d;
+}
 
 }  // namespace idcalc

@@ -76,17 +76,7 @@ Limits ComputeLimits(Fixed4 k) {
 }
 
 Limits ComputeLimits(const Calculator& calc) {
-  if (calc.model() == Model::Tables) return ComputeLimits(calc.pressureFactor());
-  Limits l;
-  l.tLow.raw = -400000;
-  l.tTop.raw = 500000;
-  l.iMax.raw = 1300000;
-  l.dTop.raw = 400000;
-  for (int i = 0; i < 2; ++i) l.tBand[i] = l.tLow, l.iBand[i] = Fixed4{-1000000000};
-  // A pressure at which no state of the span exists draws nothing.
-  l.valid = calc.FromTempMoisture(l.tLow, Fixed4{}).has_value() &&
-            calc.FromTempMoisture(l.tTop, Fixed4{}).has_value();
-  return l;
+  return calc.model()->limits(calc);
 }
 
 }  // namespace idcalc

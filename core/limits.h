@@ -25,12 +25,10 @@ struct Limits {
 
 class Calculator;
 
-// The limits of the calculator's model at its pressure: the tables' own, or for the physical
-// model the span of printed I-d diagrams, -40 to +50 °C, d up to 40 g/kg, I up to 130 kJ/kg
-// (no bands: their temperatures and enthalpies lie at tLow).
+// The limits of the calculator's model at its pressure (the model's own, ModelDef::limits).
 Limits ComputeLimits(const Calculator& calc);
 
-// The limits at a pressure factor k (raw), by the comparisons the core's routines make.
+// The table model's limits at a pressure factor k (raw), by the comparisons its routines make.
 Limits ComputeLimits(Fixed4 pressureFactor);
 
 // R([x] / k × 10000): a quantity referred to the standard pressure, as the core reduces it.

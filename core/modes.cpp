@@ -23,7 +23,7 @@ namespace {
 
 // I × 10000 from t and d: I = 1.005·t + (2.5 + 0.0018·t)·d.
 Ext EnthalpyRaw(Fixed4 t, Fixed4 d) {
-  return (Ext(kDryAirHeat) * t * 10000 + (Ext(kVapourHeat) * t + 25000) * d) / 10000;
+  return (Ext(kDryAirHeatTables) * t * 10000 + (Ext(kVapourHeatTables) * t + 25000) * d) / 10000;
 }
 
 template <bool (*Routine)(AirState&)>
@@ -49,15 +49,15 @@ bool TryCompleteState(AirState& s) {
 bool TryCalcFromMoistureEnthalpy(AirState& s) {
   return steps::ComputePressureFactor(s) &&
          // t = (I - 2.5·d) / (1.005 + 0.0018·d)
-         TryStore(s.airTemp, (Ext(s.enthalpy) - Ext(kLatentHeat) * s.moisture) /
-                                 (Ext(kVapourHeat) * s.moisture + 10050) * 10000) &&
+         TryStore(s.airTemp, (Ext(s.enthalpy) - Ext(kLatentHeatTables) * s.moisture) /
+                                 (Ext(kVapourHeatTables) * s.moisture + 10050) * 10000) &&
          steps::ComputeSatPressure(s) && TryCompleteState(s);
 }
 
 bool TryCalcFromTempEnthalpy(AirState& s) {
   // d = (I - 1.005·t) / (2.5 + 0.0018·t)
-  return TryStore(s.moisture, (Ext(s.enthalpy) - Ext(kDryAirHeat) * s.airTemp) /
-                                  (Ext(kVapourHeat) * s.airTemp + 25000) * 10000) &&
+  return TryStore(s.moisture, (Ext(s.enthalpy) - Ext(kDryAirHeatTables) * s.airTemp) /
+                                  (Ext(kVapourHeatTables) * s.airTemp + 25000) * 10000) &&
          steps::ComputePressureFactor(s) && steps::ComputeSatPressure(s) && TryCompleteState(s);
 }
 
@@ -92,7 +92,7 @@ bool TryCalcFromTempWetBulb(AirState& s) {
   return row != nullptr &&
          // d = (I - 1.005·t) / (2.5 + 0.0018·t)
          TryStore(s.moistureRed, (Ext(s.enthalpyRed) * 10000 - Ext(10050) * s.airTemp) /
-                                     (Ext(kVapourHeat) * s.airTemp + 25000)) &&
+                                     (Ext(kVapourHeatTables) * s.airTemp + 25000)) &&
          steps::ComputeDewPointOnBand(s, *row) &&
          TryStore(s.humidityRed, Ext(100) * s.moistureRed * 101325 /
                                      ((Ext(s.moistureRed) + 6230000) * s.satPressure) *
@@ -126,16 +126,14 @@ ModeRoutine ModeRoutineFor(int inputType) {
   static constexpr ModeRoutine kRoutines[] = {CalcFromMoistureEnthalpy, CalcFromTempEnthalpy,
                                               CalcFromTempHumidity, CalcFromTempMoisture,
                                               CalcFromTempWetBulb};
-  return inputType >= kMoistureEnthalpy && inputType <= kTempWetBulb ? kRoutines[inputType - 1]
-                                                                     : nullptr;
+  return IsInputType(inputType) ? kRoutines[inputType - 1] : nullptr;
 }
 
 TryModeRoutine TryModeRoutineFor(int inputType) {
   static constexpr TryModeRoutine kRoutines[] = {TryCalcFromMoistureEnthalpy,
                                                  TryCalcFromTempEnthalpy, TryCalcFromTempHumidity,
                                                  TryCalcFromTempMoisture, TryCalcFromTempWetBulb};
-  return inputType >= kMoistureEnthalpy && inputType <= kTempWetBulb ? kRoutines[inputType - 1]
-                                                                     : nullptr;
+  return IsInputType(inputType) ? kRoutines[inputType - 1] : nullptr;
 }
 
 }  // namespace idcalc

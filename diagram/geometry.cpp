@@ -8,7 +8,6 @@
 #include <iterator>
 #include <optional>
 
-#include "core/ashrae_formulas.h"
 #include "core/calculator.h"
 #include "core/constants.h"
 #include "core/solve.h"
@@ -159,16 +158,15 @@ class Builder {
     return NearestRoundTrip(v, calc_.pressureFactor(), direction);
   }
 
-  // The physical model's edge on the isotherm t: the largest d, or the last d whose I is not
-  // above the highest enthalpy, whichever is smaller.
+  // The edge on the isotherm t of a model that sets a largest d: that d, or the last d whose I is
+  // not above the highest enthalpy, whichever is smaller.
   Fixed4 EdgeMoisture(Fixed4 t) const {
     // Along the isotherm (on into the fog too) I grows with d: the enthalpy relation tells
     // whether the highest enthalpy comes first, then raw steps find its last d.
     const long double tv = static_cast<long double>(t.raw) / 10000;
-    // Eq. 30 solved for W at t and the highest enthalpy.
+    // The model's enthalpy relation solved for d at t and the highest enthalpy.
     const long double iv = static_cast<long double>(l_.iMax.raw) / 10000;
-    std::int64_t d = std::llround(1e7L * (iv - ashrae::kDryAirHeat * tv) /
-                                  (ashrae::kVapourEnthalpy0 + ashrae::kVapourHeat * tv));
+    std::int64_t d = std::llround(10000 * MoistureOf(calc_.model()->enthalpy, tv, iv));
     if (d >= l_.dTop.raw) return l_.dTop;
     auto here = calc_.FromTempMoisture(t, Fixed4{d});
     while (d > 0 && (!here || here->I.raw > l_.iMax.raw))
@@ -198,7 +196,7 @@ class Builder {
       // k = 4.186·t/1000 per g/kg; to the largest d, or to the diagram's bottom edge (on the
       // oblique axes I - kSkew·d at the lowest isotherm's saturation), whichever comes first.
       line.points.push_back(ToPoint(*right));
-      const long double k = ashrae::kWaterHeat * static_cast<long double>(t.raw) / 1e7L;
+      const long double k = calc_.model()->fogWaterHeat * static_cast<long double>(t.raw) / 1e7L;
       const long double ds = static_cast<long double>(right->d.raw);
       const long double toBottom =
           (static_cast<long double>(right->I.raw) - ds * k - yBottom_) / (kSkew - k);
@@ -230,10 +228,11 @@ class Builder {
   // From d = 0, or from the highest isotherm, to the saturation curve, or to the lowest isotherm.
   void Isenthalp(std::vector<Line>& lines, Fixed4 value, Role role, int direction) const {
     const Fixed4 I = Typed(value, direction);
-    // A generous end: d at the lowest temperature, from the enthalpy relation.
+    // A generous end: d at the lowest temperature, from the table model's enthalpy relation,
+    // generous for either model.
     const long double tv = static_cast<long double>(l_.tLow.raw) / 10000;
     const long double iv = static_cast<long double>(I.raw) / 10000;
-    const long double dv = (iv - kDryAirHeat * tv) / (kLatentHeat + kVapourHeat * tv);
+    const long double dv = MoistureOf(kTablesEnthalpy, tv, iv);
     if (dv < 0) return;
     const std::int64_t dHigh = std::llround(dv * 10000) + 100;
 
@@ -267,9 +266,9 @@ class Builder {
     const auto enthalpy = [&](Fixed4 t) {
       const long double tv = static_cast<long double>(t.raw) / 10000;
       const long double dv = static_cast<long double>(d.raw) / 10000;
-      return std::llround((kDryAirHeat * tv + (kLatentHeat + kVapourHeat * tv) * dv) * 10000);
+      return std::llround(EnthalpyOf(kTablesEnthalpy, tv, dv) * 10000);
     };
-    // Generous ends from the enthalpy relation; the searches find the calculator's own.
+    // Generous ends from the table model's enthalpy relation; the searches find the model's own.
     const std::int64_t iLow = enthalpy(l_.tLow) - 100;
     const std::int64_t iHigh = std::min<std::int64_t>(enthalpy(l_.tTop) + 100, l_.iMax.raw);
     const auto within = [&](std::int64_t I) { return calc_.FromMoistureEnthalpy(d, Fixed4{I}); };
@@ -359,22 +358,32 @@ Geometry BuildGeometry(Fixed4 barInput, Model model) {
   return g;
 }
 
+std::vector<Model> OtherModels(const Geometry& g) {
+  std::vector<Model> others;
+  for (const Model m : Models())
+    if (m != g.model) others.push_back(m);
+  return others;
+}
+
 void AddOtherModelSaturation(Geometry& g) {
   if (!g.limits.valid) return;
-  const Calculator other(g.barInput, OtherModel(g.model));
-  if (!ComputeLimits(other).valid) return;
-  Line line{Family::RelativeHumidity, Role::OtherModel, Fixed4{100 * kDegree}, false, {}};
-  const std::int64_t low = g.limits.tLow.raw, top = g.limits.tTop.raw;
-  for (std::int64_t t = low;;
-       t = std::min(top, t - ((t % kCurveStep) + kCurveStep) % kCurveStep + kCurveStep)) {
-    const Fixed4 typed = NearestRoundTrip(Fixed4{t}, other.pressureFactor());
-    if (const auto p = AtHumidity(other, typed, Fixed4{100 * kDegree}); p && p->d.raw <= g.dMax.raw)
-      line.points.push_back(ToPoint(*p));
-    else if (!line.points.empty())
-      break;  // past the diagram's d, or where the other model's tables end
-    if (t == top) break;
+  for (const Model model : OtherModels(g)) {
+    const Calculator other(g.barInput, model);
+    if (!ComputeLimits(other).valid) continue;
+    Line line{Family::RelativeHumidity, Role::OtherModel, Fixed4{100 * kDegree}, false, {}};
+    const std::int64_t low = g.limits.tLow.raw, top = g.limits.tTop.raw;
+    for (std::int64_t t = low;;
+         t = std::min(top, t - ((t % kCurveStep) + kCurveStep) % kCurveStep + kCurveStep)) {
+      const Fixed4 typed = NearestRoundTrip(Fixed4{t}, other.pressureFactor());
+      if (const auto p = AtHumidity(other, typed, Fixed4{100 * kDegree});
+          p && p->d.raw <= g.dMax.raw)
+        line.points.push_back(ToPoint(*p));
+      else if (!line.points.empty())
+        break;  // past the diagram's d, or where the other model's tables end
+      if (t == top) break;
+    }
+    if (line.points.size() >= 2) g.lines.push_back(std::move(line));
   }
-  if (line.points.size() >= 2) g.lines.push_back(std::move(line));
 }
 
 }  // namespace idcalc::diagram

@@ -32,7 +32,7 @@ enum class Role {
   Grid,          // a line of the family's grid
   Border,        // the diagram's edge: the lowest and highest isotherm, the highest isenthalp
   BandBoundary,  // the first enthalpy of a band: the dew point steps here
-  OtherModel,  // the other model's saturation curve, for comparing the two ("Сравнить модели")
+  OtherModel,  // another model's saturation curve, for comparing them ("Сравнить модели")
 };
 
 struct Line {
@@ -85,7 +85,7 @@ inline constexpr int kEpsilonRays[] = {-5000, -2000, 0,    1000,  2000,  3000,  
                                        6000,  7000,  8000, 10000, 12000, 15000, 20000, 30000};
 
 struct Geometry {
-  Model model = Model::Tables;
+  Model model;
   Fixed4 barInput;  // as entered: Pa, or mmHg below 1200
   Fixed4 pressure;  // Pa
   Fixed4 pressureFactor;
@@ -103,17 +103,16 @@ inline constexpr int kHumidityCurves[] = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90,
 
 // Every line family at the barometric value `barInput` (raw, as RunCalculation stores it).
 // Leaves airState as it was.
-Geometry BuildGeometry(Fixed4 barInput, Model model = Model::Tables);
+Geometry BuildGeometry(Fixed4 barInput, Model model = Model());
 
-// The model that is not `m`.
-constexpr Model OtherModel(Model m) {
-  return m == Model::Tables ? Model::Ashrae : Model::Tables;
-}
+// The models compared with the diagram's: every model of the registry but its own, in order.
+std::vector<Model> OtherModels(const Geometry& g);
 
-// Adds the other model's saturation curve at the diagram's pressure: a relative humidity line of
-// 100 % with the role OtherModel, its points that model's saturated states (input type 4, as the
-// diagram's own curves), sampled as they are and kept within the diagram's temperatures and its
-// largest d. Nothing where the other model draws no diagram at this pressure.
+// Adds each other model's saturation curve at the diagram's pressure (OtherModels, in order): a
+// relative humidity line of 100 % with the role OtherModel, its points that model's saturated
+// states (input type 4, as the diagram's own curves), sampled as they are and kept within the
+// diagram's temperatures and its largest d. Nothing for a model that draws no diagram at this
+// pressure.
 void AddOtherModelSaturation(Geometry& g);
 
 }  // namespace idcalc::diagram

@@ -110,7 +110,7 @@ std::string DiagramJson(const Geometry& g, const StatePoint* state,
   JsonWriter w;
   w.Reserve(64 * 1024);
   w.BeginObject();
-  w.Field("model", ModelKey(g.model));
+  w.Field("model", g.model.key());
   w.Field("barInput", g.barInput);
   w.Field("pressure", g.pressure);
   w.Field("pressureFactor", g.pressureFactor);

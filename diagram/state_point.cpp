@@ -1,9 +1,9 @@
 // The state point, its construction lines, and the readout at any point of the diagram.
 #include "diagram/state_point.h"
 
-#include "core/calculation.h"
 #include "core/calculator.h"
 #include "core/limits.h"
+#include "core/request.h"
 #include "core/solve.h"
 
 namespace idcalc::diagram {
@@ -43,7 +43,7 @@ StatePoint BuildStatePoint(const Geometry& g, int inputType, const Reading& calc
   // it meets the curve, the first temperature above that the calculator takes.
   const auto onCurve = [&](Fixed4 from, auto&& at) {
     auto r = at(from);
-    if (r || g.model != Model::Ashrae || from.raw >= p.at.t.raw) return r;
+    if (r || !g.model->fogBeyondSaturation || from.raw >= p.at.t.raw) return r;
     const std::int64_t t = FirstTrue(from.raw, p.at.t.raw,
                                      [&](std::int64_t raw) { return at(Fixed4{raw}).has_value(); });
     return t > p.at.t.raw ? r : at(Fixed4{t});
@@ -52,7 +52,7 @@ StatePoint BuildStatePoint(const Geometry& g, int inputType, const Reading& calc
   if (dew && p.hasDewPoint) {
     p.dewPointEnd = Point{dew->t, dew->d, dew->I};
     // The physical model's dew point lies on its curve by definition.
-    if (g.model == Model::Tables)
+    if (!g.model->dewPointOnCurve)
       p.dewPointOffCurve = OffSaturation(calc, g.limits, p.dewPoint, p.at.d);
   }
   const auto wet = onCurve(p.wetBulb, [&](Fixed4 t) { return calc.FromTempEnthalpy(t, p.at.I); });

@@ -28,11 +28,15 @@ std::string Failure(std::string_view what, const std::string& path, int error) {
 }  // namespace
 
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
-                                         std::string& out) {
+                                         std::string& out, Links links) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer; O_NOCTTY keeps a terminal from
   // becoming the process's own.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) return Failure("Не удалось открыть", path, errno);
+  const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
+  if (fd.get() < 0) {
+    if (errno == ELOOP && links == Links::Refuse) return "«" + path + "» — символьная ссылка";
+    return Failure("Не удалось открыть", path, errno);
+  }
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return Failure("Не удалось прочесть", path, errno);
   if (!S_ISREG(st.st_mode)) return "«" + path + "» — не обычный файл";

@@ -25,16 +25,23 @@ std::string Failure(std::string_view what, const std::string& path, unsigned lon
 }  // namespace
 
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
-                                         std::string& out) {
+                                         std::string& out, Links links) {
   const auto wide = win::Wide(path);
   if (!wide) return Failure("Не удалось открыть", path, ERROR_NO_UNICODE_TRANSLATION);
   // Links are followed; a folder opens too (backup semantics), to be refused by its type below
   // rather than with a misleading "access denied". Others may go on reading, writing and
   // replacing the file meanwhile, as on POSIX.
+  // With Links::Refuse a link (a reparse point) is opened as itself, and refused.
+  const DWORD noFollow = links == Links::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
   win::Handle file(::CreateFileW(wide->c_str(), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | noFollow, nullptr));
   if (!file.valid()) return Failure("Не удалось открыть", path, ::GetLastError());
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (links == Links::Refuse &&
+      ::GetFileInformationByHandleEx(file.get(), FileAttributeTagInfo, &tag, sizeof tag) &&
+      (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    return "«" + path + "» — символьная ссылка";
   // A pipe, a console or another device (NUL, COM1) is no file to read whole.
   BY_HANDLE_FILE_INFORMATION info;
   if (::GetFileType(file.get()) != FILE_TYPE_DISK ||

@@ -23,6 +23,7 @@ constexpr std::size_t kNameBytes = 200;
 constexpr std::string_view kSuffixAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kSuffixBytes = 6;
+constexpr std::string_view kLinkRefused = "это символьная ссылка";
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -83,7 +84,8 @@ std::string TemporaryPrefix(std::string_view targetName) {
   return prefix;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               Links links) {
   const auto fail = [&path](std::string_view why) {
     std::string message("Не удалось записать файл «");
     message += path;
@@ -98,6 +100,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   bool exists = ::lstat(path.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return fail(ErrnoText(errno));
   if (exists && S_ISLNK(old.st_mode)) {
+    if (links == Links::Refuse) return fail(kLinkRefused);
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (resolved == nullptr)
       return fail(errno == ENOENT ? "символьная ссылка ведёт к несуществующему файлу"

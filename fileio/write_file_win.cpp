@@ -106,7 +106,8 @@ std::string TemporaryPrefix(std::string_view targetName) {
   return prefix;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               Links links) {
   const auto fail = [&path](std::string_view why) {
     std::string message("Не удалось записать файл «");
     message += path;
@@ -120,6 +121,9 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   // The file the bytes are for: the name itself, or the end of its links.
   std::wstring target = *widePath;
   const DWORD nameAttributes = ::GetFileAttributesW(target.c_str());  // of a link itself
+  if (links == Links::Refuse && nameAttributes != INVALID_FILE_ATTRIBUTES &&
+      (nameAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    return fail("это символьная ссылка");
   BY_HANDLE_FILE_INFORMATION old{};
   bool exists = false;
   {

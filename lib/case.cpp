@@ -12,11 +12,10 @@
 #include <utility>
 
 #include "core/air_state.h"
-#include "core/ashrae.h"
-#include "core/calculation.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
+#include "core/request.h"
 #include "lib/entry_value.h"
 
 namespace idcalc::lib {
@@ -103,26 +102,21 @@ void SetFault(idcalc_result& result, const CalcFault& fault) {
 }
 
 // The start every case has: the input type checked, then the three conversions in order (the
-// first entry that is no number names the error), then the request's stores on the fresh state
-// `s`. Returns false with the failure in `result`.
-bool EnterCase(int inputType, double first, double second, double pressure, AirState& s,
-               idcalc_result& result) {
-  if (inputType < kMoistureEnthalpy || inputType > kTempWetBulb) {
+// first entry that is no number names the error) into `values`. Returns false with the failure
+// in `result`.
+bool ConvertCase(int inputType, double first, double second, double pressure,
+                 long double (&values)[3], idcalc_result& result) {
+  if (!IsInputType(inputType)) {
     SetFailure(result, IDCALC_FAULT_INPUT_TYPE, kInputTypeMessage.data());
     return false;
   }
-  s.inputType = inputType;
   const double entries[3] = {first, second, pressure};
-  long double values[3];
   for (int i = 0; i < 3; ++i)
     if (!TryEntryValue(entries[i], values[i])) {
       SetFailure(result, IDCALC_FAULT_CONVERSION, ConversionMessage(entries[i]));
       return false;
     }
-  CalcFault fault;
-  if (TryEnterValues(s, inputType, values[0], values[1], values[2], fault)) return true;
-  SetFault(result, fault);
-  return false;
+  return true;
 }
 
 void SetValues(idcalc_result& result, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F, Fixed4 wetBulb,
@@ -145,26 +139,18 @@ void SetFailure(idcalc_result& result, int fault, const char* message) {
   result.message = message;
 }
 
-void CalculateTablesCase(int inputType, double first, double second, double pressure,
-                         idcalc_result& result) {
+void CalculateCase(Model m, int inputType, double first, double second, double pressure,
+                   idcalc_result& result) {
+  long double values[3];
+  if (!ConvertCase(inputType, first, second, pressure, values, result)) return;
   AirState s;
+  s.inputType = inputType;
+  ModelState state;
   CalcFault fault;
-  if (!EnterCase(inputType, first, second, pressure, s, result)) return;
-  if (!TryRunMode(s, inputType, fault)) return SetFault(result, fault);
-  SetValues(result, s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, ToDouble(s.dewPoint));
-}
-
-void CalculateAshraeCase(int inputType, double first, double second, double pressure,
-                         idcalc_result& result) {
-  AirState s;
-  if (!EnterCase(inputType, first, second, pressure, s, result)) return;
-  ashrae::State state;
-  CalcFault fault;
-  if (!ashrae::TryCalculate(inputType, s.*kFirstEntry[inputType - 1],
-                            s.*kSecondEntry[inputType - 1], s.barInput, state, fault))
+  if (!TryCalculateValues(m, s, inputType, values[0], values[1], values[2], state, fault))
     return SetFault(result, fault);
-  SetValues(result, state.airTemp, state.moisture, state.enthalpy, state.humidity, state.wetBulb,
-            state.hasDewPoint ? ToDouble(state.dewPoint) : kNaN);
+  const Reading r = ReadingOf(state);
+  SetValues(result, r.t, r.d, r.I, r.F, r.wetBulb, r.hasDewPoint ? ToDouble(r.dewPoint) : kNaN);
 }
 
 FloatingPointScope::FloatingPointScope() {

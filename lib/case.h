@@ -2,6 +2,7 @@
 // or the fault with the message that idcalc-cli --batch prints.
 #pragma once
 
+#include "core/model.h"
 #include "lib/idcalc.h"
 
 namespace idcalc::lib {
@@ -10,15 +11,11 @@ namespace idcalc::lib {
 // kInputTypeMessage).
 inline constexpr const char* kModelUnknownMessage = "no such model";
 
-// Calculates one case of the table model on a fresh state of its own. The caller has put the x87
-// unit into the core's arithmetic (FloatingPointScope).
-void CalculateTablesCase(int inputType, double first, double second, double pressure,
-                         idcalc_result& result);
-
-// The same by the physical model (core/ashrae.h): the entries read and stored as for the tables,
-// the state calculated from them; a state without a dew point (dry air) has NaN for it.
-void CalculateAshraeCase(int inputType, double first, double second, double pressure,
-                         idcalc_result& result);
+// Calculates one case in the model `m` on a fresh state of its own: the entries read and stored as
+// the request stores them, the pair calculated; a state without a dew point (dry air) has NaN for
+// it. The caller has put the x87 unit into the core's arithmetic (FloatingPointScope).
+void CalculateCase(Model m, int inputType, double first, double second, double pressure,
+                   idcalc_result& result);
 
 // Fills result as the failure `fault` with `message` (static storage), its values NaN.
 void SetFailure(idcalc_result& result, int fault, const char* message);

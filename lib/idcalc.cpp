@@ -3,26 +3,18 @@
 
 #include <optional>
 
-#include "core/calculator.h"
+#include "core/model.h"
 #include "lib/case.h"
 
 namespace {
 
+using idcalc::lib::CalculateCase;
 using idcalc::lib::FloatingPointScope;
 using idcalc::lib::SetFailure;
 
-using CaseRoutine = void (*)(int, double, double, double, idcalc_result&);
-
-// The routine of a model, or nullptr for a number that names none.
-CaseRoutine RoutineOf(int model) {
-  switch (model) {
-    case IDCALC_MODEL_TABLES:
-      return idcalc::lib::CalculateTablesCase;
-    case IDCALC_MODEL_ASHRAE:
-      return idcalc::lib::CalculateAshraeCase;
-    default:
-      return nullptr;
-  }
+// The model of a number, or nothing for a number that names none: the registry's order.
+std::optional<idcalc::Model> ModelOf(int model) {
+  return idcalc::ModelByNumber(model);
 }
 
 }  // namespace
@@ -35,19 +27,18 @@ const char* idcalc_version(void) {
 
 int idcalc_model_by_name(const char* name) {
   if (name == nullptr) return -1;
-  const std::optional<idcalc::Model> model = idcalc::ModelFromKey(name);
-  if (!model) return -1;
-  return *model == idcalc::Model::Ashrae ? IDCALC_MODEL_ASHRAE : IDCALC_MODEL_TABLES;
+  const std::optional<idcalc::Model> model = idcalc::ModelByKey(name);
+  return model ? idcalc::ModelNumber(*model) : -1;
 }
 
 int idcalc_calculate(int model, int input_type, double first, double second, double pressure,
                      idcalc_result* result) {
-  const CaseRoutine routine = RoutineOf(model);
-  if (routine == nullptr) {
+  const std::optional<idcalc::Model> m = ModelOf(model);
+  if (!m) {
     SetFailure(*result, IDCALC_FAULT_MODEL, idcalc::lib::kModelUnknownMessage);
   } else {
     const FloatingPointScope scope;
-    routine(input_type, first, second, pressure, *result);
+    CalculateCase(*m, input_type, first, second, pressure, *result);
   }
   return result->fault;
 }
@@ -56,8 +47,8 @@ size_t idcalc_calculate_array(int model, size_t count, const int* input_type, pt
                               const double* first, ptrdiff_t first_stride, const double* second,
                               ptrdiff_t second_stride, const double* pressure,
                               ptrdiff_t pressure_stride, idcalc_result* results) {
-  const CaseRoutine routine = RoutineOf(model);
-  if (routine == nullptr) {
+  const std::optional<idcalc::Model> m = ModelOf(model);
+  if (!m) {
     for (size_t i = 0; i < count; ++i)
       SetFailure(results[i], IDCALC_FAULT_MODEL, idcalc::lib::kModelUnknownMessage);
     return count;
@@ -66,8 +57,8 @@ size_t idcalc_calculate_array(int model, size_t count, const int* input_type, pt
   size_t failed = 0;
   for (size_t i = 0; i < count; ++i) {
     const ptrdiff_t n = static_cast<ptrdiff_t>(i);
-    routine(input_type[n * type_stride], first[n * first_stride], second[n * second_stride],
-            pressure[n * pressure_stride], results[i]);
+    CalculateCase(*m, input_type[n * type_stride], first[n * first_stride],
+                  second[n * second_stride], pressure[n * pressure_stride], results[i]);
     failed += results[i].fault != IDCALC_OK;
   }
   return failed;

@@ -15,6 +15,7 @@
 #include "process/processes.h"
 #include "process/texts.h"
 #include "process/utf8.h"
+#include "process/zones.h"
 
 namespace idcalc::process {
 namespace {
@@ -28,14 +29,15 @@ Reading CalculateGiven(const Calculator& calc, const Given& g) {
   return *r;
 }
 
-End RunProcess(const Calculator& calc, const idcalc::Limits& limits, const Process& p,
+End RunProcess(const Calculator& calc, const idcalc::Limits& limits, Fixed4 flow, const Process& p,
                const std::vector<CalculatedState>& done) {
-  const KindSpec& kind = Spec(p.parameters);
+  const KindDef& kind = Definition(p.parameters);
   std::array<Reading, kMaxFields> referenced;
   std::size_t n = 0;
-  for (const FieldSpec& f : kind.fields())
-    if (f.type == FieldSpec::Type::Reference) referenced[n++] = done[f.state(p.parameters)].reading;
-  return kind.run({calc, done[p.from].reading, {referenced.data(), n}, limits.tLow}, p.parameters);
+  for (const FieldDef& f : kind.fields())
+    if (f.type == FieldDef::Type::Reference) referenced[n++] = done[f.state(p.parameters)].reading;
+  return kind.run({calc, done[p.from].reading, {referenced.data(), n}, limits.tLow, flow},
+                  p.parameters);
 }
 
 // [dst] := R(a − b), exact for any two raws; a difference beyond the range faults.
@@ -54,11 +56,11 @@ ProcessFigures Figures(const End& end, const Reading& start, std::string_view na
   f.dd = Difference(end.reading.d, start.d);
   f.dI = Difference(end.reading.I, start.I);
   if (exchanges) {
-    // Q·10000 = [G] × [ΔI] ÷ 36000 (kJ/h to W); water·10000 = [G] × [Δd] ÷ 10^7 (g/h to kg/h).
-    Store(f.heat.emplace(), Ext(flow) * f.dI / 36000);
-    Store(f.water.emplace(), Ext(flow) * f.dd / 10000000);
+    f.heat = HeatOf(flow, f.dI);
+    f.water = WaterOf(flow, f.dd);
   }
   f.adp = end.adp;
+  f.exhaust = end.exhaust;
   return f;
 }
 
@@ -85,17 +87,37 @@ std::string Ordinal(std::size_t i) {
 
 std::optional<std::string> NameProblem(std::string_view name) {
   if (name.empty()) return "пустое имя";
-  if (name.front() == ' ' || name.back() == ' ') return "имя начинается или кончается пробелом";
   std::size_t characters = 0;
+  char32_t first = 0, last = 0;
   for (std::size_t pos = 0; pos < name.size(); ++characters) {
     char32_t c;
     if (!NextUtf8(name, pos, c)) return "имя не в кодировке UTF-8";
     if (IsControlCharacter(c)) return "управляющий символ в имени";
     // A right-to-left override would turn the rest of a line round where the name is shown.
     if (IsBidiControl(c)) return "символ направления письма в имени";
+    // A zero-width space or a byte order mark shows nothing: two names would look alike, and
+    // a name of it alone would look like none.
+    if (IsFormatCharacter(c)) return "невидимый символ в имени";
+    if (characters == 0) first = c;
+    last = c;
   }
+  // Any blank, the ideographic space as much as the plain one: a name of blanks alone is none.
+  if (IsBlankCharacter(first) || IsBlankCharacter(last))
+    return "имя начинается или кончается пробелом";
   if (characters > kMaxNameLength)
     return "имя длиннее " + std::to_string(kMaxNameLength) + " символов";
+  return std::nullopt;
+}
+
+std::optional<std::string> TitleBlockProblem(const TitleBlock& block) {
+  const std::pair<const char*, const std::string*> fields[] = {{"Проект", &block.project},
+                                                               {"Объект", &block.object},
+                                                               {"Автор", &block.author},
+                                                               {"Дата", &block.date}};
+  for (const auto& [caption, text] : fields)
+    if (text->size() > kMaxTitleFieldBytes)
+      return std::string("Штамп листа: поле «") + caption + "» длиннее " +
+             std::to_string(kMaxTitleFieldBytes) + " байт";
   return std::nullopt;
 }
 
@@ -108,6 +130,19 @@ Calculated Calculate(const Chain& chain) {
                Number(Fixed4{kMaxFlowRaw}, DecimalSeparator()) + " " + std::string(kKgPerHour));
   if (chain.states.size() > kMaxStates)
     chainFails("В цепочке больше " + std::to_string(kMaxStates) + " состояний");
+  if (chain.titleBlock)
+    if (const auto problem = TitleBlockProblem(*chain.titleBlock)) chainFails(*problem);
+  if (chain.zones.size() > kMaxZones)
+    chainFails("В цепочке больше " + std::to_string(kMaxZones) + " зон");
+  for (std::size_t i = 0; i < chain.zones.size(); ++i) {
+    const UserZone& zone = chain.zones[i];
+    if (const auto problem = ZoneProblem(zone))
+      chainFails((NameProblem(zone.name) ? "Зона № " + std::to_string(i + 1)
+                                         : "Зона «" + zone.name + "»") +
+                 ": " + *problem);
+    for (std::size_t j = 0; j < i; ++j)
+      if (chain.zones[j].name == zone.name) chainFails("Зона «" + zone.name + "» уже есть");
+  }
 
   const Calculator calc(chain.barInput, chain.model);
   const idcalc::Limits limits = idcalc::ComputeLimits(calc);
@@ -129,7 +164,7 @@ Calculated Calculate(const Chain& chain) {
 
     CalculatedState result;
     if (const Given* given = state.given()) {
-      if (given->inputType < kMoistureEnthalpy || given->inputType > kTempWetBulb)
+      if (!IsInputType(given->inputType))
         fails("тип ввода " + std::to_string(given->inputType) + " вне 1 … 5");
       try {
         result.reading = CalculateGiven(calc, *given);
@@ -143,9 +178,9 @@ Calculated Calculate(const Chain& chain) {
       const Reading& start = out.states[p.from].reading;
       const std::string_view name = ProcessName(p.parameters, start.t);
       try {
-        const End end = RunProcess(calc, limits, p, out.states);
+        const End end = RunProcess(calc, limits, chain.flow, p, out.states);
         result.reading = end.reading;
-        result.process = Figures(end, start, name, chain.flow, Spec(p.parameters).exchanges);
+        result.process = Figures(end, start, name, chain.flow, Definition(p.parameters).exchanges);
       } catch (const Refused& r) {
         fails(r.what());
       } catch (const CalcError& e) {

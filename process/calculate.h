@@ -10,6 +10,7 @@
 
 #include "core/calculator.h"
 #include "process/chain.h"
+#include "process/processes.h"
 
 namespace idcalc::process {
 
@@ -22,7 +23,8 @@ struct ProcessFigures {
   // condensed (−). Mixing exchanges neither and has none.
   std::optional<Fixed4> heat;
   std::optional<Fixed4> water;
-  std::optional<Reading> adp;  // the coil's apparatus dew point: the coil line runs to it
+  std::optional<Reading> adp;            // the coil's apparatus dew point: the coil line runs to it
+  std::optional<ExhaustOutlet> exhaust;  // heat recovery's exhaust outlet
 };
 
 struct CalculatedState {
@@ -60,6 +62,8 @@ inline constexpr std::size_t kMaxStates = 1000;
 // Why `name` cannot name a state (empty, too long, not UTF-8, control characters, blanks at
 // either end), or nothing.
 std::optional<std::string> NameProblem(std::string_view name);
+// Why a title block cannot be kept: a field longer than kMaxTitleFieldBytes.
+std::optional<std::string> TitleBlockProblem(const TitleBlock& block);
 
 // Checks the chain (its pressure and flow, the names, that every process starts from earlier
 // states) and calculates every state in order at the chain's pressure. Raises ChainError at the

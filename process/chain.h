@@ -61,10 +61,49 @@ struct Ray {
   Fixed4 t2;       // °C
 };
 
-using Parameters = std::variant<Heating, Adiabatic, Steam, Coil, Mixing, Ray>;
+// 7. Heating (Q > 0) or dry cooling (Q < 0) at d = const by the heat Q given to the chain's flow.
+struct HeatingPower {
+  Fixed4 power;  // Q, kW
+};
+
+// 8. Steam humidification at t = const by the steam W given to the chain's flow.
+struct SteamFlow {
+  Fixed4 water;  // W, kg/h
+};
+
+// 9. A cooler taking the heat Q from the chain's flow at the sensible heat ratio SHR, the share of
+// Q that lowers the temperature (1: dry cooling; the rest condenses water).
+struct Cooler {
+  Fixed4 power;  // Q, kW, taken from the air
+  Fixed4 shr;    // 0 < SHR ≤ 1
+};
+
+// 10. Heat recovery: the supply (the start, at the chain's flow) takes heat, and with ηd > 0
+// moisture, from the exhaust, state `exhaust` at its own dry-air flow. A plate recuperator is
+// ηd = 0 (d constant on the supply side), an enthalpy wheel has both effectivenesses.
+struct Recovery {
+  std::size_t exhaust = 0;
+  Fixed4 flowExhaust;  // kg/h of dry air
+  Fixed4 etaT;         // temperature effectiveness on the supply side, 0 … 1
+  Fixed4 etaD;         // moisture effectiveness, 0 … 1
+};
+
+using Parameters = std::variant<Heating, Adiabatic, Steam, Coil, Mixing, Ray, HeatingPower,
+                                SteamFlow, Cooler, Recovery>;
 
 // The variant's alternatives in order.
-enum class Kind { Heating, Adiabatic, Steam, Coil, Mixing, Ray };
+enum class Kind {
+  Heating,
+  Adiabatic,
+  Steam,
+  Coil,
+  Mixing,
+  Ray,
+  HeatingPower,
+  SteamFlow,
+  Cooler,
+  Recovery
+};
 inline Kind KindOf(const Parameters& p) {
   return static_cast<Kind>(p.index());
 }
@@ -84,18 +123,32 @@ struct ChainState {
 
 inline constexpr Fixed4 kStandardBarInput{1013250000};  // 101325 Pa
 
+// The longest field of a title block, in bytes of UTF-8: the chain file's longest string, so
+// that what is typed and saved reads back (checked where it is typed and by Calculate).
+inline constexpr std::size_t kMaxTitleFieldBytes = 4096;
+
 // The title block of the chain's printed and exported pages, as typed; every field may be empty.
 struct TitleBlock {
   std::string project, object, author, date;
   bool operator==(const TitleBlock&) const = default;
 };
 
+// A zone of the user's own: the indoor air between two temperatures and two relative humidities,
+// kept in the chain's file and drawn, like the standard zones (zones.h), when chosen.
+struct UserZone {
+  std::string name;
+  Fixed4 tMin, tMax;  // °C
+  Fixed4 FMin, FMax;  // %
+  bool operator==(const UserZone&) const = default;
+};
+
 struct Chain {
-  Model model = Model::Tables;          // every state completed by this model
+  Model model;                          // every state completed by this model
   Fixed4 barInput = kStandardBarInput;  // as entered: Pa, or mmHg below 1200
   Fixed4 flow{100000000};               // G, kg/h of dry air: 10000
   std::vector<ChainState> states;
   std::optional<TitleBlock> titleBlock;  // none until typed; files without one open as before
+  std::vector<UserZone> zones;           // the user's own zones, in the order made
 };
 
 }  // namespace idcalc::process

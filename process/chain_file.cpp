@@ -1,6 +1,7 @@
 // The chain file: writing it, and reading it field by field with a message for every fault.
 #include "process/chain_file.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <unordered_map>
 
@@ -9,10 +10,14 @@
 #include "fileio/write_file.h"
 #include "process/json_reader.h"
 #include "process/kinds.h"
+#include "process/zones.h"
 #include "text/entry.h"
 
 namespace idcalc::process {
 namespace {
+
+static_assert(json::Limits{}.maxStringBytes >= kMaxTitleFieldBytes,
+              "a title block field that may be typed reads back from the file");
 
 using json::Value;
 
@@ -25,27 +30,27 @@ class Reader {
       Fail(format, "format", "ожидалось «" + std::string(kChainFormat) + "»: это не файл цепочки");
     const Value& version = Member(root, "", "version");
     const std::int64_t v = Integer(version, "version", 1, 1000000);
-    if (v != kChainVersion)
+    if (v < kChainVersion || v > kLatestChainVersion)
       Fail(version, "version",
-           "версия " + std::to_string(v) + " не поддерживается: программа читает версию " +
-               std::to_string(kChainVersion));
-    OnlyKeys(root, "", {"format", "version", "model", "barInput", "flow", "titleBlock", "states"});
+           "версия " + std::to_string(v) + " не поддерживается: программа читает версии " +
+               std::to_string(kChainVersion) + " … " + std::to_string(kLatestChainVersion));
+    OnlyKeys(root, "",
+             {"format", "version", "model", "barInput", "flow", "titleBlock", "zones", "states"});
 
     ReadChain out;
     // Optional: a chain written before the physical model, or in the tables, has none.
     if (const Value* model = root.find("model")) {
       const std::string& key = String(*model, "model");
-      const std::optional<Model> m = ModelFromKey(key);
+      const std::optional<Model> m = ModelByKey(key);
       if (!m)
         Fail(*model, "model",
-             "неизвестная модель «" + key + "»: ожидалось «" +
-                 std::string(ModelKey(Model::Tables)) + "» или «" +
-                 std::string(ModelKey(Model::Ashrae)) + "»");
+             "неизвестная модель «" + key + "»: ожидалось " + ModelKeyList("«", "»", " или "));
       out.chain.model = *m;
     }
     out.chain.barInput = Number(Member(root, "", "barInput"), "barInput");
     out.chain.flow = Number(Member(root, "", "flow"), "flow");
     if (const Value* block = root.find("titleBlock")) out.chain.titleBlock = Title(*block);
+    if (const Value* zones = root.find("zones")) out.chain.zones = Zones(*zones);
     const Value& states = Member(root, "", "states");
     if (states.type != Value::Type::Array) Fail(states, "states", "ожидался массив");
     if (states.items.size() > kMaxStates)
@@ -78,6 +83,30 @@ class Reader {
     for (const auto& [key, field] : fields)
       if (const Value* text = v.find(key)) *field = String(*text, Path("titleBlock", key));
     return block;
+  }
+
+  // The user's zones: an array of objects, each with its name and the four ends of its ranges.
+  static std::vector<UserZone> Zones(const Value& v) {
+    if (v.type != Value::Type::Array) Fail(v, "zones", "ожидался массив");
+    if (v.items.size() > kMaxZones)
+      Fail(v, "zones", "больше " + std::to_string(kMaxZones) + " зон");
+    std::vector<UserZone> zones;
+    for (std::size_t i = 0; i < v.items.size(); ++i) {
+      const Value& z = v.items[i];
+      const std::string path = "zones[" + std::to_string(i) + "]";
+      if (z.type != Value::Type::Object) Fail(z, path, "ожидался объект");
+      OnlyKeys(z, path, {"name", "tMin", "tMax", "FMin", "FMax"});
+      UserZone zone;
+      zone.name = String(Member(z, path, "name"), Path(path, "name"));
+      const std::pair<std::string_view, Fixed4*> ends[] = {
+          {"tMin", &zone.tMin}, {"tMax", &zone.tMax}, {"FMin", &zone.FMin}, {"FMax", &zone.FMax}};
+      for (const auto& [key, end] : ends) *end = Number(Member(z, path, key), Path(path, key));
+      if (const auto problem = ZoneProblem(zone)) Fail(z, path, *problem);
+      for (const UserZone& other : zones)
+        if (other.name == zone.name) Fail(z, path, "зона «" + zone.name + "» уже есть");
+      zones.push_back(std::move(zone));
+    }
+    return zones;
   }
 
   static std::string Path(const std::string& path, std::string_view key) {
@@ -172,7 +201,8 @@ class Reader {
     if (type != nullptr) {
       OnlyKeys(v, path, {"name", "inputType", "first", "second"});
       Given g;
-      g.inputType = static_cast<int>(Integer(*type, Path(path, "inputType"), 1, 5));
+      g.inputType = static_cast<int>(
+          Integer(*type, Path(path, "inputType"), kMoistureEnthalpy, kTempWetBulb));
       g.first = NumberField(v, path, "first");
       g.second = NumberField(v, path, "second");
       state.source = g;
@@ -185,13 +215,13 @@ class Reader {
 
   Process ProcessOf(const Value& v, const Value& kindValue, const std::string& path) {
     const std::string& key = String(kindValue, Path(path, "process"));
-    const KindSpec* kind = SpecOfKey(key);
+    const KindDef* kind = DefinitionOfKey(key);
     if (kind == nullptr)
       Fail(kindValue, Path(path, "process"), "неизвестный процесс «" + key + "»");
     std::vector<std::string_view> allowed{"name", "process", "from"};
-    for (const FieldSpec& f : kind->fields()) {
+    for (const FieldDef& f : kind->fields()) {
       allowed.push_back(f.number.key);
-      if (f.type == FieldSpec::Type::OneOf) allowed.push_back(f.other.key);
+      if (f.type == FieldDef::Type::OneOf) allowed.push_back(f.other.key);
     }
     for (const Value& member : v.members) {
       bool known = false;
@@ -202,18 +232,18 @@ class Reader {
     }
 
     Process p{Reference(v, path, "from"), kind->make()};
-    for (const FieldSpec& f : kind->fields()) {
+    for (const FieldDef& f : kind->fields()) {
       switch (f.type) {
-        case FieldSpec::Type::Number:
+        case FieldDef::Type::Number:
           f.setValue(p.parameters, NumberField(v, path, f.number.key));
           break;
-        case FieldSpec::Type::OneOf: {
+        case FieldDef::Type::OneOf: {
           const auto [first, value] = OneOf(v, path, f.number.key, f.other.key);
           f.choose(p.parameters, first ? 0 : 1);
           f.setValue(p.parameters, value);
           break;
         }
-        case FieldSpec::Type::Reference:
+        case FieldDef::Type::Reference:
           f.setState(p.parameters, Reference(v, path, f.number.key));
           break;
       }
@@ -235,15 +265,25 @@ void WriteSource(JsonWriter& w, const Chain& chain, const ChainState& state) {
     return;
   }
   const Process& p = *state.process();
-  const KindSpec& kind = Spec(p.parameters);
+  const KindDef& kind = Definition(p.parameters);
   w.Field("process", kind.key);
   w.Field("from", chain.states.at(p.from).name);
-  for (const FieldSpec& f : kind.fields()) {
-    if (f.type == FieldSpec::Type::Reference)
+  for (const FieldDef& f : kind.fields()) {
+    if (f.type == FieldDef::Type::Reference)
       w.Field(f.number.key, chain.states.at(f.state(p.parameters)).name);
     else
       w.Field(f.Chosen(p.parameters).key, f.value(p.parameters));
   }
+}
+
+int VersionOf(const Chain& chain) {
+  int version = kChainVersion;
+  for (const ChainState& s : chain.states)
+    if (const Process* p = s.process())
+      version = std::max(version, Definition(p->parameters).version);
+  // The user's zones came with the processes of version 2.
+  if (!chain.zones.empty()) version = std::max(version, 2);
+  return version;
 }
 
 std::string ChainToJson(const Chain& chain) {
@@ -253,11 +293,11 @@ std::string ChainToJson(const Chain& chain) {
   w.Field("format", kChainFormat);
   w.BeforeNext("\n  ");
   w.Key("version");
-  w.Integer(kChainVersion);
+  w.Integer(VersionOf(chain));
   // The tables are the default: their files stay as they were written before the physical model.
-  if (chain.model != Model::Tables) {
+  if (!chain.model.isDefault()) {
     w.BeforeNext("\n  ");
-    w.Field("model", ModelKey(chain.model));
+    w.Field("model", chain.model.key());
   }
   w.BeforeNext("\n  ");
   w.Field("barInput", chain.barInput);
@@ -272,6 +312,23 @@ std::string ChainToJson(const Chain& chain) {
     w.Field("author", chain.titleBlock->author);
     w.Field("date", chain.titleBlock->date);
     w.EndObject();
+  }
+  if (!chain.zones.empty()) {
+    w.BeforeNext("\n  ");
+    w.Key("zones");
+    w.BeginArray();
+    for (const UserZone& z : chain.zones) {
+      w.BeforeNext("\n    ");
+      w.BeginObject();
+      w.Field("name", z.name);
+      w.Field("tMin", z.tMin);
+      w.Field("tMax", z.tMax);
+      w.Field("FMin", z.FMin);
+      w.Field("FMax", z.FMax);
+      w.EndObject();
+    }
+    w.Raw("\n  ");
+    w.EndArray();
   }
   w.BeforeNext("\n  ");
   w.Key("states");
@@ -302,18 +359,15 @@ ReadChain ChainFromJson(std::string_view text) {
   return Reader().Read(root);
 }
 
-std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
-  std::string text;
-  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
-  const std::string where = "Файл «" + path + "», ";
+std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
   ReadChain read;
   try {
     read = ChainFromJson(text);
   } catch (const ChainFileError& e) {
-    return where + e.what();
+    return e.what();
   }
   if (auto error = Commit(doc, std::move(read.chain))) {
-    std::string message = where;
+    std::string message;
     if (const auto i = error->state())
       message +=
           "строка " + std::to_string(read.stateLines[*i]) + " (states[" + std::to_string(*i) + "])";
@@ -321,6 +375,13 @@ std::optional<std::string> OpenChainFile(const std::string& path, Document& doc)
       message += "цепочка";
     return message + ": " + error->what();
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
+  std::string text;
+  if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
+  if (auto error = OpenChainText(text, doc)) return "Файл «" + path + "», " + *error;
   return std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 //
 // Numbers are exact decimals with "."; each is read as the calculator reads an entry (the text to
 // an extended value, then rounded to four decimals), so a saved file reads back to the same raw
-// values. README.md, "Process chains", lists every field.
+// values. docs/manual.md, "The chain file", lists every field.
 #pragma once
 
 #include <optional>
@@ -22,7 +22,13 @@
 namespace idcalc::process {
 
 inline constexpr std::string_view kChainFormat = "idcalc-chain";
+// The version of the chain's table and of a file that uses only what the first version knew; the
+// newest version the program reads and writes (process kinds of their own, kinds.h).
 inline constexpr int kChainVersion = 1;
+inline constexpr int kLatestChainVersion = 2;
+
+// The oldest version that holds everything in the chain.
+int VersionOf(const Chain& chain);
 inline constexpr std::size_t kMaxChainFileBytes = std::size_t(1) << 20;
 
 // A file's text that is not a chain: the message names the line, the column and the field.
@@ -44,6 +50,11 @@ std::string ChainToJson(const Chain& chain);
 // from a state above it. Raises ChainFileError. Whether the chain calculates is Calculate's
 // question.
 ReadChain ChainFromJson(std::string_view text);
+
+// Reads and calculates a chain file's text; when both succeed, the chain replaces doc's and nothing
+// is returned. Otherwise returns what is wrong and where ("строка 3 (states[1]): …"), and doc
+// stays as it was.
+std::optional<std::string> OpenChainText(std::string_view text, Document& doc);
 
 // Reads and calculates the chain file at `path`; when both succeed, the chain replaces doc's and
 // nothing is returned. Otherwise returns the message, naming the file and what is wrong in it,

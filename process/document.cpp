@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "process/kinds.h"
+#include "process/utf8.h"
 
 namespace idcalc::process {
 namespace {
@@ -16,6 +17,45 @@ bool StartsFrom(const ChainState& state, const std::vector<bool>& set) {
   for (const std::size_t start : Starts(*p))
     if (set[start]) return true;
   return false;
+}
+
+// Letters that look alike in the program's fonts, each taken to one of them: the Latin capitals and
+// small letters that have a Cyrillic twin, and the digits 0 and 3 beside О and З.
+constexpr std::pair<char32_t, char32_t> kLookAlike[] = {
+    {U'A', U'А'}, {U'B', U'В'}, {U'C', U'С'}, {U'E', U'Е'}, {U'H', U'Н'}, {U'K', U'К'},
+    {U'M', U'М'}, {U'O', U'О'}, {U'P', U'Р'}, {U'T', U'Т'}, {U'X', U'Х'}, {U'Y', U'У'},
+    {U'a', U'а'}, {U'c', U'с'}, {U'e', U'е'}, {U'o', U'о'}, {U'p', U'р'}, {U'x', U'х'},
+    {U'y', U'у'}, {U'0', U'О'}, {U'3', U'З'},
+};
+
+// What a name looks like: the same for two names that cannot be told apart on the diagram.
+std::u32string Looks(std::string_view name) {
+  std::u32string looks;
+  for (std::size_t pos = 0; pos < name.size();) {
+    char32_t c;
+    if (!NextUtf8(name, pos, c)) {
+      c = static_cast<unsigned char>(name[pos]);
+      ++pos;
+    }
+    for (const auto& [from, to] : kLookAlike)
+      if (c == from) c = to;
+    looks += c;
+  }
+  return looks;
+}
+
+// The refusal of state i's name when it looks like another state's without being it.
+std::optional<ChainError> LooksTaken(const Chain& chain, std::size_t i) {
+  const std::string& name = chain.states.at(i).name;
+  const std::u32string looks = Looks(name);
+  for (std::size_t j = 0; j < chain.states.size(); ++j) {
+    const std::string& other = chain.states[j].name;
+    if (j == i || other == name || Looks(other) != looks) continue;
+    const std::string detail =
+        "имя «" + name + "» не отличить на вид от имени «" + other + "» другого состояния";
+    return ChainError(i, "Состояние «" + name + "»: " + detail, detail);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -63,12 +103,21 @@ std::optional<ChainError> SetFlow(Document& doc, Fixed4 flow) {
 std::optional<ChainError> AddState(Document& doc, ChainState state) {
   Chain c = doc.chain;
   c.states.push_back(std::move(state));
+  if (auto refusal = LooksTaken(c, c.states.size() - 1)) return refusal;
   return Commit(doc, std::move(c));
 }
 
 std::optional<ChainError> Rename(Document& doc, std::size_t i, std::string name) {
   Chain c = doc.chain;
   c.states.at(i).name = std::move(name);
+  if (auto refusal = LooksTaken(c, i)) return refusal;
+  return Commit(doc, std::move(c));
+}
+
+std::optional<ChainError> SetState(Document& doc, std::size_t i, ChainState state) {
+  Chain c = doc.chain;
+  c.states.at(i) = std::move(state);
+  if (auto refusal = LooksTaken(c, i)) return refusal;
   return Commit(doc, std::move(c));
 }
 
@@ -98,9 +147,9 @@ std::optional<ChainError> Remove(Document& doc, std::size_t i) {
   for (const std::size_t j : Dependents(old, i)) gone[j] = true;
   // Where each kept state moves to.
   std::vector<std::size_t> moved(old.states.size(), 0);
-  Chain c;
-  c.barInput = old.barInput;
-  c.flow = old.flow;
+  // Everything but the states as it was: the pressure, the flow, the model, the title block.
+  Chain c = old;
+  c.states.clear();
   for (std::size_t j = 0; j < old.states.size(); ++j) {
     if (gone[j]) continue;
     moved[j] = c.states.size();
@@ -112,13 +161,17 @@ std::optional<ChainError> Remove(Document& doc, std::size_t i) {
 }
 
 std::string NextName(const Chain& chain) {
-  std::unordered_set<std::string_view> taken;
-  for (const ChainState& s : chain.states) taken.insert(s.name);
+  // The Russian capitals but Ё, Й, Ъ, Ы and Ь, which are no names of points.
+  static constexpr std::string_view kLetters[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К",
+                                                  "Л", "М", "Н", "О", "П", "Р", "С", "Т", "У", "Ф",
+                                                  "Х", "Ц", "Ч", "Ш", "Щ", "Э", "Ю", "Я"};
+  std::unordered_set<std::u32string> taken;
+  for (const ChainState& s : chain.states) taken.insert(Looks(s.name));
   for (std::size_t round = 0;; ++round)
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      std::string name(1, letter);
+    for (const std::string_view letter : kLetters) {
+      std::string name(letter);
       if (round > 0) name += std::to_string(round);
-      if (!taken.count(name)) return name;
+      if (!taken.count(Looks(name))) return name;
     }
 }
 

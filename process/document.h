@@ -22,7 +22,7 @@ struct Document {
 
 // An empty chain at the pressure and flow, in the model.
 Document NewDocument(Fixed4 barInput = kStandardBarInput, Fixed4 flow = Chain{}.flow,
-                     Model model = Model::Tables);
+                     Model model = Model());
 
 // Makes `candidate` the document's chain when it calculates; otherwise returns why, and the
 // document stays as it was.
@@ -31,14 +31,19 @@ std::optional<ChainError> Commit(Document& doc, Chain candidate);
 // The edits of the process panel, each through Commit.
 std::optional<ChainError> SetBarInput(Document& doc, Fixed4 barInput);
 std::optional<ChainError> SetFlow(Document& doc, Fixed4 flow);
+// A new or renamed state's name may not look like another state's (a Latin "B" beside a Cyrillic
+// "В"): two states that cannot be told apart on the diagram, in the table and in the lists.
 std::optional<ChainError> AddState(Document& doc, ChainState state);  // at the end
 std::optional<ChainError> Rename(Document& doc, std::size_t i, std::string name);
+// State i replaced: its name and its source.
+std::optional<ChainError> SetState(Document& doc, std::size_t i, ChainState state);
 std::optional<ChainError> SetSource(Document& doc, std::size_t i,
                                     std::variant<Given, Process> source);
 // Removes state i and every state made from it, directly or through others.
 std::optional<ChainError> Remove(Document& doc, std::size_t i);
 
-// The first of "A" … "Z", "A1" … "Z1", "A2" … that no state of the chain is named.
+// The first of the Cyrillic capitals "А" … "Я", then "А1" … "Я1", "А2" …, that no state of the
+// chain is named nor looks like.
 std::string NextName(const Chain& chain);
 
 // The states made from state i, directly or through others, in chain order.

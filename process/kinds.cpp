@@ -47,8 +47,8 @@ void SetState(Parameters& p, std::size_t state) {
 }
 
 template <auto M>
-constexpr FieldSpec Number(NumberSpec number, std::string_view edit) {
-  FieldSpec f;
+constexpr FieldDef Number(NumberDef number, std::string_view edit) {
+  FieldDef f;
   f.number = number;
   f.edit = edit;
   f.value = &Get<M>;
@@ -57,10 +57,10 @@ constexpr FieldSpec Number(NumberSpec number, std::string_view edit) {
 }
 
 template <auto Choice, auto M>
-constexpr FieldSpec OneOf(NumberSpec number, NumberSpec other, std::string_view choice,
-                          std::string_view edit) {
-  FieldSpec f = Number<M>(number, edit);
-  f.type = FieldSpec::Type::OneOf;
+constexpr FieldDef OneOf(NumberDef number, NumberDef other, std::string_view choice,
+                         std::string_view edit) {
+  FieldDef f = Number<M>(number, edit);
+  f.type = FieldDef::Type::OneOf;
   f.other = other;
   f.choice = choice;
   f.chosen = &GetChoice<Choice>;
@@ -69,10 +69,10 @@ constexpr FieldSpec OneOf(NumberSpec number, NumberSpec other, std::string_view 
 }
 
 template <auto M>
-constexpr FieldSpec Reference(std::string_view key, std::string_view choice, std::string_view unset,
-                              std::string_view tooFew) {
-  FieldSpec f;
-  f.type = FieldSpec::Type::Reference;
+constexpr FieldDef Reference(std::string_view key, std::string_view choice, std::string_view unset,
+                             std::string_view tooFew) {
+  FieldDef f;
+  f.type = FieldDef::Type::Reference;
   f.number = {key, {}, {}};
   f.choice = choice;
   f.unset = unset;
@@ -88,14 +88,19 @@ Parameters Make() {
 }
 
 // The same end temperature for heating and the ray.
-constexpr NumberSpec kT2{"t2", "t₂", kDegrees};
-constexpr NumberSpec kF2{"F2", "F₂", kPercent};
+constexpr NumberDef kT2{"t2", "t₂", kDegrees};
+constexpr NumberDef kF2{"F2", "F₂", kPercent};
+// The heat of the kinds given by their power.
+constexpr NumberDef kPower{"Q", "Q", kKilowatts};
 
-constexpr KindSpec kKinds[] = {
+constexpr KindDef kKinds[] = {
     {Kind::Heating,
      "heating",
      "Нагрев",
      "Сухое охлаждение",
+     [](const Parameters& p, Fixed4 startTemp) {
+       return std::get<Heating>(p).t2.raw < startTemp.raw;
+     },
      true,
      {Number<&Heating::t2>(kT2, "EdHeatingT2")},
      "BtAddHeating",
@@ -107,6 +112,7 @@ constexpr KindSpec kKinds[] = {
      "adiabatic",
      "Адиабатное увлажнение",
      {},
+     nullptr,
      true,
      {OneOf<&Adiabatic::until, &Adiabatic::value>(kT2, kF2, "CbAdiabaticUntil",
                                                   "EdAdiabaticValue")},
@@ -119,6 +125,7 @@ constexpr KindSpec kKinds[] = {
      "steam",
      "Паровое увлажнение",
      {},
+     nullptr,
      true,
      {OneOf<&Steam::until, &Steam::value>({"d2", "d₂", kGramsPerKg}, kF2, "CbSteamUntil",
                                           "EdSteamValue")},
@@ -131,6 +138,7 @@ constexpr KindSpec kKinds[] = {
      "coil",
      "Охлаждение с осушением",
      {},
+     nullptr,
      true,
      {Number<&Coil::tAdp>({"tAdp", "t ADP", kDegrees}, "EdCoilAdp"),
       Number<&Coil::bypass>({"bypass", "BF", {}}, "EdCoilBypass")},
@@ -143,6 +151,7 @@ constexpr KindSpec kKinds[] = {
      "mixing",
      "Смешение",
      {},
+     nullptr,
      false,
      {Reference<&Mixing::with>("with", "CbMixingWith", "Выберите второе состояние смешения",
                                "Для смешения нужны два состояния"),
@@ -157,6 +166,7 @@ constexpr KindSpec kKinds[] = {
      "ray",
      "Луч ε",
      {},
+     nullptr,
      true,
      {Number<&Ray::epsilon>({"epsilon", "ε", kKjPerKg}, "EdRayEpsilon"),
       Number<&Ray::t2>(kT2, "EdRayT2")},
@@ -165,6 +175,64 @@ constexpr KindSpec kKinds[] = {
      [](const ProcessInput& in, const Parameters& p) {
        return FollowRay(in.calc, in.start, std::get<Ray>(p));
      }},
+    {Kind::HeatingPower,
+     "heatingPower",
+     "Нагрев по мощности",
+     "Охлаждение по мощности",
+     [](const Parameters& p, Fixed4) { return std::get<HeatingPower>(p).power.raw < 0; },
+     true,
+     {Number<&HeatingPower::power>(kPower, "EdHeatingPowerQ")},
+     "BtAddHeatingPower",
+     &Make<HeatingPower>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return HeatByPower(in.calc, in.start, std::get<HeatingPower>(p), in.flow, in.tLow);
+     },
+     2},
+    {Kind::SteamFlow,
+     "steamFlow",
+     "Паровое увлажнение по расходу",
+     {},
+     nullptr,
+     true,
+     {Number<&SteamFlow::water>({"W", "W", kKgPerHour}, "EdSteamFlowW")},
+     "BtAddSteamFlow",
+     &Make<SteamFlow>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return SteamByFlow(in.calc, in.start, std::get<SteamFlow>(p), in.flow);
+     },
+     2},
+    {Kind::Cooler,
+     "cooler",
+     "Воздухоохладитель",
+     {},
+     nullptr,
+     true,
+     {Number<&Cooler::power>(kPower, "EdCoolerQ"),
+      Number<&Cooler::shr>({"shr", "SHR", {}}, "EdCoolerShr")},
+     "BtAddCooler",
+     &Make<Cooler>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return Cool(in.calc, in.start, std::get<Cooler>(p), in.flow);
+     },
+     2},
+    {Kind::Recovery,
+     "recovery",
+     "Рекуперация тепла",
+     "Рекуперация тепла и влаги",
+     [](const Parameters& p, Fixed4) { return std::get<Recovery>(p).etaD.raw != 0; },
+     true,
+     {Reference<&Recovery::exhaust>("exhaust", "CbRecoveryExhaust",
+                                    "Выберите вытяжку: состояние удаляемого воздуха",
+                                    "Для рекуперации нужны два состояния: приток и вытяжка"),
+      Number<&Recovery::flowExhaust>({"flowExhaust", "Gв", kKgPerHour}, "EdRecoveryFlow"),
+      Number<&Recovery::etaT>({"etaT", "ηt", {}}, "EdRecoveryEtaT"),
+      Number<&Recovery::etaD>({"etaD", "ηd", {}}, "EdRecoveryEtaD")},
+     "BtAddRecovery",
+     &Make<Recovery>,
+     [](const ProcessInput& in, const Parameters& p) {
+       return Recover(in.calc, in.start, in.referenced[0], std::get<Recovery>(p), in.flow, in.tLow);
+     },
+     2},
 };
 
 constexpr bool InKindOrder() {
@@ -176,32 +244,31 @@ static_assert(InKindOrder(), "one entry per alternative of Parameters, in its or
 
 }  // namespace
 
-std::span<const KindSpec> Kinds() {
+std::span<const KindDef> Kinds() {
   return kKinds;
 }
 
-const KindSpec& Spec(Kind kind) {
+const KindDef& Definition(Kind kind) {
   return kKinds[static_cast<std::size_t>(kind)];
 }
 
-const KindSpec* SpecOfKey(std::string_view key) {
-  for (const KindSpec& k : kKinds)
+const KindDef* DefinitionOfKey(std::string_view key) {
+  for (const KindDef& k : kKinds)
     if (k.key == key) return &k;
   return nullptr;
 }
 
 std::vector<std::size_t> Starts(const Process& p) {
   std::vector<std::size_t> starts{p.from};
-  for (const FieldSpec& f : Spec(p.parameters).fields())
-    if (f.type == FieldSpec::Type::Reference) starts.push_back(f.state(p.parameters));
+  for (const FieldDef& f : Definition(p.parameters).fields())
+    if (f.type == FieldDef::Type::Reference) starts.push_back(f.state(p.parameters));
   return starts;
 }
 
 void MoveStarts(Process& p, const std::vector<std::size_t>& moved) {
   p.from = moved[p.from];
-  for (const FieldSpec& f : Spec(p.parameters).fields())
-    if (f.type == FieldSpec::Type::Reference)
-      f.setState(p.parameters, moved[f.state(p.parameters)]);
+  for (const FieldDef& f : Definition(p.parameters).fields())
+    if (f.type == FieldDef::Type::Reference) f.setState(p.parameters, moved[f.state(p.parameters)]);
 }
 
 }  // namespace idcalc::process

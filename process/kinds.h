@@ -16,22 +16,22 @@
 namespace idcalc::process {
 
 // A number a process is given: its key in the chain file, its name and unit in texts.
-struct NumberSpec {
+struct NumberDef {
   std::string_view key;   // "t2"
   std::string_view name;  // "t₂"
   std::string_view unit;  // "°С"; empty for a ratio
 };
 
 // One field of a kind's parameters, and the editor's inputs for it.
-struct FieldSpec {
+struct FieldDef {
   enum class Type {
     Number,     // `number`
     OneOf,      // `number` or `other`, as the parameters choose; the file holds the chosen one
     Reference,  // a state above in the chain, which the file names under `number.key`
   };
   Type type = Type::Number;
-  NumberSpec number;
-  NumberSpec other;  // a OneOf's second number
+  NumberDef number;
+  NumberDef other;  // a OneOf's second number
 
   // The editor's inputs by their names in the panel's form: the line edit of the number (Number,
   // OneOf); the combo box of a OneOf's choice (0 `number`, 1 `other`) or of the state referred
@@ -51,7 +51,7 @@ struct FieldSpec {
   void (*setState)(Parameters&, std::size_t) = nullptr;
 
   // The number the parameters hold: `number`, or `other` for a OneOf that chose it.
-  const NumberSpec& Chosen(const Parameters& p) const {
+  const NumberDef& Chosen(const Parameters& p) const {
     return type == Type::OneOf && chosen(p) == 1 ? other : number;
   }
 };
@@ -62,25 +62,30 @@ struct ProcessInput {
   const Reading& start;
   std::span<const Reading> referenced;  // the states its Reference fields name, in their order
   Fixed4 tLow;                          // the diagram's lowest temperature
+  Fixed4 flow;                          // the chain's dry-air flow, kg/h
 };
 
-inline constexpr std::size_t kMaxFields = 3;
+inline constexpr std::size_t kMaxFields = 4;
 
-struct KindSpec {
+struct KindDef {
   Kind kind;
   std::string_view key;   // in the chain file: "heating"
   std::string_view name;  // in texts and the table: "Нагрев"
-  // The name when the end temperature, the kind's first number, is below the start's: heating
-  // below the start is dry cooling. Empty for none.
-  std::string_view belowStartName;
+  // The name where `usesAltName` holds for the parameters and the start's temperature: heating
+  // below the start is dry cooling. Empty, and no test, for none.
+  std::string_view altName;
+  bool (*usesAltName)(const Parameters& p, Fixed4 startTemp);
   bool exchanges;  // whether the table gives its heat Q and water; mixing exchanges neither
-  std::array<FieldSpec, kMaxFields> fieldArray;
+  std::array<FieldDef, kMaxFields> fieldArray;
   std::string_view addButton;  // the panel's button that adds a state of the kind
   Parameters (*make)();        // the kind's parameters, all zero
   End (*run)(const ProcessInput& in, const Parameters& p);  // its formula; raises Refused
+  // The chain file's version that first knows the kind: a file holding none of a later version's
+  // kinds is written as that earlier version wrote it, so that the program before reads it.
+  int version = 1;
 
   // The fields in the file's order, which is also the editor's and the texts' order.
-  std::span<const FieldSpec> fields() const {
+  std::span<const FieldDef> fields() const {
     std::size_t n = 0;
     while (n < fieldArray.size() && !fieldArray[n].number.key.empty()) ++n;
     return {fieldArray.data(), n};
@@ -88,13 +93,13 @@ struct KindSpec {
 };
 
 // Every kind, in the order of Kind and of Parameters' alternatives.
-std::span<const KindSpec> Kinds();
-const KindSpec& Spec(Kind kind);
-inline const KindSpec& Spec(const Parameters& p) {
-  return Spec(KindOf(p));
+std::span<const KindDef> Kinds();
+const KindDef& Definition(Kind kind);
+inline const KindDef& Definition(const Parameters& p) {
+  return Definition(KindOf(p));
 }
 // The kind of a chain file's key; none for an unknown key.
-const KindSpec* SpecOfKey(std::string_view key);
+const KindDef* DefinitionOfKey(std::string_view key);
 
 // The states a process starts from: `from`, then those its Reference fields name.
 std::vector<std::size_t> Starts(const Process& p);

@@ -1,7 +1,6 @@
 // The processes' end states: the defining pair in extended arithmetic, then the calculator.
 #include "process/processes.h"
 
-#include "core/ashrae_formulas.h"
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/extended.h"
@@ -66,7 +65,7 @@ End Complete(const Calculator& calc, std::string_view process, int type, Fixed4 
                         Quantity(n.second, second, n.secondUnit) +
                         "): " + std::string(fault.message));
   }
-  return End{Given{type, first, second}, *r, std::nullopt};
+  return End{Given{type, first, second}, *r, std::nullopt, std::nullopt};
 }
 
 // An end given by its t2 or d2 must not lie beyond the saturation curve.
@@ -84,40 +83,97 @@ void CheckTargetHumidity(std::string_view process, Fixed4 F2, Fixed4 startF) {
            Quantity("F₂", F2, kPercent) + " ниже начальной влажности " + Value(startF, kPercent));
 }
 
-// The model's enthalpy relation I = a·t + d·(L + c·t), d in g/kg: the diagram's 1.005, 2.5 and
-// 0.0018 in the tables; the Handbook's h = 1.006·t + W·(2501 + 1.86·t) with d = 1000·W in the
-// physical model (ASHRAE Handbook—Fundamentals 2017 SI, ch. 1, eq. 30).
-struct EnthalpyRelation {
-  long double dryAirHeat;  // a, kJ/(kg·°C)
-  long double latentRaw;   // L × 10000, L in kJ/g
-  long double vapourHeat;  // c, kJ/(g·°C)
-};
-EnthalpyRelation RelationOf(Model m) {
-  if (m == Model::Ashrae)
-    return {ashrae::kDryAirHeat, ashrae::kVapourEnthalpy0 * 10, ashrae::kVapourHeat / 1000};
-  return {kDryAirHeat, 25000, kVapourHeat};
-}
-
 [[noreturn]] void RefuseUnreachable(std::string_view process, Fixed4 F2) {
   Refuse(process, Quantity("F₂", F2, kPercent) + " не достигается в пределах I-d диаграммы");
+}
+
+// At d = const to t2; below the start's dew point is the coil's, not dry cooling.
+End HeatTo(const Calculator& calc, const Reading& start, Fixed4 t2, std::string_view name,
+           const std::string& asked = {}) {
+  if (t2.raw < start.t.raw && start.hasDewPoint && t2.raw < start.dewPoint.raw)
+    Refuse(name, (asked.empty() ? "" : asked + ": ") + Quantity("t₂", t2, kDegrees) +
+                     " ниже точки росы: охлаждение с осушением (точка росы " +
+                     Value(start.dewPoint, kDegrees) + ")");
+  return Complete(calc, name, kTempMoisture, t2, start.d);
+}
+
+// Along I = const down from t = tFrom, the highest t whose F reaches F2 (F2 at most 100 %), by
+// bisection over the raw temperature from tLow up; nothing when none does within the diagram.
+std::optional<Fixed4> TempReachingOnIsenthalp(const Calculator& calc, Fixed4 tFrom, Fixed4 I,
+                                              Fixed4 F2, Fixed4 tLow) {
+  if (tFrom.raw < tLow.raw) return std::nullopt;
+  // Along I = const the moisture content, and with it F, grows as t falls: the first t that falls
+  // short of F2 lies just above the answer. The physical model refuses a (t, I) beyond saturation,
+  // which lies below the answer; a refusal of the tables counts as falling short, as it did.
+  const bool refusedBelow = calc.model()->fogBeyondSaturation;
+  const auto shortOfTarget = [&](std::int64_t t) {
+    const auto r = calc.FromTempEnthalpy(Fixed4{t}, I);
+    return r ? r->F.raw < F2.raw : !refusedBelow;
+  };
+  std::int64_t t = idcalc::FirstTrue(tLow.raw, tFrom.raw, shortOfTarget) - 1;
+  // The physical model's F never passes 100 %: to saturation is to the curve's first t it takes
+  // whose rounded (d, I) does not read as fog either.
+  if (refusedBelow && F2.raw == kSaturatedRaw)
+    for (++t; t < tFrom.raw; ++t) {
+      const auto r = calc.FromTempEnthalpy(Fixed4{t}, I);
+      if (r && !idcalc::BeyondSaturation(calc, r->F, r->d, r->I)) break;
+    }
+  if (t < tLow.raw) return std::nullopt;
+  return Fixed4{t};
+}
+
+// The saturated moisture content at t, where the diagram has its saturation curve.
+std::optional<Fixed4> SaturatedMoisture(const Calculator& calc, Fixed4 t) {
+  const auto s = idcalc::AtHumidity(calc, t, Fixed4{kSaturatedRaw});
+  if (!s) return std::nullopt;
+  return s->d;
+}
+
+// An end (t2, d2) given by a process's numbers must not lie beyond saturation; `why` names the
+// numbers that put it there.
+void RefuseAboveSaturation(const Calculator& calc, std::string_view process, Fixed4 t2, Fixed4 d2,
+                           const std::string& why) {
+  const auto dSat = SaturatedMoisture(calc, t2);
+  if (dSat && d2.raw <= dSat->raw) return;
+  // Where the curve has left the enthalpy table, the state's own F tells; a refusal of the state
+  // is the end's own to word.
+  if (!dSat) {
+    const auto r = calc.FromTempMoisture(t2, d2);
+    if (!r || r->F.raw <= kSaturatedRaw) return;
+  }
+  std::string text = why + ": конечная точка (" + Quantity("t₂", t2, kDegrees) + "; " +
+                     Quantity("d₂", d2, kGramsPerKg) + ") за линией насыщения";
+  if (dSat) text += " (насыщение при " + Value(*dSat, kGramsPerKg) + ")";
+  Refuse(process, text);
+}
+
+// A number a process is given, refused outside [low, high] with the range named.
+void CheckRange(std::string_view process, std::string_view name, Fixed4 v, std::string_view unit,
+                std::int64_t low, std::int64_t high) {
+  if (v.raw >= low && v.raw <= high) return;
+  std::string range = Number(Fixed4{low}, DecimalSeparator()) + " … " + Value(Fixed4{high}, unit);
+  if (unit.empty()) range.pop_back();
+  Refuse(process, Quantity(name, v, unit) + " вне диапазона " + range);
+}
+
+// The chain's flow must carry what a process gives it.
+void RefuseNoFlow(std::string_view process, Fixed4 flow) {
+  if (flow.raw <= 0)
+    Refuse(process, "расход " + Quantity("G", flow, kKgPerHour) +
+                        ": процессу по мощности или "
+                        "расходу нужен расход воздуха цепочки больше нуля");
 }
 
 }  // namespace
 
 End Heat(const Calculator& calc, const Reading& start, const Heating& p) {
-  const bool cooling = p.t2.raw < start.t.raw;
-  const KindSpec& kind = Spec(Kind::Heating);
-  const std::string_view name = cooling ? kind.belowStartName : kind.name;
-  if (cooling && start.hasDewPoint && p.t2.raw < start.dewPoint.raw)
-    Refuse(name, Quantity("t₂", p.t2, kDegrees) +
-                     " ниже точки росы: охлаждение с осушением (точка росы " +
-                     Value(start.dewPoint, kDegrees) + ")");
-  return Complete(calc, name, kTempMoisture, p.t2, start.d);
+  const KindDef& kind = Definition(Kind::Heating);
+  return HeatTo(calc, start, p.t2, p.t2.raw < start.t.raw ? kind.altName : kind.name);
 }
 
 End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiabatic& p,
                       Fixed4 tLow) {
-  const std::string_view name = Spec(Kind::Adiabatic).name;
+  const std::string_view name = Definition(Kind::Adiabatic).name;
   if (p.until == Adiabatic::Until::Temperature) {
     const std::string target = Quantity("t₂", p.value, kDegrees);
     if (p.value.raw > start.t.raw)
@@ -127,29 +183,13 @@ End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiaba
     return end;
   }
   CheckTargetHumidity(name, p.value, start.F);
-  if (start.t.raw < tLow.raw) RefuseUnreachable(name, p.value);
-  // Along I = I1 the moisture content, and with it F, grows as t falls: the first t that falls
-  // short of F2 lies just above the answer. The physical model refuses a (t, I) beyond saturation,
-  // which lies below the answer; a refusal of the tables counts as falling short, as it did.
-  const bool refusedBelow = calc.model() == Model::Ashrae;
-  const auto shortOfTarget = [&](std::int64_t t) {
-    const auto r = calc.FromTempEnthalpy(Fixed4{t}, start.I);
-    return r ? r->F.raw < p.value.raw : !refusedBelow;
-  };
-  std::int64_t t = idcalc::FirstTrue(tLow.raw, start.t.raw, shortOfTarget) - 1;
-  // The physical model's F never passes 100 %: to saturation is to the curve's first t it takes
-  // whose rounded (d, I) does not read as fog either.
-  if (refusedBelow && p.value.raw == kSaturatedRaw)
-    for (++t; t < start.t.raw; ++t) {
-      const auto r = calc.FromTempEnthalpy(Fixed4{t}, start.I);
-      if (r && !idcalc::BeyondSaturation(calc, r->F, r->d, r->I)) break;
-    }
-  if (t < tLow.raw) RefuseUnreachable(name, p.value);
-  return Complete(calc, name, kTempEnthalpy, Fixed4{t}, start.I);
+  const auto t = TempReachingOnIsenthalp(calc, start.t, start.I, p.value, tLow);
+  if (!t) RefuseUnreachable(name, p.value);
+  return Complete(calc, name, kTempEnthalpy, *t, start.I);
 }
 
 End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) {
-  const std::string_view name = Spec(Kind::Steam).name;
+  const std::string_view name = Definition(Kind::Steam).name;
   if (p.until == Steam::Until::Moisture) {
     const std::string target = Quantity("d₂", p.value, kGramsPerKg);
     if (p.value.raw < start.d.raw)
@@ -167,7 +207,7 @@ End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) 
   std::int64_t d = idcalc::FirstTrue(start.d.raw, kMoistureSearchTop, reachedOrRefused);
   // The physical model's F never passes 100 % and it refuses a d beyond the curve: to saturation
   // is to the last d it takes.
-  if (calc.model() == Model::Ashrae && p.value.raw == kSaturatedRaw && d > start.d.raw &&
+  if (calc.model()->fogBeyondSaturation && p.value.raw == kSaturatedRaw && d > start.d.raw &&
       !calc.FromTempMoisture(start.t, Fixed4{d}))
     --d;
   if (d > kMoistureSearchTop || !calc.FromTempMoisture(start.t, Fixed4{d}))
@@ -176,7 +216,7 @@ End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) 
 }
 
 End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixed4 tLow) {
-  const std::string_view name = Spec(Kind::Coil).name;
+  const std::string_view name = Definition(Kind::Coil).name;
   if (p.bypass.raw < 0 || p.bypass.raw >= kOne)
     Refuse(name, Quantity("BF", p.bypass, "") + " вне диапазона 0 ≤ BF < 1");
   const std::string adpText = Quantity("t ADP", p.tAdp, kDegrees);
@@ -200,7 +240,7 @@ End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixe
 }
 
 End Mix(const Calculator& calc, const Reading& first, const Reading& second, const Mixing& p) {
-  const std::string_view name = Spec(Kind::Mixing).name;
+  const std::string_view name = Definition(Kind::Mixing).name;
   for (const auto& [label, flow] : {std::pair{"G₁", p.flowFrom}, std::pair{"G₂", p.flowWith}})
     if (flow.raw < 0 || flow.raw > kMaxFlowRaw)
       Refuse(name, "расход " + Quantity(label, flow, kKgPerHour) + " вне диапазона 0 … " +
@@ -214,11 +254,11 @@ End Mix(const Calculator& calc, const Reading& first, const Reading& second, con
 }
 
 End FollowRay(const Calculator& calc, const Reading& start, const Ray& p) {
-  const std::string_view name = Spec(Kind::Ray).name;
+  const std::string_view name = Definition(Kind::Ray).name;
   const std::string ray = Quantity("ε", p.epsilon, kKjPerKg);
   const std::string isotherm = Quantity("t₂", p.t2, kDegrees);
   // The model's relation of input type 2 with the ray's terms added: with ε = 0 it is that one.
-  const EnthalpyRelation rel = RelationOf(calc.model());
+  const EnthalpyRelation& rel = calc.model()->enthalpy;
   const Ext across = Ext(rel.vapourHeat) * p.t2 + rel.latentRaw - Ext(p.epsilon) / 1000;
   if (across.value() == 0) Refuse(name, ray + " параллелен изотерме " + isotherm);
   const Ext d = (Ext(start.I) - Ext(p.epsilon) * start.d / 10000000 - Ext(rel.dryAirHeat) * p.t2) /
@@ -232,6 +272,150 @@ End FollowRay(const Calculator& calc, const Reading& start, const Ray& p) {
                      " < 0");
   End end = Complete(calc, name, kTempMoisture, p.t2, d2);
   RefuseBeyondSaturation(name, end, isotherm);
+  return end;
+}
+
+Fixed4 HeatOf(Fixed4 flow, Fixed4 dI) {
+  // Q·10000 = [G] × [ΔI] ÷ 36000 (kJ/h to W).
+  Fixed4 q;
+  Store(q, Ext(flow) * dI / 36000);
+  return q;
+}
+
+Fixed4 WaterOf(Fixed4 flow, Fixed4 dd) {
+  // water·10000 = [G] × [Δd] ÷ 10^7 (g/h to kg/h).
+  Fixed4 w;
+  Store(w, Ext(flow) * dd / 10000000);
+  return w;
+}
+
+End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower& p, Fixed4 flow,
+                Fixed4 tLow) {
+  const KindDef& kind = Definition(Kind::HeatingPower);
+  const bool cooling = p.power.raw < 0;
+  const std::string_view name = cooling ? kind.altName : kind.name;
+  CheckRange(name, "Q", p.power, kKilowatts, -kMaxPowerRaw, kMaxPowerRaw);
+  const std::string asked = Quantity("Q", p.power, kKilowatts);
+  if (p.power.raw == 0) return HeatTo(calc, start, start.t, name, asked);
+  RefuseNoFlow(name, flow);
+  // The heat the table gives for the end at t, in raw watts; none where the calculator refuses.
+  const auto heatAt = [&](std::int64_t t) -> std::optional<std::int64_t> {
+    const auto r = calc.FromTempMoisture(Fixed4{t}, start.d);
+    if (!r) return std::nullopt;
+    Fixed4 dI;
+    Store(dI, Ext(r->I) - start.I);
+    return HeatOf(flow, dI).raw;
+  };
+  const std::int64_t target = p.power.raw * 1000;  // kW to W, raw
+  // The heat grows with t. Heating searches up from t1 to where the calculator stops, cooling down
+  // to the diagram's lowest temperature; either finds the first t whose heat reaches the target.
+  constexpr std::int64_t kSpan = 2000000;  // 200 °C
+  const std::int64_t low = cooling ? std::min(tLow.raw, start.t.raw) : start.t.raw;
+  std::int64_t t;
+  if (!cooling) {
+    t = idcalc::FirstTrue(low, low + kSpan, [&](std::int64_t x) {
+      const auto q = heatAt(x);
+      return !q || *q >= target;
+    });
+    if (t > low + kSpan || !heatAt(t))
+      Refuse(name, asked + " не достигается: конечная точка за пределами расчёта");
+  } else {
+    t = idcalc::FirstTrue(low, start.t.raw, [&](std::int64_t x) {
+      const auto q = heatAt(x);
+      return q && *q >= target;
+    });
+    const auto q = heatAt(t), above = heatAt(t + 1);
+    // At the lowest temperature and still more than half a step short: beyond the diagram.
+    if (t == low && q && *q > target && above && 2 * (*q - target) > *above - *q)
+      Refuse(name, asked + " не достигается в пределах I-d диаграммы (нижняя граница " +
+                       Value(Fixed4{low}, kDegrees) + ")");
+  }
+  // Of t and the one below it, the heat nearer the target; the higher on a tie.
+  if (t > low) {
+    const auto q = heatAt(t), below = heatAt(t - 1);
+    if (q && below && target - *below < *q - target) --t;
+  }
+  return HeatTo(calc, start, Fixed4{t}, name, asked);
+}
+
+End SteamByFlow(const Calculator& calc, const Reading& start, const SteamFlow& p, Fixed4 flow) {
+  const std::string_view name = Definition(Kind::SteamFlow).name;
+  CheckRange(name, "W", p.water, kKgPerHour, 0, kMaxWaterRaw);
+  const std::string asked = Quantity("W", p.water, kKgPerHour);
+  if (p.water.raw != 0) RefuseNoFlow(name, flow);
+  // [d2] := R([d1] + [W] × 10^7 ÷ [G]), the inverse of WaterOf.
+  const Fixed4 d2 =
+      p.water.raw == 0 ? start.d : Stored(name, Ext(start.d) + Ext(p.water) * 10000000 / flow);
+  RefuseAboveSaturation(calc, name, start.t, d2, asked);
+  return Complete(calc, name, kTempMoisture, start.t, d2);
+}
+
+End Cool(const Calculator& calc, const Reading& start, const Cooler& p, Fixed4 flow) {
+  const std::string_view name = Definition(Kind::Cooler).name;
+  CheckRange(name, "Q", p.power, kKilowatts, 0, kMaxPowerRaw);
+  CheckRange(name, "SHR", p.shr, {}, 0, kOne);
+  if (p.power.raw == 0) Refuse(name, "Q = 0: воздухоохладитель отнимает тепло, Q > 0");
+  if (p.shr.raw == 0) Refuse(name, "SHR = 0: без явного тепла воздух не охлаждается, 0 < SHR ≤ 1");
+  RefuseNoFlow(name, flow);
+  const EnthalpyRelation& rel = calc.model()->enthalpy;
+  // ΔI·10000 = −[Q] × 3600 × 10000 ÷ [G]; its sensible part SHR·ΔI at d1, the latent rest at t2.
+  const Ext dI = Ext(0) - Ext(p.power) * 36000000 / flow;
+  const Ext sensible = dI * p.shr / kOne;
+  const Fixed4 t2 =
+      Stored(name, Ext(start.t) + sensible * kOne /
+                                      (Ext(rel.dryAirHeat) * kOne + Ext(rel.vapourHeat) * start.d));
+  const Fixed4 d2 = Stored(
+      name, Ext(start.d) + (dI - sensible) * kOne / (Ext(rel.vapourHeat) * t2 + rel.latentRaw));
+  const std::string asked = Quantity("Q", p.power, kKilowatts) + "; " + Quantity("SHR", p.shr, {});
+  if (d2.raw < 0)
+    Refuse(name, asked + ": осушение ниже d = 0 (" + Quantity("d₂", d2, kGramsPerKg) + ")");
+  RefuseAboveSaturation(calc, name, t2, d2, asked);
+  return Complete(calc, name, kTempMoisture, t2, d2);
+}
+
+End Recover(const Calculator& calc, const Reading& supply, const Reading& exhaust,
+            const Recovery& p, Fixed4 flow, Fixed4 tLow) {
+  const KindDef& kind = Definition(Kind::Recovery);
+  const std::string_view name = p.etaD.raw != 0 ? kind.altName : kind.name;
+  CheckRange(name, "ηt", p.etaT, {}, 0, kOne);
+  CheckRange(name, "ηd", p.etaD, {}, 0, kOne);
+  if (p.flowExhaust.raw <= 0 || p.flowExhaust.raw > kMaxFlowRaw)
+    Refuse(name, "расход вытяжки " + Quantity("Gв", p.flowExhaust, kKgPerHour) +
+                     " вне диапазона 0 < Gв ≤ " + Value(Fixed4{kMaxFlowRaw}, kKgPerHour));
+  // [x2] := R([x1] + [η] × ([xE] − [x1]) ÷ 10000)
+  const Fixed4 t2 = Stored(name, Ext(supply.t) + Ext(p.etaT) * (Ext(exhaust.t) - supply.t) / kOne);
+  const Fixed4 d2 = Stored(name, Ext(supply.d) + Ext(p.etaD) * (Ext(exhaust.d) - supply.d) / kOne);
+  RefuseAboveSaturation(calc, name, t2, d2, "приток");
+  End end = Complete(calc, name, kTempMoisture, t2, d2);
+
+  // What the supply took, the exhaust gave: [xE2] := R([xE] − [G] × ([x2] − [x1]) ÷ [GE]).
+  const auto given = [&](Fixed4 e, Fixed4 x2, Fixed4 x1) {
+    return Stored(name, Ext(e) - Ext(flow) * (Ext(x2) - x1) / p.flowExhaust);
+  };
+  const Fixed4 IE2 = given(exhaust.I, end.reading.I, supply.I);
+  const Fixed4 dE2 = given(exhaust.d, end.reading.d, supply.d);
+  const std::string outlet = "выход вытяжки (" + Quantity("dв₂", dE2, kGramsPerKg) + "; " +
+                             Quantity("Iв₂", IE2, kKjPerKg) + ")";
+  if (dE2.raw < 0) Refuse(name, outlet + ": влаги вытяжки не хватает на такой перенос");
+  CalcFault fault;
+  const auto balance = calc.FromPair(kMoistureEnthalpy, dE2, IE2, &fault);
+  if (!balance) Refuse(name, outlet + ": " + std::string(fault.message));
+  ExhaustOutlet out{Given{kMoistureEnthalpy, dE2, IE2}, *balance, Fixed4{}, false};
+  if (idcalc::BeyondSaturation(calc, balance->F, balance->d, balance->I)) {
+    // Water condenses: the outlet is the saturated air of the balance's enthalpy, the rest drains.
+    // Down the isenthalp from dry air, which lies above the curve whichever way the heat went.
+    const auto dry = calc.FromMoistureEnthalpy(Fixed4{}, IE2);
+    const auto t =
+        TempReachingOnIsenthalp(calc, dry ? dry->t : exhaust.t, IE2, Fixed4{kSaturatedRaw}, tLow);
+    if (!t) Refuse(name, outlet + ": конденсация вытяжки ниже нижней границы I-d диаграммы");
+    const auto saturated = calc.FromTempEnthalpy(*t, IE2);
+    if (!saturated) Refuse(name, outlet + ": насыщенная вытяжка вне расчёта");
+    Fixed4 dd;
+    Store(dd, Ext(dE2) - saturated->d);
+    out = {Given{kTempEnthalpy, *t, IE2}, *saturated, WaterOf(p.flowExhaust, dd), false};
+    out.frost = out.condensate.raw > 0 && t->raw < 0;
+  }
+  end.exhaust = out;
   return end;
 }
 

@@ -79,6 +79,32 @@ void ReadingFields(JsonWriter& w, const Reading& r) {
   w.Field("satPressure", r.satPressure);
 }
 
+void PairField(JsonWriter& w, const Given& pair) {
+  w.Key("pair");
+  w.BeginObject();
+  w.Key("inputType");
+  w.Integer(pair.inputType);
+  w.Field("first", pair.first);
+  w.Field("second", pair.second);
+  w.EndObject();
+}
+
+// The note of an exhaust outlet: the water condensed from it, and frost below 0 °C.
+std::string ExhaustNote(const ExhaustOutlet& e, std::string_view sep) {
+  if (e.condensate.raw == 0) return "";
+  std::string note = e.frost ? std::string(kFrost) + ", " : "";
+  return note + Quantity("конденсат", e.condensate, kKgPerHour, sep);
+}
+
+// The region of the zone that holds the state, or null.
+void ZoneField(JsonWriter& w, const ComfortZone& zone, const Reading& r) {
+  w.Key("zone");
+  if (const auto region = RegionOf(zone, r))
+    w.String(zone.regions[*region].name);
+  else
+    w.Null();
+}
+
 void OptionalField(JsonWriter& w, std::string_view key, const std::optional<Fixed4>& v) {
   w.Key(key);
   if (v)
@@ -89,16 +115,24 @@ void OptionalField(JsonWriter& w, std::string_view key, const std::optional<Fixe
 
 }  // namespace
 
-Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view sep) {
+std::string ZoneCell(const ComfortZone& zone, const Reading& r) {
+  const auto region = RegionOf(zone, r);
+  return region ? zone.regions[*region].name : "вне зоны";
+}
+
+Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view sep,
+                 const ComfortZone* zone) {
   Table t;
   t.title = "Цепочка процессов: " + PressureText(chain.barInput, sep) + "; " +
             Quantity("G", chain.flow, kKgPerHour, sep);
   // The tables are the default and their table stays as it was; the physical model is named.
-  if (chain.model != Model::Tables) t.title += "; " + std::string(ModelName(chain.model));
+  if (!chain.model.isDefault()) t.title += "; " + std::string(chain.model.name());
+  if (zone) t.title += "; зона: " + zone->name;
   t.stateColumns = {{"Состояние", false},           {Unit("t", kDegrees), true},
                     {Unit("d", kGramsPerKg), true}, {Unit("I", kKjPerKg), true},
                     {Unit("F", kPercent), true},    {Unit("tм", kDegrees), true},
                     {Unit("tр", kDegrees), true},   {"Примечание", false}};
+  if (zone) t.stateColumns.push_back({"Зона", false});
   t.processColumns = {{"Процесс", false},
                       {"Начало", false},
                       {"Конец", false},
@@ -114,14 +148,20 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
     const ChainState& state = chain.states[i];
     const CalculatedState& c = calculated.states[i];
     const Reading& r = c.reading;
-    t.states.push_back({state.name, number(r.t), number(r.d), number(r.I), number(r.F),
-                        WetBulbOrDewPoint(chain.model, r.wetBulb, sep),
-                        r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
-                                      : std::string(kNoDewPointShort),
-                        c.beyondSaturation ? std::string(kFog) : ""});
+    const auto row = [&](const std::string& name, const Reading& r, std::string note) {
+      t.states.push_back({name, number(r.t), number(r.d), number(r.I), number(r.F),
+                          WetBulbOrDewPoint(chain.model, r.wetBulb, sep),
+                          r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
+                                        : std::string(Say(kNoDewPointShort)),
+                          std::move(note)});
+      if (zone) t.states.back().push_back(ZoneCell(*zone, r));
+    };
+    row(state.name, r, c.beyondSaturation ? std::string(Say(kFog)) : "");
     const Process* p = state.process();
     if (p == nullptr || !c.process) continue;
     const ProcessFigures& f = *c.process;
+    if (f.exhaust)
+      row(ExhaustOutletName(state.name), f.exhaust->reading, ExhaustNote(*f.exhaust, sep));
     std::string from;
     for (const std::size_t start : Starts(*p))
       from += (from.empty() ? "" : " + ") + chain.states[start].name;
@@ -130,6 +170,22 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
                            number(f.dI), f.heat ? Kilowatts(*f.heat, sep) : "", optional(f.water)});
   }
   return t;
+}
+
+std::vector<std::string> ChainWarnings(const Chain& chain, const Calculated& calculated,
+                                       std::string_view sep) {
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
+    const auto& f = calculated.states[i].process;
+    if (!f || !f->exhaust || !f->exhaust->frost) continue;
+    const ExhaustOutlet& x = *f->exhaust;
+    warnings.push_back(std::string(f->name) + " «" + chain.states[i].name +
+                       "»: иней на теплообменнике: вытяжка выходит при " +
+                       Quantity("t", x.reading.t, kDegrees, sep) + " ниже своей точки росы, " +
+                       Quantity("конденсат", x.condensate, kKgPerHour, sep) +
+                       " замерзает; нужна защита от обмерзания");
+  }
+  return warnings;
 }
 
 std::string TableText(const Table& table) {
@@ -174,16 +230,38 @@ std::string TableTsv(const Table& table) {
   return out;
 }
 
-void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calculated) {
+void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calculated,
+                    const ComfortZone* zone) {
   w.BeginObject();
   w.Field("format", "idcalc-chain-table");
   w.Key("version");
   w.Integer(kChainVersion);
-  if (chain.model != Model::Tables) w.Field("model", ModelKey(chain.model));
+  if (!chain.model.isDefault()) w.Field("model", chain.model.key());
   w.Field("barInput", calculated.barInput);
   w.Field("pressure", calculated.pressure);
   w.Field("pressureFactor", calculated.pressureFactor);
   w.Field("flow", calculated.flow);
+  // Only a zone shown adds to the table: the tables of other chains stay as they were.
+  if (zone) {
+    w.Key("zone");
+    w.BeginObject();
+    w.Field("key", zone->key);
+    w.Field("name", zone->name);
+    w.Field("source", zone->source);
+    w.Key("regions");
+    w.BeginArray();
+    for (const ZoneRegion& r : zone->regions) {
+      w.BeginObject();
+      w.Field("name", r.name);
+      w.Field("tMin", r.tMin);
+      w.Field("tMax", r.tMax);
+      w.Field("FMin", r.FMin);
+      w.Field("FMax", r.FMax);
+      w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+  }
   w.Key("states");
   w.BeginArray();
   for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
@@ -194,6 +272,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
     ReadingFields(w, c.reading);
     w.Key("beyondSaturation");
     w.Bool(c.beyondSaturation);
+    if (zone) ZoneField(w, *zone, c.reading);
     w.EndObject();
   }
   w.EndArray();
@@ -206,13 +285,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
     w.BeginObject();
     w.Field("state", chain.states[i].name);
     w.Field("label", f->name);
-    w.Key("pair");
-    w.BeginObject();
-    w.Key("inputType");
-    w.Integer(f->pair.inputType);
-    w.Field("first", f->pair.first);
-    w.Field("second", f->pair.second);
-    w.EndObject();
+    PairField(w, f->pair);
     w.Field("dt", f->dt);
     w.Field("dd", f->dd);
     w.Field("dI", f->dI);
@@ -226,15 +299,28 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
     } else {
       w.Null();
     }
+    // Only heat recovery has an exhaust side: the tables of other chains stay as they were.
+    if (f->exhaust) {
+      w.Key("exhaust");
+      w.BeginObject();
+      w.Field("name", ExhaustOutletName(chain.states[i].name));
+      PairField(w, f->exhaust->pair);
+      ReadingFields(w, f->exhaust->reading);
+      w.Field("condensate", f->exhaust->condensate);
+      w.Key("frost");
+      w.Bool(f->exhaust->frost);
+      if (zone) ZoneField(w, *zone, f->exhaust->reading);
+      w.EndObject();
+    }
     w.EndObject();
   }
   w.EndArray();
   w.EndObject();
 }
 
-std::string TableJson(const Chain& chain, const Calculated& calculated) {
+std::string TableJson(const Chain& chain, const Calculated& calculated, const ComfortZone* zone) {
   JsonWriter w;
-  WriteTableJson(w, chain, calculated);
+  WriteTableJson(w, chain, calculated, zone);
   w.Raw("\n");
   return w.take();
 }

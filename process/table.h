@@ -8,6 +8,7 @@
 
 #include "process/calculate.h"
 #include "process/chain.h"
+#include "process/zones.h"
 #include "text/json_writer.h"
 
 namespace idcalc::process {
@@ -19,7 +20,8 @@ struct Column {
 
 struct Table {
   std::string title;  // "Цепочка процессов: P = 101325 Па; G = 10000 кГ/ч"
-  // State, t, d, I, F, wet bulb, dew point, note ("туман" beyond saturation).
+  // State, t, d, I, F, wet bulb, dew point, note ("туман" beyond saturation); with a zone shown,
+  // where in it the state lies ("оптимальная", "допустимая", "в зоне", "вне зоны").
   std::vector<Column> stateColumns;
   std::vector<std::vector<std::string>> states;
   // Process, start (mixing: "A + B"), end, parameters, Δt, Δd, ΔI, Q, water (empty for mixing).
@@ -27,8 +29,18 @@ struct Table {
   std::vector<std::vector<std::string>> processes;
 };
 
-// The cells of `calculated` (the calculation of `chain`), numbers written with `separator`.
-Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view separator);
+// The cells of `calculated` (the calculation of `chain`), numbers written with `separator`; with
+// `zone`, the column of where each state lies in it, and the zone named in the title.
+Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view separator,
+                 const ComfortZone* zone = nullptr);
+
+// Where the state lies in the zone, as the table's cell says it.
+std::string ZoneCell(const ComfortZone& zone, const Reading& r);
+
+// What the engineer should hear of a chain that calculates: each recovery whose exhaust condenses
+// below 0 °C ("Рекуперация «Р»: иней …"). Empty when nothing is wrong.
+std::vector<std::string> ChainWarnings(const Chain& chain, const Calculated& calculated,
+                                       std::string_view separator);
 
 // The title, then each part's header and rows in columns two blanks apart, parts apart by a
 // blank line; every line ends with "\n".
@@ -45,10 +57,13 @@ std::string TableCsv(const Table& table, std::string_view separator);
 // The numbers keep the table's separator.
 std::string TableTsv(const Table& table);
 
-// One JSON object with every figure as an exact number (see README, "Process chains"), written
+// One JSON object with every figure as an exact number (see docs/cli.md, "Process chains"), written
 // as the next value of `w` (so another object may hold it as a member), or as a text of its own
 // ending in a line feed.
-void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calculated);
-std::string TableJson(const Chain& chain, const Calculated& calculated);
+// With `zone`, the zone (its key, name, source and regions) and each state's region (or null).
+void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calculated,
+                    const ComfortZone* zone = nullptr);
+std::string TableJson(const Chain& chain, const Calculated& calculated,
+                      const ComfortZone* zone = nullptr);
 
 }  // namespace idcalc::process

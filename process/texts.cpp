@@ -9,18 +9,21 @@
 namespace idcalc::process {
 
 std::string_view ProcessName(const Parameters& p, Fixed4 startTemp) {
-  const KindSpec& kind = Spec(p);
-  if (!kind.belowStartName.empty() && kind.fields()[0].value(p).raw < startTemp.raw)
-    return kind.belowStartName;
+  const KindDef& kind = Definition(p);
+  if (kind.usesAltName != nullptr && kind.usesAltName(p, startTemp)) return kind.altName;
   return kind.name;
+}
+
+std::string ExhaustOutletName(std::string_view state) {
+  return std::string(state) + ": вытяжка";
 }
 
 std::string ParametersText(const Parameters& p, std::string_view separator) {
   std::string text;
-  for (const FieldSpec& f : Spec(p).fields()) {
-    if (f.type == FieldSpec::Type::Reference) continue;
+  for (const FieldDef& f : Definition(p).fields()) {
+    if (f.type == FieldDef::Type::Reference) continue;
     if (!text.empty()) text += "; ";
-    const NumberSpec& n = f.Chosen(p);
+    const NumberDef& n = f.Chosen(p);
     text += Quantity(n.name, f.value(p), n.unit, separator);
   }
   return text;

@@ -6,6 +6,7 @@
 
 #include "core/calculator.h"
 #include "core/fixed4.h"
+#include "core/language.h"
 #include "process/chain.h"
 
 namespace idcalc::process {
@@ -19,7 +20,12 @@ inline constexpr std::string_view kKgPerHour = "кГ/ч";
 inline constexpr std::string_view kKilowatts = "кВт";
 
 // The flag of a state beyond the saturation curve.
-inline constexpr std::string_view kFog = "туман";
+inline constexpr Phrase kFog{"туман", "fog"};
+// The flag of a recovery's exhaust outlet whose condensate freezes on the exchanger.
+inline constexpr std::string_view kFrost = "иней";
+
+// The name the table and the drawing give the exhaust outlet of the recovery that makes `state`.
+std::string ExhaustOutletName(std::string_view state);
 
 // The process's name (kinds.h); heating to a temperature below the start's is dry cooling.
 std::string_view ProcessName(const Parameters& p, Fixed4 startTemp);
@@ -34,7 +40,7 @@ std::string Number(Fixed4 v, std::string_view separator);
 // where the model gives none (core/calculator.h Gives).
 inline constexpr std::string_view kBelowZero = "< 0";
 // The physical model gives dry air (d = 0) no dew point.
-inline constexpr std::string_view kNoDewPointShort = "нет";
+inline constexpr Phrase kNoDewPointShort{"нет", "none"};
 std::string WetBulbOrDewPoint(Model model, Fixed4 v, std::string_view separator);
 
 // "name = value unit" with the current decimal separator (the one setting of the core), as the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lib/idcalc.h"
+#include "python/process_module.h"
 
 namespace py = pybind11;
 
@@ -138,4 +139,5 @@ PYBIND11_MODULE(_idcalc, m) {
   m.def("model_problem", &ModelProblem, py::arg("model"),
         "Why a model calculates nothing in this build, or None.");
   m.attr("library_version") = idcalc_version();
+  idcalc::python::RegisterProcess(m);
 }

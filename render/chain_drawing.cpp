@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPolygonF>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -48,21 +49,47 @@ void Arrow(QPainter& p, const QPointF& from, const QPointF& to, qreal dotRadius,
   p.setBrush(Qt::NoBrush);
 }
 
-// A label beside a point: the first free of eight places around it, at one, two or three gaps.
-void Beside(LabelPlacer& labels, const QFont& font, const QColor& colour, const QPointF& at,
-            qreal gap, const QString& text, const QRectF& frame) {
+// The dots' radius, of the font size.
+constexpr qreal kDot = 0.42;
+
+// A label beside a point: the first free of eight places around it, at one to three gaps; where
+// none is free, further out, tied to the point by a thin leader line drawn now. Returns whether it
+// found a place.
+bool Beside(QPainter& p, LabelPlacer& labels, const QFont& font, const QColor& colour,
+            const QPointF& at, qreal gap, const QString& text, const QRectF& frame,
+            const QPen& leader) {
   static constexpr int kPlaces[][2] = {{1, -1}, {-1, -1}, {1, 1},  {-1, 1},
                                        {1, 0},  {-1, 0},  {0, -1}, {0, 1}};
-  std::vector<LabelPlace> places;
-  for (const qreal ring : {1.0, 2.0, 3.0})
+  const auto places = [&](qreal ring) {
+    std::vector<LabelPlace> list;
     for (const auto& place : kPlaces) {
       Qt::Alignment align = place[0] > 0   ? Qt::AlignLeft
                             : place[0] < 0 ? Qt::AlignRight
                                            : Qt::AlignHCenter;
       align |= place[1] > 0 ? Qt::AlignTop : place[1] < 0 ? Qt::AlignBottom : Qt::AlignVCenter;
-      places.push_back({at + QPointF(place[0], place[1] * 0.6) * gap * ring, align});
+      list.push_back({at + QPointF(place[0], place[1] * 0.6) * gap * ring, align});
     }
-  labels.Place(text, font, colour, places, true, frame);
+    return list;
+  };
+  std::vector<LabelPlace> near;
+  for (const qreal ring : {1.0, 2.0, 3.0})
+    for (const LabelPlace& place : places(ring)) near.push_back(place);
+  if (labels.Place(text, font, colour, near, true, frame)) return true;
+  for (const qreal ring : {4.5, 6.0, 8.0, 11.0}) {
+    if (!labels.Place(text, font, colour, places(ring), true, frame)) continue;
+    // The leader from the point's marker to the nearest point of the label's box.
+    const QRectF box = labels.labels().back().shape.boundingRect();
+    const QPointF end(std::clamp(at.x(), box.left(), box.right()),
+                      std::clamp(at.y(), box.top(), box.bottom()));
+    const QPointF v = end - at;
+    const qreal length = Length(v);
+    if (length > gap) {
+      p.setPen(leader);
+      p.drawLine(at + v / length * gap, end);
+    }
+    return true;
+  }
+  return false;
 }
 
 // A label along a segment, on either side of it, where it is free and the segment long enough.
@@ -88,6 +115,31 @@ QPointF StatePosition(const DiagramLayout& layout, const DiagramScene& scene, st
   return MapReading(layout, scene.chain->calculated.states.at(i).reading);
 }
 
+std::vector<StateMarker> StateMarkers(const DiagramLayout& layout, const DiagramScene& scene) {
+  std::vector<StateMarker> markers;
+  if (!HasChain(scene)) return markers;
+  const process::Document& doc = *scene.chain;
+  const std::size_t n = std::min(doc.chain.states.size(), doc.calculated.states.size());
+  const qreal dot = kDot * layout.fontSize();
+  for (std::size_t i = 0; i < n; ++i) {
+    StateMarker marker{StatePosition(layout, scene, i), dot, false};
+    // Hidden under a marker before it: a ring just outside the widest such marker, and outside
+    // any ring that is then in turn hidden.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const StateMarker& before : markers)
+        if (Length(marker.at - before.at) + marker.radius < before.radius + 0.6 * dot &&
+            marker.radius < before.radius + 0.55 * dot) {
+          marker.radius = before.radius + 0.55 * dot;
+          marker.ring = true;
+          grew = true;
+        }
+    }
+    markers.push_back(marker);
+  }
+  return markers;
+}
+
 QStringList StatesOutside(const DiagramLayout& layout, const DiagramScene& scene) {
   QStringList names;
   if (!HasChain(scene)) return names;
@@ -103,16 +155,20 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
   const process::Document& doc = *scene.chain;
   const std::size_t n = std::min(doc.chain.states.size(), doc.calculated.states.size());
   const qreal u = layout.unit(), font = layout.fontSize();
-  const qreal dot = 0.42 * font;
+  const qreal dot = kDot * font;
+  const std::vector<StateMarker> markers = StateMarkers(layout, scene);
   std::vector<QPointF> at(n);
-  for (std::size_t i = 0; i < n; ++i) at[i] = StatePosition(layout, scene, i);
+  for (std::size_t i = 0; i < n; ++i) at[i] = markers[i].at;
 
   p.save();
   p.setClipRect(layout.plot());
   const QPen process = style::Pen(style::kChain, 2.0 * u);
   const QPen mixing = style::Pen(style::kChain, 1.5 * u);
   const QPen toAdp = style::Pen(style::kChain, 1.4 * u, Qt::DashLine);
+  const QPen exhaustPen = style::Pen(style::kChain, 1.6 * u, Qt::DashLine);
   std::vector<QPointF> adps;
+  // Heat recovery's exhaust outlets: where each is drawn, and the name it is labelled with.
+  std::vector<std::pair<QPointF, QString>> outlets;
   for (std::size_t i = 0; i < n; ++i) {
     const process::Process* made = doc.chain.states[i].process();
     if (made == nullptr) continue;
@@ -128,24 +184,46 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
       p.drawLine(at[i], adp);
       adps.push_back(adp);
     }
-    Arrow(p, at[made->from], at[i], dot, font, process);
+    if (figures && figures->exhaust) {
+      const auto* r = std::get_if<process::Recovery>(&made->parameters);
+      const QPointF outlet = MapReading(layout, figures->exhaust->reading);
+      if (r) Arrow(p, at[r->exhaust], outlet, 0.9 * dot, font, exhaustPen);
+      outlets.emplace_back(
+          outlet, QString::fromStdString(process::ExhaustOutletName(doc.chain.states[i].name)));
+    }
+    Arrow(p, at[made->from], at[i], markers[i].radius, font, process);
   }
   for (const QPointF& adp : adps) {
     p.setPen(style::Pen(style::kChain, 1.8 * u));
     p.setBrush(Qt::white);
     p.drawEllipse(adp, 0.9 * dot, 0.9 * dot);
   }
-  for (std::size_t i = 0; i < n; ++i) {
+  for (const auto& outlet : outlets) {
+    p.setPen(style::Pen(style::kChain, 1.8 * u));
+    p.setBrush(Qt::white);
+    p.drawEllipse(outlet.first, 0.9 * dot, 0.9 * dot);
+  }
+  for (const StateMarker& m : markers) {
+    if (m.ring) continue;
     p.setPen(style::Pen(Qt::white, 0.35 * dot));
     p.setBrush(style::kChain);
-    p.drawEllipse(at[i], dot, dot);
+    p.drawEllipse(m.at, m.radius, m.radius);
   }
   p.setBrush(Qt::NoBrush);
+  // Rings on white haloes, so that each stands apart from the dot and rings inside it.
+  for (const StateMarker& m : markers) {
+    if (!m.ring) continue;
+    p.setPen(style::Pen(Qt::white, 0.5 * dot));
+    p.drawEllipse(m.at, m.radius, m.radius);
+    p.setPen(style::Pen(style::kChain, 0.28 * dot));
+    p.drawEllipse(m.at, m.radius, m.radius);
+  }
 
   // Labels avoid every point and every process line.
   const QRectF frame = layout.plot();
-  for (const QPointF& a : at) labels.Block(Around(a, dot));
+  for (const StateMarker& m : markers) labels.Block(Around(m.at, m.radius));
   for (const QPointF& a : adps) labels.Block(Around(a, dot));
+  for (const auto& outlet : outlets) labels.Block(Around(outlet.first, dot));
   for (std::size_t i = 0; i < n; ++i)
     if (const process::Process* made = doc.chain.states[i].process()) {
       const auto* m = std::get_if<process::Mixing>(&made->parameters);
@@ -153,16 +231,22 @@ void DrawChain(QPainter& p, const DiagramLayout& layout, const DiagramScene& sce
     }
   const QColor colour = style::kChain.darker(115);
   const QFont nameFont = style::Font(1.05 * font, true);
+  const QPen leader = style::Pen(colour, 0.9 * u);
   for (std::size_t i = 0; i < n; ++i) {
     QString text = QString::fromStdString(doc.chain.states[i].name);
     if (doc.calculated.states[i].beyondSaturation)
       text += QStringLiteral(" (") +
-              QString::fromUtf8(process::kFog.data(), qsizetype(process::kFog.size())) +
+              QString::fromUtf8(Say(process::kFog).data(), qsizetype(Say(process::kFog).size())) +
               QStringLiteral(")");
-    Beside(labels, nameFont, colour, at[i], dot, text, frame);
+    Beside(p, labels, nameFont, colour, at[i], std::max(dot, markers[i].radius), text, frame,
+           leader);
   }
   for (const QPointF& adp : adps)
-    Beside(labels, style::Font(0.88 * font, true), colour, adp, dot, QStringLiteral("ADP"), frame);
+    Beside(p, labels, style::Font(0.88 * font, true), colour, adp, dot, QStringLiteral("ADP"),
+           frame, leader);
+  for (const auto& outlet : outlets)
+    Beside(p, labels, style::Font(0.88 * font, true), colour, outlet.first, dot, outlet.second,
+           frame, leader);
   // Process names where the line has room for them.
   const QFont processFont = style::Font(0.86 * font);
   for (std::size_t i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 #include "render/diagram_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <cmath>
 
+#include "core/language.h"
 #include "diagram/json_export.h"
 #include "fileio/write_file.h"
 #include "process/table.h"
@@ -22,12 +24,15 @@ namespace idcalc::render {
 namespace {
 
 QString Title(const DiagramScene& scene) {
-  const QString title = QStringLiteral("I-d диаграмма влажного воздуха");
+  const QString title = QCoreApplication::translate("Export", "I-d диаграмма влажного воздуха");
   return scene.geometry ? title + QStringLiteral(", ") + ModelPhrase(scene.geometry->model) : title;
 }
 
+// `why` marked by QT_TRANSLATE_NOOP in the context "Export".
 std::string Failed(const std::string& path, const char* why) {
-  return "Не удалось записать файл «" + path + "»: " + why;
+  return Fill(
+      QCoreApplication::translate("Export", "Не удалось записать файл «%1»: %2").toStdString(),
+      {path, QCoreApplication::translate("Export", why).toStdString()});
 }
 
 bool PaintOn(QPaintDevice& device, const QRectF& target, const DiagramScene& scene) {
@@ -74,7 +79,7 @@ QByteArray Json(const DiagramScene& scene) {
         if (!scene.chain) return;
         // The chain's table as one more member of the diagram's object.
         w.Key("chain");
-        process::WriteTableJson(w, scene.chain->chain, scene.chain->calculated);
+        process::WriteTableJson(w, scene.chain->chain, scene.chain->calculated, scene.zone);
       });
   return QByteArray(json.data(), static_cast<qsizetype>(json.size()));
 }
@@ -118,12 +123,16 @@ std::optional<std::string> ExportDiagram(const std::string& localPath, const Dia
   // The extension is ASCII, so decoding the rest of the name loses nothing that matters here.
   const auto format = FormatForPath(FromLocalPath(localPath));
   if (!format)
-    return Failed(localPath, "формат определяется расширением: .pdf, .svg, .png или .json");
+    return Failed(localPath, QT_TRANSLATE_NOOP("Export",
+                                               "формат определяется расширением: .pdf, "
+                                               ".svg, .png или .json"));
   if (size.width() < 1 || size.height() < 1 || size.width() > kMaxImageSide ||
       size.height() > kMaxImageSide)
-    return Failed(localPath, "размер изображения вне пределов от 1 до 20000 точек");
+    return Failed(localPath, QT_TRANSLATE_NOOP(
+                                 "Export", "размер изображения вне пределов от 1 до 20000 точек"));
   const QByteArray bytes = DiagramBytes(*format, scene, size);
-  if (bytes.isEmpty()) return Failed(localPath, "диаграмма не нарисована");
+  if (bytes.isEmpty())
+    return Failed(localPath, QT_TRANSLATE_NOOP("Export", "диаграмма не нарисована"));
   return fileio::WriteFileAtomically(localPath, std::string_view(bytes.constData(), bytes.size()));
 }
 

@@ -23,11 +23,48 @@ double Y(double d, double I) {
 QRectF ViewOfTemperatures(double tMin, double tMax, double dMax) {
   // y = I - 2.5·d = 1.005·t + 0.0018·t·d: each isotherm's lowest and highest y over the range.
   const auto y = [](double t, double d) {
-    return static_cast<double>(kDryAirHeat) * t + static_cast<double>(kVapourHeat) * t * d;
+    return static_cast<double>(kDryAirHeatTables) * t +
+           static_cast<double>(kVapourHeatTables) * t * d;
   };
   const double low = std::min(y(tMin, 0), y(tMin, dMax)),
                high = std::max(y(tMax, 0), y(tMax, dMax));
   return QRectF(0, low, dMax, high - low);
+}
+
+std::optional<QRectF> DefaultView(const DiagramScene& scene) {
+  // A model that sets its diagram's span (a largest d: the physical model's printed span) rather
+  // than ending where its tables do.
+  if (!scene.geometry || scene.geometry->limits.dTop.raw <= 0) return std::nullopt;
+  // Each point as (d, y = I - 2.5·d).
+  double left = 0, right = 0, low = 0, high = 0;
+  bool any = false;
+  const auto add = [&](Fixed4 d, Fixed4 I) {
+    const double x = Value(d), y = Y(x, Value(I));
+    left = any ? std::min(left, x) : x;
+    right = any ? std::max(right, x) : x;
+    low = any ? std::min(low, y) : y;
+    high = any ? std::max(high, y) : y;
+    any = true;
+  };
+  if (HasChain(scene)) {
+    for (const process::CalculatedState& s : scene.chain->calculated.states)
+      add(s.reading.d, s.reading.I);
+  }
+  if (scene.state) add(scene.state->at.d, scene.state->at.I);
+  QRectF box(left, low, right - left, high - low);
+  if (!HasChain(scene)) {
+    const QRectF winter = ViewOfTemperatures(-30, 40, 30);
+    if (!any) return winter;
+    return QRectF(QPointF(std::min(winter.left(), left), std::min(winter.top(), low)),
+                  QPointF(std::max(winter.right(), right), std::max(winter.bottom(), high)));
+  }
+  // Room around the states for their names, and a few g/kg and kJ/kg at least.
+  constexpr double kLeastWidth = 4, kLeastHeight = 10, kMargin = 0.12;
+  const QPointF centre = box.center();
+  box.setWidth(std::max(kLeastWidth, box.width() * (1 + 2 * kMargin)));
+  box.setHeight(std::max(kLeastHeight, box.height() * (1 + 2 * kMargin)));
+  box.moveCenter(centre);
+  return box;
 }
 
 QPointF DiagramLayout::Map(const diagram::Point& p) const {
@@ -39,18 +76,20 @@ DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& target, q
 
 DiagramLayout::DiagramLayout(const DiagramScene& scene, const QRectF& whole, qreal dpi)
     : DiagramLayout(scene.geometry ? *scene.geometry : kNoLines, whole,
-                    HasChain(scene)
-                        ? std::optional(process::BuildTable(
-                              scene.chain->chain, scene.chain->calculated, scene.separator))
-                        : std::nullopt,
-                    scene.tableRows, dpi, scene.view, scene.titleBlock.has_value()) {}
+                    HasChain(scene) ? std::optional(process::BuildTable(
+                                          scene.chain->chain, scene.chain->calculated,
+                                          scene.separator, scene.zone))
+                                    : std::nullopt,
+                    scene.tableRows, dpi, scene.view ? scene.view : DefaultView(scene),
+                    scene.titleBlock.has_value()) {}
 
 DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& whole,
                              const std::optional<process::Table>& table, int tableRows, qreal dpi,
                              const std::optional<QRectF>& view, bool titleBlock)
     : target_(whole) {
   unit_ = std::clamp(std::min(whole.width(), whole.height() * 1.4) / 900, 0.05, 1e6);
-  font_ = std::max(10 * unit_, kMinimumFontPoints * std::max(dpi, 1.0) / 72);
+  least_ = kMinimumFontPoints * std::max(dpi, 1.0) / 72;
+  font_ = std::max(10 * unit_, least_);
   const qreal font = fontSize();
 
   // The title block in the lower right corner, the chain's table beside it along the bottom, at
@@ -67,9 +106,20 @@ DiagramLayout::DiagramLayout(const diagram::Geometry& g, const QRectF& whole,
   if (table) {
     // Beside the block where the page is wide enough for both, else above it.
     const bool beside = whole.width() - 3 * font - besideBlock >= 0.55 * whole.width();
-    const QSizeF room(std::max(1.0, whole.width() - 3 * font - (beside ? besideBlock : 0)),
-                      whole.height() * 0.34);
-    table_.emplace(*table, room, 0.95 * font, tableRows);
+    // A third of the height; more, up to a half, where its rows would not fit in a readable font:
+    // on a page only if that shows them all (the diagram keeps its room, the rest is in the CSV),
+    // in the window for as many as it shows.
+    const auto fit = [&](qreal share) {
+      const QSizeF room(std::max(1.0, whole.width() - 3 * font - (beside ? besideBlock : 0)),
+                        whole.height() * share);
+      return TableBlock(*table, room, std::max(0.95 * font, least_), least_, tableRows);
+    };
+    table_.emplace(fit(0.34));
+    for (const qreal share : {0.42, 0.5}) {
+      if (table_->hiddenRows() == 0) break;
+      const TableBlock taller = fit(share);
+      if (taller.hiddenRows() == 0 || (tableRows > 0 && share == 0.5)) table_.emplace(taller);
+    }
     const qreal bottom = beside || !titleBlock ? whole.bottom() : target.bottom() + 0.8 * font;
     tableArea_ = QRectF(whole.left() + 1.5 * font, bottom - table_->size().height() - 0.8 * font,
                         table_->size().width(), table_->size().height());

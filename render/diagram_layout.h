@@ -29,6 +29,8 @@ class DiagramLayout {
   QRectF target() const { return target_; }  // the whole of what it lays out
   qreal unit() const { return unit_; }  // a tenth of the size-given font size, in device pixels
   qreal fontSize() const { return font_; }
+  // The least base font at the device's resolution, in device pixels: kMinimumFontPoints.
+  qreal leastFont() const { return least_; }
   QRectF title() const { return title_; }
   QRectF plot() const { return plot_; }      // the frame of the diagram
   QRectF legend() const { return legend_; }  // beside the frame, or below it on a tall target
@@ -54,7 +56,7 @@ class DiagramLayout {
                 const std::optional<QRectF>& view, bool titleBlock);
 
   QRectF target_;
-  qreal unit_, font_;
+  qreal unit_, font_, least_;
   QRectF title_, plot_, legend_, tableArea_, titleBlock_;
   std::optional<TableBlock> table_;
   double dFrame_ = 1;
@@ -66,6 +68,13 @@ class DiagramLayout {
 // tMax (°C) over d from 0 to dMax (g/kg), by the enthalpy relation I = 1.005·t + (2.5 +
 // 0.0018·t)·d.
 QRectF ViewOfTemperatures(double tMin, double tMax, double dMax);
+
+// The part of the diagram a scene shows when it chooses none (its view), in the frame's
+// coordinates. The physical model's diagram reaches from −40 to +50 °C and 40 g/kg, which leaves
+// the winter corner a sliver: it shows −30…+40 °C over 0…30 g/kg, or with a chain the box of the
+// chain's states, with the calculation's point where it is drawn. None for the tables: their
+// whole diagram.
+std::optional<QRectF> DefaultView(const DiagramScene& scene);
 
 // The smallest base font, in points: its labels are about 7 pt, the least a printed diagram uses.
 inline constexpr qreal kMinimumFontPoints = 8.6;

@@ -2,13 +2,15 @@
 // state point and the legend come from their own files.
 #include "render/diagram_painter.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "core/calculator.h"
+#include "core/model.h"
 #include "core/number_text.h"
 #include "render/chain_drawing.h"
 #include "render/diagram_layout.h"
@@ -18,16 +20,24 @@
 #include "render/state_marker.h"
 #include "render/style.h"
 #include "render/title_block.h"
+#include "render/zone_drawing.h"
 
 namespace idcalc::render {
+namespace {
+
+// The diagram's own words: its title, axes and labels.
+struct Painter {
+  Q_DECLARE_TR_FUNCTIONS(Painter)
+};
+
+}  // namespace
 
 using diagram::Family;
 using diagram::Line;
 using diagram::Role;
 
 QString ModelPhrase(Model m) {
-  QString name =
-      QString::fromUtf8(ModelName(m).data(), static_cast<qsizetype>(ModelName(m).size()));
+  QString name = QString::fromUtf8(m.name().data(), static_cast<qsizetype>(m.name().size()));
   name[0] = name[0].toLower();
   return name;
 }
@@ -233,14 +243,14 @@ void DrawScales(QPainter& p, const DiagramLayout& layout, const DiagramScene& sc
       labels.Place(Number(shown, scene), numbers, style::kPressure,
                    {{QPointF(xAt(d), y + 0.5 * font), Qt::AlignHCenter | Qt::AlignTop}});
     }
-    labels.Place(vp.kiloPascal ? QStringLiteral("pп, кПа") : QStringLiteral("pп, Па"), numbers,
+    labels.Place(vp.kiloPascal ? Painter::tr("pп, кПа") : Painter::tr("pп, Па"), numbers,
                  style::kPressure,
                  {{QPointF(frame.left() - 0.8 * font, y), Qt::AlignRight | Qt::AlignVCenter}});
   }
-  labels.Place(QStringLiteral("Влагосодержание d, г/кГ"), numbers, style::kText,
+  labels.Place(Painter::tr("Влагосодержание d, г/кГ"), numbers, style::kText,
                {{QPointF(frame.center().x(), frame.bottom() + 4.0 * font),
                  Qt::AlignHCenter | Qt::AlignTop}});
-  labels.Place(QStringLiteral("Энтальпия I, кДж/кГ"), numbers, style::kText,
+  labels.Place(Painter::tr("Энтальпия I, кДж/кГ"), numbers, style::kText,
                {{QPointF(frame.left() - 4.2 * font, frame.center().y()), Qt::AlignCenter, -90}});
 }
 
@@ -255,15 +265,21 @@ void PlaceLineLabels(const DiagramLayout& layout, const DiagramScene& scene, Lab
 
   for (const Line& line : g.lines) {
     if (line.family != Family::Isotherm || !line.major) continue;
-    const QPolygonF poly = Visible(Polyline(layout, line), frame);
+    // Labelled where the air is unsaturated: from d = 0 to the saturation curve, not on along
+    // the isotherm into the fog.
+    const QPolygonF whole = Polyline(layout, line);
+    const QPolygonF poly = Visible(whole.first(std::min<qsizetype>(2, whole.size())), frame);
     if (poly.size() < 2) continue;
     const QPointF lift(0, -0.12 * font);
     std::vector<LabelPlace> places{
         {poly.front() + QPointF(0.45 * font, 0) + lift, Qt::AlignLeft | Qt::AlignBottom}};
     for (const qreal share : {0.25, 0.5, 0.75})
       places.push_back({AlongPolyline(poly, share) + lift, Qt::AlignHCenter | Qt::AlignBottom});
-    labels.Place(Number(line.value, scene) + QStringLiteral(" °С"), small,
-                 style::kIsotherm.darker(120), places, true, frame);
+    // Over the unsaturated part itself: no wider than it, so never out over the fog.
+    QRectF over = frame;
+    over.setRight(std::min(frame.right(), std::max(poly.front().x(), poly.back().x())));
+    labels.Place(Number(line.value, scene) + QLatin1Char(' ') + Painter::tr("°С"), small,
+                 style::kIsotherm.darker(120), places, true, over);
   }
   // The I scale: isenthalps that start on the frame's left edge (d = 0 on the whole diagram),
   // numbered outside it; the others along their 45° slope below.
@@ -325,17 +341,17 @@ void PlaceLineLabels(const DiagramLayout& layout, const DiagramScene& scene, Lab
                     {exit - dir * (0.9 * font) - side * (0.9 * font), Qt::AlignCenter}},
                    true, frame);
     }
-  labels.Place(QStringLiteral("ε, кДж/кГ"), small, style::kEpsilon.darker(120),
+  labels.Place(Painter::tr("ε, кДж/кГ"), small, style::kEpsilon.darker(120),
                {{pole + QPointF(0.5 * font, 0.3 * font), Qt::AlignLeft | Qt::AlignTop},
                 {pole + QPointF(0.5 * font, -0.3 * font), Qt::AlignLeft | Qt::AlignBottom}},
                true, frame);
   // The physical model keeps F at 100 % beyond the curve: the region is the fog.
-  labels.Place(scene.geometry->model == Model::Ashrae ? QStringLiteral("Туман")
-                                                      : QStringLiteral("F > 100 %"),
-               style::Font(0.95 * font, true), style::kHumidity.darker(130),
-               {{layout.plot().bottomRight() - QPointF(0.8 * font, 0.6 * font),
-                 Qt::AlignRight | Qt::AlignBottom}},
-               false, frame);
+  labels.Place(
+      scene.geometry->model->fogBeyondSaturation ? Painter::tr("Туман") : Painter::tr("F > 100 %"),
+      style::Font(0.95 * font, true), style::kHumidity.darker(130),
+      {{layout.plot().bottomRight() - QPointF(0.8 * font, 0.6 * font),
+        Qt::AlignRight | Qt::AlignBottom}},
+      false, frame);
 }
 
 // The curves no label cuts: the saturation curve and the diagram's edges.
@@ -370,17 +386,22 @@ void PaintDiagram(QPainter& p, const DiagramLayout& layout, const DiagramScene& 
   const qreal font = layout.fontSize();
 
   p.setPen(style::kText);
-  p.setFont(style::Font(1.35 * font, true));
-  p.drawText(layout.title(), Qt::AlignCenter,
-             QStringLiteral("I-d диаграмма влажного воздуха, P = ") + Number(g.pressure, scene) +
-                 QStringLiteral(" Па, ") + ModelPhrase(g.model));
+  // The title in one line where it fits, else smaller, down to the least font, and wrapped.
+  const QString title = Painter::tr("I-d диаграмма влажного воздуха, P = %1 Па, %2")
+                            .arg(Number(g.pressure, scene), ModelPhrase(g.model));
+  qreal titleFont = 1.35 * font;
+  const qreal wide =
+      QFontMetricsF(style::Font(titleFont, true), p.device()).horizontalAdvance(title);
+  if (wide > layout.title().width())
+    titleFont = std::max(layout.leastFont(), titleFont * layout.title().width() / wide);
+  p.setFont(style::Font(titleFont, true));
+  p.drawText(layout.title(), Qt::AlignCenter | Qt::TextWordWrap, title);
   if (!g.limits.valid || g.lines.empty()) {
     p.setFont(style::Font(font));
     p.drawText(target.adjusted(font, 3 * font, -font, -font), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("При этом давлении диаграмма не строится: коэффициент давления "
-                              "k = ") +
-                   Number(g.pressureFactor, scene) +
-                   QStringLiteral(" лежит вне промежутка от 0 до 10."));
+               Painter::tr("При этом давлении диаграмма не строится: коэффициент давления k = %1 "
+                           "лежит вне промежутка от 0 до 10.")
+                   .arg(Number(g.pressureFactor, scene)));
     p.restore();
     return;
   }
@@ -394,6 +415,7 @@ void PaintDiagram(QPainter& p, const DiagramLayout& layout, const DiagramScene& 
   p.setBrush(Qt::NoBrush);
   DrawLines(p, layout, g);
   DrawProtractor(p, layout, g);
+  if (scene.zone) DrawZone(p, layout, scene);
   p.restore();
 
   // Labels in the order they give way: the state's tags, the chain's names, the scales, the lines.

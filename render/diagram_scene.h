@@ -10,6 +10,7 @@
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
 #include "process/document.h"
+#include "process/zones.h"
 
 namespace idcalc::render {
 
@@ -34,6 +35,12 @@ struct DiagramScene {
   std::optional<QRectF> view = std::nullopt;
   // The title block along the bottom: on printed and exported pages, on the screen when asked.
   std::optional<process::TitleBlock> titleBlock = std::nullopt;
+  // The comfort zone shaded on the diagram and named in the legend, whose column the chain's table
+  // then has; none by default.
+  const process::ComfortZone* zone = nullptr;
+  // How far the window has scrolled a legend that does not fit its area, in device pixels; none
+  // on a page, whose legend leaves out what does not fit and says so.
+  std::optional<qreal> legendScroll = std::nullopt;
 };
 
 // The model as titles name it after a comma: "по таблицам I-d диаграммы", "по формулам ASHRAE".

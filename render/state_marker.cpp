@@ -1,13 +1,24 @@
 // Drawing the state point and the lines an engineer constructs from it.
 #include "render/state_marker.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <cmath>
 
 #include "render/style.h"
+#include "text/units.h"
 
 namespace idcalc::render {
 namespace {
+
+struct Marker {
+  Q_DECLARE_TR_FUNCTIONS(Marker)
+};
+
+QString Symbol(const Phrase& phrase) {
+  const std::string_view text = Say(phrase);
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 void Dot(QPainter& p, const QPointF& at, qreal radius, const QColor& fill) {
   p.setPen(style::Pen(Qt::white, radius * 0.35));
@@ -65,7 +76,7 @@ void DrawStateMarker(QPainter& p, const DiagramLayout& layout, const DiagramScen
     p.drawPolygon(head);
     p.setBrush(Qt::NoBrush);
     const QPointF labelAt = tail - dir * (0.4 * font);
-    labels.Place(QStringLiteral("вне диаграммы"), style::Font(0.9 * font, true),
+    labels.Place(Marker::tr("вне диаграммы"), style::Font(0.9 * font, true),
                  style::kState.darker(120),
                  {{labelAt, (dir.x() > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter},
                   {labelAt, Qt::AlignHCenter | (dir.y() > 0 ? Qt::AlignBottom : Qt::AlignTop)}},
@@ -86,7 +97,9 @@ void DrawStateMarker(QPainter& p, const DiagramLayout& layout, const DiagramScen
     Dot(p, end, dot, style::kState);
     labels.Block(QRectF(end - QPointF(dot, dot), end + QPointF(dot, dot)));
     Tag(labels, tagFont, end, 0.8 * font,
-        QStringLiteral("tр = ") + Number(s.dewPoint, scene) + QStringLiteral(" °С"), frame);
+        Symbol(words::kDewPoint) + QStringLiteral(" = ") + Number(s.dewPoint, scene) +
+            QLatin1Char(' ') + Symbol(words::kDegrees),
+        frame);
   }
   if (s.wetBulbEnd) {
     const QPointF end = layout.Map(*s.wetBulbEnd);
@@ -95,12 +108,14 @@ void DrawStateMarker(QPainter& p, const DiagramLayout& layout, const DiagramScen
     Dot(p, end, dot, style::kState);
     labels.Block(QRectF(end - QPointF(dot, dot), end + QPointF(dot, dot)));
     Tag(labels, tagFont, end, 0.8 * font,
-        QStringLiteral("tм = ") + Number(s.wetBulb, scene) + QStringLiteral(" °С"), frame);
+        Symbol(words::kWetBulb) + QStringLiteral(" = ") + Number(s.wetBulb, scene) +
+            QLatin1Char(' ') + Symbol(words::kDegrees),
+        frame);
   }
   // The table model gives no wet-bulb temperature or dew point below 0 °C: no line, a note.
   QStringList none;
-  if (!s.hasWetBulb) none << QStringLiteral("tм < 0");
-  if (!s.hasDewPoint) none << QStringLiteral("tр < 0");
+  if (!s.hasWetBulb) none << Symbol(words::kWetBulb) + QStringLiteral(" < 0");
+  if (!s.hasDewPoint) none << Symbol(words::kDewPoint) + QStringLiteral(" < 0");
   if (!none.isEmpty())
     Tag(labels, tagFont, at + QPointF(0, 1.1 * font), 0.9 * font, none.join(QStringLiteral(", ")),
         frame);

@@ -23,6 +23,7 @@ inline const QColor kText{30, 30, 30};
 inline const QColor kChain{81, 45, 168};          // the chain's states, processes and labels
 inline const QColor kSelected{255, 143, 0};       // the window's ring around the selected state
 inline const QColor kTableStripe{243, 241, 248};  // every other row of the chain's table
+inline const QColor kZone{230, 120, 0};           // a comfort zone's edge and, lighter, its shade
 
 inline QPen Pen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine) {
   QPen pen(colour, width, style, Qt::FlatCap, Qt::RoundJoin);

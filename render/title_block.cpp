@@ -1,6 +1,7 @@
 // Drawing the title block: four ruled rows, the field's name on the left, its text elided.
 #include "render/title_block.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <algorithm>
@@ -14,12 +15,23 @@ constexpr qreal kRow = 1.55;    // row height, in base fonts
 constexpr qreal kNames = 6.0;   // the names' column
 constexpr qreal kWidth = 30.0;  // the whole block
 
+const char* const kCaptions[] = {
+    QT_TRANSLATE_NOOP("TitleBlock", "Проект"), QT_TRANSLATE_NOOP("TitleBlock", "Объект"),
+    QT_TRANSLATE_NOOP("TitleBlock", "Автор"), QT_TRANSLATE_NOOP("TitleBlock", "Дата")};
+
 }  // namespace
+
+QString TitleBlockCaption(int field) {
+  return QCoreApplication::translate("TitleBlock", kCaptions[field]);
+}
 
 process::TitleBlock PageTitleBlock(const std::optional<process::TitleBlock>& typed) {
   process::TitleBlock block = typed.value_or(process::TitleBlock{});
   if (block.date.empty())
-    block.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    //: The day's format, as QDate::toString reads it.
+    block.date = QDate::currentDate()
+                     .toString(QCoreApplication::translate("TitleBlock", "dd.MM.yyyy"))
+                     .toStdString();
   return block;
 }
 
@@ -38,8 +50,6 @@ void DrawTitleBlock(QPainter& p, const QRectF& box, const process::TitleBlock& b
   for (int i = 1; i < 4; ++i)
     p.drawLine(QPointF(box.left(), box.top() + i * row), QPointF(box.right(), box.top() + i * row));
   p.drawLine(QPointF(box.left() + names, box.top()), QPointF(box.left() + names, box.bottom()));
-  const QString titles[] = {QStringLiteral("Проект"), QStringLiteral("Объект"),
-                            QStringLiteral("Автор"), QStringLiteral("Дата")};
   const std::string* texts[] = {&block.project, &block.object, &block.author, &block.date};
   const QFont nameFont = style::Font(0.85 * font), textFont = style::Font(0.95 * font, true);
   p.setPen(style::kText);
@@ -48,7 +58,7 @@ void DrawTitleBlock(QPainter& p, const QRectF& box, const process::TitleBlock& b
     const QRectF text(box.left() + names + 0.5 * font, box.top() + i * row,
                       box.width() - names - font, row);
     p.setFont(nameFont);
-    p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, titles[i]);
+    p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, TitleBlockCaption(i));
     p.setFont(textFont);
     const QString value = QFontMetricsF(textFont).elidedText(QString::fromStdString(*texts[i]),
                                                              Qt::ElideRight, text.width());

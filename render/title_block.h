@@ -10,8 +10,12 @@
 
 namespace idcalc::render {
 
-// The chain's block, or an empty one; an empty date is today's (as "24.12.2026").
+// The chain's block, or an empty one; an empty date is today's (as "24.12.2026", in English
+// "2026-12-24").
 process::TitleBlock PageTitleBlock(const std::optional<process::TitleBlock>& typed);
+
+// The name of field 0 to 3 (project, object, author, date) in the program's language.
+QString TitleBlockCaption(int field);
 
 // Its size at the base font size `font`, within `width` at most.
 QSizeF TitleBlockSize(qreal font, qreal width);

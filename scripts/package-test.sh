@@ -46,6 +46,7 @@ for wanted in /usr/bin/idcalc /usr/bin/idcalc-cli /usr/bin/idcalc-diagram /usr/s
   /usr/share/man/man1/idcalc-cli.1.gz /usr/share/doc/idcalc/copyright /usr/include/idcalc.h \
   /usr/share/doc/libidcalc1/copyright /usr/share/doc/libidcalc-dev/copyright \
   /usr/share/doc/python3-idcalc/copyright /usr/share/mime/packages/idcalc.xml \
+  /usr/share/doc/idcalc/manual.ru.md /usr/share/doc/idcalc/chooser.png \
   /usr/lib/python3/dist-packages/idcalc/__init__.py /usr/lib/python3/dist-packages/idcalc/__init__.pyi; do
   grep -qxF "$wanted" <<<"$files" || fail "the packages lack $wanted"
 done

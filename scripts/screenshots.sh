@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures from the real windows: starts them on a virtual X display, drives a
+# Makes the docs' pictures from the real windows: starts them on a virtual X display, drives a
 # typical calculation, opens the shipped winter chain, and saves each window and the printed
 # pages into docs/.
 #

@@ -11,6 +11,8 @@ namespace idcalc {
 
 // The property that marks an announcing line, for the accessibility factory.
 inline constexpr char kAnnouncing[] = "idcalcAnnouncing";
+// The property that marks a drawing to move over (the diagram), a canvas to a screen reader.
+inline constexpr char kCanvas[] = "idcalcCanvas";
 
 // Sets a caption's text, sized to it. The caption is its entry's buddy, which Qt reads as the
 // entry's accessible name; the entry's name change is announced, so a screen reader that holds the

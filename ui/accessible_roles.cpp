@@ -3,9 +3,9 @@
 
 #include <QAccessibleWidget>
 #include <QVariant>
+#include <QWidget>
 
 #include "ui/accessible_labels.h"
-#include "ui/diagramma/diagram_view.h"
 
 namespace idcalc {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 QAccessibleInterface* ProgramWidget(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (className == QLatin1String(DiagramView::staticMetaObject.className()))
+  if (className == QLatin1String(object->metaObject()->className()) &&
+      widget->property(kCanvas).toBool())
     return new QAccessibleWidget(widget, QAccessible::Canvas);
   if (className == QLatin1String("QLabel") && widget->property(kAnnouncing).toBool())
     return new QAccessibleWidget(widget, QAccessible::Notification);

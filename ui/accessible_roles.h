@@ -3,8 +3,9 @@
 
 namespace idcalc {
 
-// A window made of a plain widget (the chooser) is a window, not a filler; the diagram view is a
-// canvas, a drawing to move over; a line made announcing (accessible_labels.h) is a notification.
+// A window made of a plain widget (the chooser) is a window, not a filler; a widget marked a canvas
+// (accessible_labels.h kCanvas: the diagram view) is a drawing to move over; a line made announcing
+// is a notification.
 // Once per process, before the first window is queried.
 void InstallAccessibleRoles();
 

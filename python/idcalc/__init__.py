@@ -15,8 +15,11 @@ import importlib
 import numpy as np
 
 from . import _idcalc
+# Processes and chains on the program's own code (idcalc.process), and the pressure by altitude.
+from . import process
+from .process import pressure_from_altitude
 
-__all__ = ["calculate", "COLUMNS", "INPUT_TYPES", "MODELS"]
+__all__ = ["calculate", "COLUMNS", "INPUT_TYPES", "MODELS", "process", "pressure_from_altitude"]
 
 __version__ = _idcalc.library_version
 

@@ -26,5 +26,8 @@ def calculate(
     failed) and "error" (None, or the message idcalc-cli --batch prints for that case).
     """
 
+from idcalc import process as process
+from idcalc.process import pressure_from_altitude as pressure_from_altitude
+
 # Imported when first used (it needs Dask).
 from idcalc import dask as dask

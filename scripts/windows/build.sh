@@ -13,5 +13,5 @@ cmake -S . -B "$build" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$multiarch/cmake \
   -DIDCALC_BUILD_TESTS=ON -DIDCALC_BUILD_BENCH=OFF -DIDCALC_BUILD_PYTHON=OFF
-cmake --build "$build" -j "$jobs" ${IDCALC_TARGETS:-}
+cmake --build "$build" -j "$jobs"
 scripts/windows/package.sh "$build"

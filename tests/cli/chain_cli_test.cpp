@@ -44,6 +44,28 @@ TEST_F(ChainCli, PrintsTheTableOfTheWinterChain) {
   EXPECT_NE(comma.out.find("  31,042  "), std::string::npos) << comma.out;  // kW
 }
 
+const std::string kSupplyUnit = IDCALC_SOURCE_DIR "/examples/supply-unit.idchain.json";
+
+TEST_F(ChainCli, ASupplyUnitWithFrostOnItsRecoveryPrintsItsTableAndWarns) {
+  const Outcome o = Run({"--chain", kSupplyUnit});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("\nР: вытяжка  -3.4055   2.8366     3.6505  99.9959   -3.4057    -3.406  "
+                       "иней, конденсат = 27.5272 кГ/ч\n"),
+            std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("\nНагрев по мощности             Р       К      Q = 42 кВт"),
+            std::string::npos);
+  EXPECT_EQ(o.err,
+            "idcalc-cli: предупреждение: Рекуперация тепла «Р»: иней на теплообменнике: вытяжка "
+            "выходит при t = -3.4055 °С ниже своей точки росы, конденсат = 27.5272 кГ/ч "
+            "замерзает; нужна защита от обмерзания\n");
+  // JSON is the table alone; the warning stays on standard error.
+  const Outcome json = Run({"--chain", kSupplyUnit, "--json"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_NE(json.out.find("\"frost\":true"), std::string::npos);
+  EXPECT_EQ(json.err, o.err);
+}
+
 TEST_F(ChainCli, JsonIsOneObjectWithExactNumbers) {
   const Outcome o = Run({"--chain", kWinter, "--json", "--decimal-separator", ","});
   EXPECT_EQ(o.status, 0);
@@ -58,7 +80,7 @@ TEST_F(ChainCli, ABadFileExitsOneWithWhatIsWrong) {
   const std::string path = Write("{\"format\":\"idcalc-chain\",\"version\":3}");
   const std::string message = "Файл «" + path +
                               "», строка 1, столбец 36 (version): версия 3 не поддерживается: "
-                              "программа читает версию 1";
+                              "программа читает версии 1 … 2";
   Outcome o = Run({"--chain", path});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");

@@ -129,8 +129,8 @@ TEST_F(Ashrae, SaturationSwitchesAtTheTriplePoint) {
 // Eq. 33 above 0 °C, eq. 35 at and below: a wet bulb entered on either side and solved back from
 // the state's t and d returns to itself, except across the jump between the equations: eq. 35 at
 // 0 °C gives a W larger than eq. 33 does just above, by about 4.7e-5·t kg/kg, which eq. 33 reaches
-// only about 0.07·t kelvin above 0 °C. There the ice root wins where both equations have one, and
-// a W just above eq. 35's largest has its wet bulb that far above 0 °C.
+// only about 0.07·t kelvin above 0 °C. There the water root wins where both equations have one,
+// so an ice reading whose W eq. 33 also reaches has its wet bulb up to that far above 0 °C.
 TEST_F(Ashrae, WetBulbRoundTripsAcrossFreezing) {
   const double airTemps[] = {-10, -0.5, 0, 0.005, 0.01, 2, 5, 15, 30};
   const double wetBulbs[] = {-12, -3, -0.4, -0.0001, 0, 0.0001, 0.005, 0.01, 0.5, 3, 10, 25};
@@ -151,6 +151,58 @@ TEST_F(Ashrae, WetBulbRoundTripsAcrossFreezing) {
       EXPECT_NE(back > 0, tw > 0);
       EXPECT_LE(std::fabs(back) + std::fabs(tw), 0.07 * t + 0.01);
     }
+}
+
+// The root of an increasing f on [lo, hi] by bisection to the resolution of long double.
+template <class F>
+long double Bisect(F f, long double lo, long double hi) {
+  for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
+    const long double mid = lo + (hi - lo) / 2;
+    (f(mid) > 0 ? hi : lo) = mid;
+  }
+  return lo + (hi - lo) / 2;
+}
+
+// The wet bulb is the water-bulb root (eq. 33) wherever one exists, the ice-bulb root (eq. 35)
+// only where none does: on a dense grid of the band where both can exist (t −5…20 °C, F 0…100 %,
+// 60–105 kPa), each state's wet bulb against the roots found here by plain bisection on the
+// library's own expl and logl.
+TEST_F(Ashrae, WetBulbIsTheWaterRootWhereverOneExists) {
+  const auto pws = [](long double x) {
+    const long double T = x + kKelvinOffset;
+    return expl(x < kTriplePoint
+                    ? C1 / T + C2 + T * (C3 + T * (C4 + T * (C5 + T * C6))) + C7 * logl(T)
+                    : C8 / T + C9 + T * (C10 + T * (C11 + T * C12)) + C13 * logl(T));
+  };
+  int states = 0, bothRoots = 0;
+  for (int p = 60000; p <= 105000; p += 5000)
+    for (int ti = -50; ti <= 200; ++ti)
+      for (int f = 0; f <= 100; f += 2) {
+        const long double t = ti / 10.0L;
+        const State s = Calc(3, ti / 10.0, f, p);
+        const long double pw = pws(t) * f / 100;
+        const long double W = kMassRatio * pw / (p - pw);
+        const auto ws = [p, &pws](long double x) { return kMassRatio * pws(x) / (p - pws(x)); };
+        // Eq. 33 (x ≥ 0, its value at 0 its limit from above) and eq. 35 (x ≤ 0), residuals with
+        // the sign of W(x) − W.
+        const auto water = [&](long double x) {
+          return (2501 - 2.326L * x) * ws(x) - 1.006L * (t - x) -
+                 W * (2501 + 1.86L * t - 4.186L * x);
+        };
+        const auto ice = [&](long double x) {
+          return (2830 - 0.24L * x) * ws(x) - 1.006L * (t - x) - W * (2830 + 1.86L * t - 2.1L * x);
+        };
+        const bool hasWaterRoot = t > 0 && water(0) <= 0;
+        bothRoots += hasWaterRoot && ice(0) >= 0;
+        const long double root =
+            hasWaterRoot ? Bisect(water, 0, t) : Bisect(ice, -100, std::min(t, 0.0L));
+        ASSERT_LE(fabsl(V(s.wetBulb) - root), 0.00005L + 1e-9L)
+            << t << " °C, " << f << " %, " << p << " Pa: " << V(s.wetBulb) << " against "
+            << static_cast<double>(root);
+        ++states;
+      }
+  EXPECT_EQ(states, 10 * 251 * 51);
+  EXPECT_GT(bothRoots, 500) << "the grid crosses the band of two roots";
 }
 
 TEST_F(Ashrae, DryAirHasEveryValueButADewPoint) {

@@ -137,17 +137,19 @@ TEST_F(StateOnDiagram, PhysicalModelsLinesReachTheCurveBelowZeroToo) {
   // −26 °C and 80 %: the frost point, and a wet bulb with ice on it, whose (t, I) lies a hair
   // beyond the curve; 20 °C and 50 % above zero; each line ends on the saturation curve.
   for (const auto& [t, F] : {std::pair{"-26", "80"}, {"20", "50"}, {"-5", "30"}}) {
-    ashrae::State s;
-    RunAshraeCalculation(3, t, F, "101325", s);
-    const Geometry g = BuildGeometry(s.barInput, Model::Ashrae);
-    const StatePoint p = BuildStatePoint(g, 3, ReadingOf(s));
+    ModelState state;
+    RunCalculation(Model::Ashrae, 3, t, F, "101325", state);
+    const Reading s = ReadingOf(state);
+    const Fixed4 barInput = state[StateField::BarInput];
+    const Geometry g = BuildGeometry(barInput, Model::Ashrae);
+    const StatePoint p = BuildStatePoint(g, 3, s);
     ASSERT_TRUE(p.dewPointEnd) << t;
     ASSERT_TRUE(p.wetBulbEnd) << t;
-    EXPECT_EQ(p.dewPointEnd->d, s.moisture);
-    EXPECT_EQ(p.wetBulbEnd->I, s.enthalpy);
+    EXPECT_EQ(p.dewPointEnd->d, s.d);
+    EXPECT_EQ(p.wetBulbEnd->I, s.I);
     // The dew point's end on the curve to the rounding of d (where d is tiny, a few mK).
     EXPECT_LE(std::llabs(p.dewPointEnd->t.raw - s.dewPoint.raw), 50) << t;
-    const Calculator calc(s.barInput, Model::Ashrae);
+    const Calculator calc(barInput, Model::Ashrae);
     const auto dew = calc.FromTempMoisture(p.dewPointEnd->t, p.dewPointEnd->d);
     ASSERT_TRUE(dew);
     EXPECT_GE(dew->F.raw, 999000) << t << ": on the curve within 0.1 %";

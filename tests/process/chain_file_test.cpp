@@ -96,6 +96,73 @@ TEST_F(ChainFile, ReadsBackWhatItWritesToTheRawValue) {
   EXPECT_EQ(TableJson(other.chain, other.calculated), TableJson(open_.chain, open_.calculated));
 }
 
+// The kinds of version 2, awkward values again; the exhaust named like a mixing's second state.
+Chain EveryNewKind() {
+  Chain chain = EveryProcess();
+  chain.states.push_back(MadeState("P", 0, HeatingPower{F4("12.3456")}));
+  chain.states.push_back(MadeState("P2", 1, HeatingPower{F4("-3.5")}));
+  chain.states.push_back(MadeState("S3", 3, SteamFlow{F4("20.0001")}));
+  chain.states.push_back(MadeState("K", 1, Cooler{F4("15"), F4("0.8123")}));
+  chain.states.push_back(
+      MadeState("Rec", 0, Recovery{1, F4("11111.1111"), F4("0.65"), F4("0.0001")}));
+  return chain;
+}
+
+TEST_F(ChainFile, AFileWithoutTheNewKindsIsWrittenAsTheFirstVersionWroteIt) {
+  // Byte for byte as before: version 1, so the program before reads it.
+  const std::string text = ChainToJson(open_.chain);
+  EXPECT_EQ(
+      text.rfind("{\n  \"format\":\"idcalc-chain\",\n  \"version\":1,\n  \"barInput\":99000,", 0),
+      0u)
+      << text;
+  for (const char* example : {"winter.idchain.json", "winter-ashrae.idchain.json"}) {
+    const std::string file = Read(fs::path(IDCALC_SOURCE_DIR) / "examples" / example);
+    EXPECT_EQ(ChainToJson(ChainFromJson(file).chain), file) << example;
+  }
+}
+
+TEST_F(ChainFile, TheNewKindsAreVersionTwoAndReadBackToTheRawValue) {
+  const Chain chain = EveryNewKind();
+  const auto refusal = Commit(open_, chain);
+  ASSERT_FALSE(refusal) << refusal->what();
+  const std::string text = ChainToJson(chain);
+  EXPECT_NE(text.find("\"version\":2,"), std::string::npos);
+  EXPECT_NE(text.find("{\"name\":\"Rec\",\"process\":\"recovery\",\"from\":\"Наружный\","
+                      "\"exhaust\":\"B \\\"room\\\"\",\"flowExhaust\":11111.1111,\"etaT\":0.65,"
+                      "\"etaD\":0.0001}"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("{\"name\":\"K\",\"process\":\"cooler\",\"from\":\"B \\\"room\\\"\","
+                      "\"Q\":15,\"shr\":0.8123}"),
+            std::string::npos);
+  const ReadChain read = ChainFromJson(text);
+  EXPECT_EQ(ChainToJson(read.chain), text);
+  const auto& rec = std::get<Recovery>(read.chain.states.back().process()->parameters);
+  EXPECT_EQ(rec.exhaust, 1u);
+  EXPECT_EQ(rec.flowExhaust.raw, 111111111);
+  EXPECT_EQ(std::get<HeatingPower>(read.chain.states[14].process()->parameters).power.raw, -35000);
+  // A hand-written file of version 1 holding a new kind is read all the same.
+  std::string older = text;
+  older.replace(older.find("\"version\":2"), 11, "\"version\":1");
+  EXPECT_EQ(ChainToJson(ChainFromJson(older).chain), text);
+  // Each field of the new kinds is required, and a recovery needs its exhaust above it.
+  std::string missing = text;
+  const std::string etaD = ",\"etaD\":0.0001";
+  missing.replace(missing.find(etaD), etaD.size(), "");
+  EXPECT_THROW(ChainFromJson(missing), ChainFileError);
+  std::string later = text;
+  const std::string exhaust = "\"exhaust\":\"B \\\"room\\\"\"";
+  later.replace(later.find(exhaust), exhaust.size(), "\"exhaust\":\"Rec\"");
+  try {
+    ChainFromJson(later);
+    FAIL() << "read";
+  } catch (const ChainFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("(states[17].exhaust): состояние «Rec» не задано выше"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
 TEST_F(ChainFile, TheModelIsWrittenOnlyForThePhysicalOneAndReadBack) {
   // The tables write no "model", so their files stay as before; a file without one is the tables.
   const std::string tables = ChainToJson(open_.chain);
@@ -216,8 +283,8 @@ const Hostile kHostile[] = {
      "строка 1, столбец 69 (states): ожидался массив"},
     {"WrongFormat", "{\"format\":\"idcalc-diagram\",\"version\":1}",
      "строка 1, столбец 11 (format): ожидалось «idcalc-chain»: это не файл цепочки"},
-    {"NewerVersion", "{\"format\":\"idcalc-chain\",\"version\":2,\"future\":[]}",
-     "строка 1, столбец 36 (version): версия 2 не поддерживается: программа читает версию 1"},
+    {"NewerVersion", "{\"format\":\"idcalc-chain\",\"version\":3,\"future\":[]}",
+     "строка 1, столбец 36 (version): версия 3 не поддерживается: программа читает версии 1 … 2"},
     {"FractionalVersion", "{\"format\":\"idcalc-chain\",\"version\":1.5}",
      "строка 1, столбец 36 (version): ожидалось целое число"},
     {"UnknownField", File(kA) + "x", "строка 2, столбец 62: лишний текст после конца JSON: «x»"},

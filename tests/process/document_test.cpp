@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "process/chain_file.h"
 #include "process/table.h"
 #include "tests/process/chain_builders.h"
@@ -104,6 +106,19 @@ const RefusedEdit kRefusedEdits[] = {
      "символ направления письма в имени"},
     {"AnIsolate", [](Document& d) { return Rename(d, 1, "\u2067a"); }, 1,
      "символ направления письма в имени"},
+    // Regression: names of invisible characters alone, or with one, were accepted.
+    {"AZeroWidthSpaceAlone", [](Document& d) { return Rename(d, 1, "\u200b"); }, 1,
+     "невидимый символ в имени"},
+    {"AByteOrderMarkAlone", [](Document& d) { return Rename(d, 1, "\ufeff"); }, 1,
+     "невидимый символ в имени"},
+    {"AWordJoinerInside", [](Document& d) { return Rename(d, 1, "В\u2060"); }, 1,
+     "невидимый символ в имени"},
+    {"ASoftHyphenInside", [](Document& d) { return Rename(d, 1, "В\u00ad1"); }, 1,
+     "невидимый символ в имени"},
+    {"AnIdeographicSpaceAlone", [](Document& d) { return Rename(d, 1, "\u3000"); }, 1,
+     "имя начинается или кончается пробелом"},
+    {"ANoBreakSpaceAtTheEnd", [](Document& d) { return Rename(d, 1, "В\u00a0"); }, 1,
+     "имя начинается или кончается пробелом"},
     {"ARoomStatePastTheTable",
      [](Document& d) {
        return SetSource(d, 1, Given{3, F4("40"), F4("95")});
@@ -152,15 +167,78 @@ TEST_F(DocumentTest, RemovingAStateRemovesWhatWasMadeFromItAndRenumbersTheRest) 
   EXPECT_EQ(Text(doc_.calculated.states[1].reading.t), "5");
 }
 
-TEST_F(ChainTest, NewStatesAreNamedAToZThenA1) {
-  Chain c;
-  EXPECT_EQ(NextName(c), "A");
-  for (char letter = 'A'; letter <= 'Z'; ++letter)
-    c.states.push_back({std::string(1, letter), Given{}});
-  EXPECT_EQ(NextName(c), "A1");
-  c.states[1].name = "Вход";
-  EXPECT_EQ(NextName(c), "B");
+// Regression: removal rebuilt the chain from its pressure and flow alone, so a physical-model
+// chain went back to the tables (and refused its winter state) and the title block was lost.
+TEST_F(DocumentTest, RemovingAStateKeepsTheChainsModelAndTitleBlock) {
+  Chain physical = Winter();
+  physical.model = Model::Ashrae;
+  physical.titleBlock = TitleBlock{"ЖК", "Корпус 1", "Автор", "01.01.2025"};
+  ASSERT_FALSE(Commit(doc_, physical));
+  ASSERT_FALSE(Remove(doc_, 4));
+  EXPECT_EQ(doc_.chain.model, Model::Ashrae);
+  EXPECT_EQ(doc_.chain.titleBlock, physical.titleBlock);
+  EXPECT_EQ(doc_.chain.states.size(), 4u);
 }
+
+// Regression: new states were named by Latin letters, "B" beside a user's Cyrillic "В".
+TEST_F(ChainTest, NewStatesAreNamedByCyrillicCapitalsNoneUsedOrLookedLike) {
+  Chain c;
+  EXPECT_EQ(NextName(c), "А");
+  const std::string letters[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К",
+                                 "Л", "М", "Н", "О", "П", "Р", "С", "Т", "У", "Ф",
+                                 "Х", "Ц", "Ч", "Ш", "Щ", "Э", "Ю", "Я"};
+  for (const std::string& letter : letters) {
+    EXPECT_EQ(NextName(c), letter);
+    c.states.push_back({letter, Given{}});
+  }
+  EXPECT_EQ(NextName(c), "А1");
+  c.states[1].name = "Вход";  // Б free again
+  EXPECT_EQ(NextName(c), "Б");
+  // A Latin look-alike takes its Cyrillic twin's place.
+  Chain latin;
+  latin.states = {{"A", Given{}}, {"Б", Given{}}, {"B", Given{}}};
+  EXPECT_EQ(NextName(latin), "Г");
+}
+
+// A name that looks like another state's is refused, whichever edit gives it; the same name is
+// "уже занято", and a name merely like another in part is fine.
+struct NameCase {
+  const char* name;
+  const char* typed;
+  std::optional<std::string> detail;
+};
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+const NameCase kNameCases[] = {
+    {"LatinBesideCyrillic", "B", "имя «B» не отличить на вид от имени «В» другого состояния"},
+    {"LatinSmallLetters", "Kpo", "имя «Kpo» не отличить на вид от имени «Кро» другого состояния"},
+    {"ADigitZeroForO", "К0", "имя «К0» не отличить на вид от имени «КО» другого состояния"},
+    {"TheSameName", "В", "имя «В» уже занято"},
+    {"AnotherName", "Вх", std::nullopt},
+};
+class LookAlikeName : public ::testing::TestWithParam<NameCase> {};
+TEST_P(LookAlikeName, IsRefusedOnEveryEdit) {
+  const NameCase& c = GetParam();
+  Document named = NewDocument();
+  for (const char* name : {"А", "В", "Кро", "КО"})
+    ASSERT_FALSE(AddState(named, {name, Given{3, F4("20"), F4("50")}}));
+  const ChainState typed{c.typed, Given{3, F4("22"), F4("50")}};
+  const std::function<std::optional<ChainError>(Document&)> edits[] = {
+      [&](Document& d) { return AddState(d, typed); },
+      [&](Document& d) { return Rename(d, 0, c.typed); },
+      [&](Document& d) { return SetState(d, 0, typed); }};
+  for (const auto& edit : edits) {
+    Document doc = named;
+    const auto refusal = edit(doc);
+    EXPECT_EQ(refusal.has_value(), c.detail.has_value());
+    if (refusal && c.detail) {
+      EXPECT_EQ(refusal->detail(), *c.detail);
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Names, LookAlikeName, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChainTest, APointPlacedOnTheDiagramIsTheStateOfItsDAndI) {
   Document doc = NewDocument();

@@ -62,6 +62,39 @@ TEST_F(WinterChain, IsMixedHeatedAndHumidifiedAsAnEngineerWouldLayItOut) {
             "    4.1934  11.648      16.512\n");
 }
 
+// The supply unit of the docs: a plate recuperator, a heater by its power, steam by its flow.
+TEST_F(ChainTest, TheSupplyUnitTablesTheExhaustOutletOfItsRecoveryWithTheFrost) {
+  Document doc = NewDocument();
+  const auto error = OpenChainFile(IDCALC_SOURCE_DIR "/examples/supply-unit.idchain.json", doc);
+  ASSERT_FALSE(error) << *error;
+  // Supply t = −26 + 0.65·(22 + 26) = 5.2 at d = 0.2988; ΔI = 31.4045, Q = 10000·31.4045/3.6.
+  // Exhaust I = 36.7079 − 10000·31.4045/9500 = 3.6505 at d = 5.7342: past saturation, so the
+  // outlet is saturated air at −3.4055 °С and 9500·(5.7342 − 2.8366)/1000 = 27.5272 kg/h
+  // condense below 0 °С: frost. The heater's 42 kW are ΔI = 3.6·42/10000·1000 = 15.12, the
+  // steam's 42 kg/h Δd = 1000·42/10000 = 4.2 g/kg.
+  const Table t = BuildTable(doc.chain, doc.calculated, ".");
+  ASSERT_EQ(t.states.size(), 6u);
+  EXPECT_EQ(t.states[3],
+            (std::vector<std::string>{"Р: вытяжка", "-3.4055", "2.8366", "3.6505", "99.9959",
+                                      "-3.4057", "-3.406", "иней, конденсат = 27.5272 кГ/ч"}));
+  EXPECT_EQ(t.processes[0][0], "Рекуперация тепла");
+  EXPECT_EQ(t.processes[0][1], "Н + В");
+  EXPECT_EQ(t.processes[0][3], "Gв = 9500 кГ/ч; ηt = 0.65; ηd = 0");
+  EXPECT_EQ(t.processes[0][7], "87.235");
+  EXPECT_EQ(t.processes[1][6], "15.12");
+  EXPECT_EQ(t.processes[2][5], "4.2");
+
+  const std::string json = TableJson(doc.chain, doc.calculated);
+  EXPECT_NE(json.find("\"exhaust\":{\"name\":\"Р: вытяжка\",\"pair\":{\"inputType\":2,"
+                      "\"first\":-3.4055,\"second\":3.6505},\"t\":-3.4055,\"d\":2.8366,"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"condensate\":27.5272,\"frost\":true}"), std::string::npos);
+  // Only the recovery has an exhaust side.
+  EXPECT_EQ(json.find("\"exhaust\":{"), json.rfind("\"exhaust\":{"));
+  EXPECT_EQ(json.find("\"exhaust\":null"), std::string::npos);
+}
+
 // RFC 4180 fields back from CSV text with the field separator `sep`.
 std::vector<std::vector<std::string>> ReadCsv(const std::string& text, char sep) {
   std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));

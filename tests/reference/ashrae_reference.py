@@ -140,20 +140,26 @@ def psychrometer(t, tw, ws):
 
 
 def wet_bulb(t, W, p, td):
-    def g(x):
-        ws = ws_at(x, p)
-        if ws is None:
-            return D("1e40")
-        num, den = psychrometer(t, x, ws)
-        return num - W * den
+    """The water-bulb root (eq. 33) wherever one exists, the ice-bulb root (eq. 35) only where
+    none does. Eq. 33 is taken on [0, t] (its value at 0 is its limit from above)."""
+    def balance(water):
+        def g(x):
+            ws = ws_at(x, p)
+            if ws is None:
+                return D("1e40")
+            num, den = psychrometer(t, x if not water else max(x, D("1e-60")), ws)
+            return num - W * den
+        return g
 
     lo = td if td is not None else WET_FLOOR
     hi = t
+    g = balance(water=lo > 0)
     if t > 0 and lo <= 0:
-        if g(D(0)) >= 0:
-            hi = D(0)
+        water = balance(water=True)
+        if water(D(0)) <= 0:
+            lo, g = D(0), water
         else:
-            lo = D(0)
+            hi = D(0)
     if hi == t and g(t) <= 0:
         return t
     x = root(g, lo, hi)
@@ -356,8 +362,11 @@ def gen_cases(n, rng):
             t = rng.uniform(-100, -60)
         else:
             t = rng.uniform(-100, 100)
-        t_raw = raw_of(t)
         f = rng.choice([0, 100, rng.uniform(0, 100), rng.uniform(0, 100), rng.uniform(0, 5)])
+        if rng.random() < 0.05:  # wet bulbs near 0 °C above freezing air: the two-root band
+            t = rng.uniform(0, 10)
+            f = rng.uniform(max(0, 80 - 14 * t), min(100, 112 - 12 * t))
+        t_raw = raw_of(t)
         tt = D(t_raw) / 10000
         p = D(pressure_of(bar)) / 10000
         pw = pws(tt) * D(f) / 100

@@ -15,6 +15,7 @@
 
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
+#include "ui/document/settings.h"
 
 namespace idcalc::test {
 
@@ -119,6 +120,9 @@ class AccessibilityTest : public QObject {
   void init() {
     SetDecimalSeparator(".");
     QVERIFY(folder_.isValid());
+    // The walk through every menu entry chooses the physical model too: each test starts in the
+    // default one, whatever ran before it in the same run.
+    StoreModel(Model());
     guard_ = std::make_unique<ModalGuard>();
     windows_ = std::make_unique<Windows>();
     // Every file and print dialog is cancelled, so that each menu entry can be tried.
@@ -294,7 +298,7 @@ class AccessibilityTest : public QObject {
                 .startsWith(QStringLiteral("Сообщение панели: Точка вне диаграммы")));
     QVERIFY2(Accessible(view)
                  ->text(QAccessible::Description)
-                 .contains(QStringLiteral("Цепочка: A: t = ")),
+                 .contains(QStringLiteral("Цепочка: А: t = ")),
              qPrintable(Accessible(view)->text(QAccessible::Description)));
 
     // A calculation at another pressure than the chain's is said not to be shown.
@@ -302,7 +306,7 @@ class AccessibilityTest : public QObject {
     Calculate(3, QStringLiteral("25"), QStringLiteral("60"), QStringLiteral("101325"));
     const QString description = Accessible(view)->text(QAccessible::Description);
     QVERIFY2(description.contains(
-                 QStringLiteral(". Точка расчета при P = 101325 Па не показана. Цепочка: A: t = ")),
+                 QStringLiteral(". Точка расчета при P = 101325 Па не показана. Цепочка: А: t = ")),
              qPrintable(description));
     QCOMPARE(Accessible(view)->text(QAccessible::Name),
              QStringLiteral("I-d диаграмма, P = 99000 Па"));

@@ -238,7 +238,7 @@ class ChainWindowTest : public QObject {
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(1));
     const process::ChainState& state = Form4->Chain().chain.states[0];
-    QCOMPARE(state.name, std::string("A"));  // given as input type 1
+    QCOMPARE(state.name, std::string("А"));  // Cyrillic; given as input type 1
     QCOMPARE(state.given()->inputType, 1);
     QCOMPARE(state.given()->first, d);
     QCOMPARE(state.given()->second, I);

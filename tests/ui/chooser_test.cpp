@@ -24,6 +24,27 @@ class ChooserTest : public QObject {
     guard_.reset();
   }
 
+  // A button pressed before start-up has made the other windows (it makes them after the
+  // chooser's first paint) makes them at once and opens the calculation window for its pair.
+  // Regression: the click reached a calculation window that did not exist yet.
+  void aClickBeforeTheOtherWindowsExistOpensTheCalculationWindow_data() {
+    QTest::addColumn<int>("inputType");
+    for (int type = 1; type <= 5; ++type) QTest::addRow("input type %d", type) << type;
+  }
+  void aClickBeforeTheOtherWindowsExistOpensTheCalculationWindow() {
+    QFETCH(int, inputType);
+    windows_.reset();
+    ProgramWindows program;  // as start-up has it before the first paint: the chooser alone
+    Form2->show();
+    QVERIFY(Form1 == nullptr);
+    ChooserButton(inputType)->click();
+    QVERIFY(Form1 != nullptr && Form3 != nullptr);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->ShownInputType(), inputType);
+    program.MakeCalculationWindows();  // the first paint's turn comes: nothing made twice
+    QVERIFY(Form1->isVisible());
+  }
+
   // Each panel is three bands of 344 / 3 = 114 pixels; the last two pixels stay uncovered.
   void threeBandLayout_data() {
     QTest::addColumn<QString>("button");

@@ -73,13 +73,15 @@ class DiagramWindowTest : public QObject {
 
   void theWindowIsMadeWhenFirstOpenedWithTheLastCalculation() {
     // As at start-up: no diagram window until the menu asks for it.
-    TForm4* const made = Form4;
-    Form4 = nullptr;
+    windows_.reset();
+    ProgramWindows program;
+    program.MakeCalculationWindows();
+    Form2->show();
     Calculate(3, "25", "60", "99000");
     QVERIFY(Form4 == nullptr);
     const AirState calculated = airState;
     Form1->ui.N6->trigger();
-    QVERIFY(Form4 != nullptr && Form4 != made);
+    QVERIFY(Form4 != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(Form4));
     QVERIFY(Form4->State() != nullptr);
     QCOMPARE(Form4->State()->at.d, calculated.moisture);
@@ -90,8 +92,6 @@ class DiagramWindowTest : public QObject {
     QCOMPARE(Form4, opened);
     Calculate(3, "20", "50", "99000");
     QCOMPARE(Form4->State()->at.d, airState.moisture);
-    delete opened;
-    Form4 = made;
   }
 
   void eachCalculationMovesThePoint_data() {
@@ -169,10 +169,27 @@ class DiagramWindowTest : public QObject {
     QCOMPARE(Control<QLabel>(Form4, "LbReadout")->text(), QStringLiteral("вне диаграммы"));
   }
 
-  void escapeClosesItAndTheProgramGoesOn() {
+  // Escape, pressed to leave a field or a menu, never closes the window; Ctrl+W and "Закрыть"
+  // do, and the program goes on.
+  void escapeKeepsItOpenCtrlWAndCloseClose_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+W") << "Ctrl+W";
+    QTest::newRow("Закрыть") << "Закрыть";
+  }
+  void escapeKeepsItOpenCtrlWAndCloseClose() {
+    QFETCH(QString, way);
     Form1->ui.N6->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(Form4));
-    QTest::keyClick(Form4, Qt::Key_Escape);
+    QVERIFY(Activate(Form4));
+    for (QWidget* at : {static_cast<QWidget*>(Form4), Control<QWidget>(Form4, "Diagram"),
+                        static_cast<QWidget*>(Control<QLineEdit>(Form4, "EdFlow"))}) {
+      at->setFocus();
+      QTest::keyClick(at, Qt::Key_Escape);
+      QVERIFY2(Form4->isVisible(), qPrintable(at->objectName()));
+    }
+    if (way == QLatin1String("Ctrl+W"))
+      QTest::keySequence(Form4, QKeySequence(Qt::CTRL | Qt::Key_W));
+    else
+      Control<QAction>(Form4, "N5")->trigger();
     QVERIFY(!Form4->isVisible());
     QVERIFY(Form2->isVisible());
     QVERIFY(!Form4->testAttribute(Qt::WA_QuitOnClose));

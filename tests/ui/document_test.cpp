@@ -1,14 +1,19 @@
 // The chain as a document: every way out asks about a changed chain, undo and redo of every edit,
 // Save and Save As, the recent files, the chain named at start-up or dropped, the recovery file
 // after a kill and after a clean exit, copying, and nothing changed without the user.
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <cstdio>
@@ -17,11 +22,13 @@
 #include "app/application.h"
 #include "app/start_up.h"
 #include "core/extended.h"
+#include "fileio/console.h"
 #include "core/number_text.h"
 #include "process/chain_file.h"
 #include "process/table.h"
 #include "tests/ui/window_test.h"
-#include "ui/diagramma/recovery.h"
+#include "ui/document/recovery.h"
+#include "ui/document/settings.h"
 #include "ui/ending.h"
 
 namespace idcalc::test {
@@ -59,14 +66,22 @@ void EditTwoStates() {
 
 }  // namespace
 
-// The killed program: makes the edits, says so on its output, and waits to be killed.
+// The killed program: makes the edits (in the chain file named after the argument, removes its
+// last state), says so on its output, and waits to be killed.
 int EditAndWait(int argc, char** argv) {
   InitFloatingPoint();
+  fileio::PrepareStandardStreams();  // the line feeds below as they are, on Windows too
   TApplication app(argc, argv);
   Windows windows;
   Form2->show();
   Form4->Bring();
-  EditTwoStates();
+  if (argc > 2) {
+    Form4->OpenChainFile(QFile::decodeName(argv[2]));
+    Select(Form4->Chain().chain.states.size() - 1);
+    Control<QPushButton>(Form4, "BtRemove")->click();
+  } else {
+    EditTwoStates();
+  }
   std::printf("%s\n%s\n", ChainJson().c_str(), kEditAndWait);
   std::fflush(stdout);
   return app.exec();
@@ -208,7 +223,7 @@ class DocumentTest : public QObject {
     Control<QPushButton>(Form4, "BtAddHeating")->click();
     Type(Control<QLineEdit>(Form4, "EdHeatingT2"), "30");
     Control<QPushButton>(Form4, "BtApply")->click();
-    edited(QStringLiteral("Добавление B"));
+    edited(QStringLiteral("Добавление Б"));  // Cyrillic, none like the Latin "A"
     Select(0);
     Retype(Control<QLineEdit>(Form4, "EdFirst"), "18");
     Control<QPushButton>(Form4, "BtApply")->click();
@@ -222,7 +237,7 @@ class DocumentTest : public QObject {
     DiagramView* view = Control<DiagramView>(Form4, "Diagram");
     Control<QPushButton>(Form4, "BtClickPoint")->click();
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->Layout().Map(8, 30).toPoint());
-    edited(QStringLiteral("Точка C"));
+    edited(QStringLiteral("Точка В"));
     Select(0);  // A, with B made from it
     Answer(*guard_, QMessageBox::Yes);
     Control<QPushButton>(Form4, "BtRemove")->click();
@@ -344,14 +359,14 @@ class DocumentTest : public QObject {
   // "idcalc FILE" opens the chain in the diagram window, the chooser open as always; a file that
   // is not a chain is reported and nothing else changes.
   void startUpOpensTheNamedChain() {
-    StartUp({QStringLiteral("idcalc"), kWinterChain});
+    StartUp(*windows_, {QStringLiteral("idcalc"), kWinterChain});
     QVERIFY(Form2->isVisible());
     QVERIFY(Form4->isVisible());
     QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(5));
     QVERIFY(!Form4->isWindowModified());
     windows_.reset();
     MakeWindows();
-    StartUp({QStringLiteral("idcalc"), folder_.filePath(QStringLiteral("none.json"))});
+    StartUp(*windows_, {QStringLiteral("idcalc"), folder_.filePath(QStringLiteral("none.json"))});
     const QList<ModalRecord> boxes = guard_->Take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].objectName, QStringLiteral("ErrorBox"));
@@ -392,17 +407,30 @@ class DocumentTest : public QObject {
   }
 
   // The program killed after two edits: its chain is in the recovery file, offered at the next
-  // start; taken, it is the chain, changed, undoable; declined, the file is gone.
+  // start; taken, it is the chain, changed, undoable; declined, the file is gone. A chain from a
+  // file comes back with its model and its file: the title names it, "Сохранить" writes into it,
+  // and undo goes back to what the file holds.
   void aKilledProgramsChainIsOfferedAtTheNextStart_data() {
     QTest::addColumn<bool>("take");
-    QTest::newRow("taken") << true;
-    QTest::newRow("declined") << false;
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("taken") << true << false;
+    QTest::newRow("declined") << false << false;
+    QTest::newRow("from a file in the physical model, taken") << true << true;
+    QTest::newRow("from a file in the physical model, declined") << false << true;
   }
   void aKilledProgramsChainIsOfferedAtTheNextStart() {
     QFETCH(bool, take);
+    QFETCH(bool, fromFile);
     windows_.reset();  // the killed program owns the recovery file while it runs
+    const QString file = folder_.filePath(QStringLiteral("winter-ashrae.idchain.json"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter-ashrae.idchain.json"),
+                        file));
+    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QStringList arguments{QString::fromLatin1(kEditAndWait)};
+    if (fromFile) arguments << file;
     QProcess program;
-    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEditAndWait)});
+    program.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(program.waitForStarted());
     QByteArray out;
     const QByteArray done = QByteArray(kEditAndWait) + '\n';
@@ -410,7 +438,7 @@ class DocumentTest : public QObject {
       out += program.readAllStandardOutput();
     QVERIFY(out.endsWith(done));
     const QByteArray edited = out.chopped(done.size()).trimmed();
-    QVERIFY(edited.contains("\"heating\""));
+    QVERIFY(edited.contains(fromFile ? "\"mixing\"" : "\"heating\""));
     program.kill();  // SIGKILL: nothing of it runs any more
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
@@ -418,17 +446,33 @@ class DocumentTest : public QObject {
 
     MakeWindows();
     Answer(*guard_, take ? QMessageBox::Yes : QMessageBox::No);
-    StartUp({QStringLiteral("idcalc")});
+    StartUp(*windows_, {QStringLiteral("idcalc")});
     const QList<ModalRecord> boxes = guard_->Take();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].objectName, QStringLiteral("RecoveryBox"));
     QCOMPARE(boxes[0].text,
              QStringLiteral("Восстановить цепочку, не сохраненную при прошлом завершении?"));
-    if (take) {
+    if (take && fromFile) {
+      QCOMPARE(QByteArray::fromStdString(ChainJson()).trimmed(), edited);
+      QCOMPARE(Form4->Chain().chain.model, Model::Ashrae);
+      QCOMPARE(Form4->windowTitle(),
+               QStringLiteral("I-d диаграмма — winter-ashrae.idchain.json[*]"));
+      QVERIFY(Form4->isWindowModified());
+      Action("ActUndo")->trigger();  // back to the file: unchanged
+      QCOMPARE(Form4->Chain().chain.states.size(), std::size_t(5));
+      QVERIFY(!Form4->isWindowModified());
+      Action("ActRedo")->trigger();
+      files_->offered.clear();
+      Action("N9")->trigger();  // into its file, without asking
+      QVERIFY(files_->offered.isEmpty());
+      QCOMPARE(Slurp(file).trimmed(), edited);
+      QVERIFY(!Form4->isWindowModified());
+    } else if (take) {
       QCOMPARE(QByteArray::fromStdString(ChainJson()).trimmed(), edited);
       QVERIFY(Form4->isVisible());
       QVERIFY(Form4->isWindowModified());
       QVERIFY(QFile::exists(RecoveryFile::Path()));
+      QCOMPARE(Form4->windowTitle(), QStringLiteral("I-d диаграмма[*]"));
       Action("ActUndo")->trigger();
       QVERIFY(Form4->Chain().chain.states.empty());
     } else {
@@ -481,6 +525,196 @@ class DocumentTest : public QObject {
     QVERIFY(QDir().rmdir(RecoveryFile::Path()));
   }
 
+  // One settings store: the recent files and the model in ~/.config/idcalc/idcalc.conf; what an
+  // earlier version kept under an unnamed organisation moves there once, the store's own keys
+  // winning.
+  void oldSettingsMoveIntoTheOneStore() {
+#ifdef _WIN32
+    QSKIP("the settings of earlier versions were files on Linux only");
+#endif
+    Settings().clear();
+    QSettings old(QStringLiteral("Unknown Organization"), QStringLiteral("idcalc"));
+    old.setValue(QStringLiteral("chain/recentFiles"), QStringList{kWinterChain});
+    old.setValue(QStringLiteral("calculation/model"), QStringLiteral("tables"));
+    old.sync();
+    const QString oldFile = old.fileName();
+    QVERIFY(QFile::exists(oldFile));
+    StoreModel(Model::Ashrae);
+    MoveOldSettings();
+    QVERIFY(!QFile::exists(oldFile));
+    QCOMPARE(Form4->RecentFiles(), QStringList{kWinterChain});
+    QCOMPARE(StoredModel(), Model::Ashrae);
+    QCOMPARE(Settings().fileName(), QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+                                        .filePath(QStringLiteral("idcalc/idcalc.conf")));
+    MoveOldSettings();  // nothing left to move
+    QCOMPARE(Form4->RecentFiles(), QStringList{kWinterChain});
+    Settings().clear();
+  }
+
+  // What the title block's dialog accepts, the chain file keeps and reads back; a field longer
+  // than the file keeps is refused in the dialog, which stays open, and in a file.
+  // Regression: 4,100 bytes were typed and saved, and the file then did not open.
+  void titleBlockFieldsStayReadable_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("4096 bytes") << QString(4096, QLatin1Char('x')) << true;
+    QTest::newRow("4097 bytes") << QString(4095, QLatin1Char('x')) + QChar(0x0416) << false;
+    QTest::newRow("4096 bytes of Cyrillic") << QString(2048, QChar(0x0416)) << true;
+    QTest::newRow("4098 bytes of Cyrillic") << QString(2049, QChar(0x0416)) << false;
+  }
+  void titleBlockFieldsStayReadable() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    Form4->Bring();
+    AddGiven(QStringLiteral("А"), 3, "20", "50");
+    QString problem;
+    bool stayedOpen = false;
+    guard_->OnNext([&](QWidget* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("EdProject"))->setText(typed);
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      stayedOpen = dialog->isVisible();
+      problem = dialog->findChild<QLabel*>(QStringLiteral("LbTitleBlockProblem"))->text();
+    });
+    Action("N17")->trigger();
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(stayedOpen, !accepted);
+    const auto& block = Form4->Chain().chain.titleBlock;
+    if (!accepted) {
+      QVERIFY2(problem.contains(QStringLiteral("«Проект» длиннее 4096 байт")), qPrintable(problem));
+      QVERIFY(!block.has_value());
+      // Nor does a file with such a field open.
+      process::Chain chain = Form4->Chain().chain;
+      chain.titleBlock = process::TitleBlock{typed.toStdString(), "", "", ""};
+      const QString file = folder_.filePath(QStringLiteral("long.idchain.json"));
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(QByteArray::fromStdString(process::ChainToJson(chain)));
+      out.close();
+      Answer(*guard_, QMessageBox::Discard);
+      Open(file);
+      const QList<ModalRecord> boxes = guard_->Take();
+      QCOMPARE(boxes.size(), 2);  // the changed chain's question, then the refusal
+      QVERIFY2(boxes[1].text.contains(QStringLiteral("4096 байт")), qPrintable(boxes[1].text));
+      return;
+    }
+    QVERIFY(block.has_value());
+    QCOMPARE(QString::fromStdString(block->project), typed);
+    files_->chain = folder_.filePath(QStringLiteral("long.idchain.json"));
+    Action("ActSaveAs")->trigger();
+    Action("N7")->trigger();
+    Open(files_->chain);
+    QVERIFY(Form4->Chain().chain.titleBlock.has_value());
+    QCOMPARE(QString::fromStdString(Form4->Chain().chain.titleBlock->project), typed);
+  }
+
+  // A recovery file that cannot be read is renamed aside, whole, and the user told; the program
+  // starts with an empty chain and asks nothing. Regression: it was deleted without a word.
+  void anUnreadableRecoveryFileIsKeptAside_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("not JSON") << QByteArray("{\"format\":") << QStringLiteral("строка 1");
+    QTest::newRow("a state that does not calculate")
+        << QByteArray(R"({"format":"idcalc-chain","version":1,"barInput":101325,"flow":10000,)"
+                      R"("states":[{"name":"А","inputType":3,"first":90,"second":50}]})")
+        << QStringLiteral("вне диапазона");
+    QTest::newRow("a link") << QByteArray() << QStringLiteral("символьная ссылка");
+  }
+  void anUnreadableRecoveryFileIsKeptAside() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+#ifdef _WIN32
+    if (content.isEmpty()) QSKIP("QFile::link makes a shortcut on Windows, an ordinary file");
+#endif
+    windows_.reset();
+    const QString victim = folder_.filePath(QStringLiteral("victim.txt"));
+    if (content.isEmpty()) {
+      WriteBytes(victim, "the user's own file");
+      QVERIFY(QFile::link(victim, RecoveryFile::Path()));
+    } else {
+      WriteBytes(RecoveryFile::Path(), content);
+    }
+    MakeWindows();
+    StartUp(*windows_, {QStringLiteral("idcalc")});
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].objectName, QStringLiteral("ErrorBox"));
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("не удалось восстановить")) &&
+                 boxes[0].text.contains(why),
+             qPrintable(boxes[0].text));
+    QVERIFY(!QFileInfo::exists(RecoveryFile::Path()) &&
+            !QFileInfo(RecoveryFile::Path()).isSymLink());
+    const QStringList aside =
+        QDir(QFileInfo(RecoveryFile::Path()).path())
+            .entryList({QStringLiteral("recovery-unreadable-*")}, QDir::System | QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    const QString kept = QFileInfo(RecoveryFile::Path()).dir().filePath(aside[0]);
+    QVERIFY(boxes[0].text.contains(kept));
+    if (content.isEmpty()) {
+      QVERIFY(QFileInfo(kept).isSymLink());
+      QCOMPARE(Slurp(victim), QByteArray("the user's own file"));
+    } else {
+      QCOMPARE(Slurp(kept), content);
+    }
+    QVERIFY(QFile::remove(kept));
+    QVERIFY(Form4->Chain().chain.states.empty());
+  }
+
+  // The program's own files are never written through a link, nor is a folder where they cannot
+  // be written passed over in silence: the first edit says that its changes are not kept for
+  // recovery, once, and what the link names is left alone.
+  // Regression: the autosave wrote through a link; a read-only data folder turned recovery off
+  // without a word.
+  void theRecoveryFileIsNeverKeptThroughALinkOrSilentlyLost_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("the recovery file a link") << "recovery" << QStringLiteral("символьная ссылка");
+    QTest::newRow("its lock a link") << "lock" << QStringLiteral("символьная ссылка");
+    QTest::newRow("the data folder read-only") << "read-only" << QString();
+  }
+  void theRecoveryFileIsNeverKeptThroughALinkOrSilentlyLost() {
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+#ifdef _WIN32
+    if (fault != QLatin1String("read-only"))
+      QSKIP("QFile::link makes a shortcut on Windows, an ordinary file");
+#endif
+    windows_.reset();
+    const QString folder = QFileInfo(RecoveryFile::Path()).path();
+    const QString lock = RecoveryFile::Path() + QStringLiteral(".lock");
+    const QString victim = folder_.filePath(QStringLiteral("victim.txt"));
+    WriteBytes(victim, "the user's own file");
+    QFile::remove(RecoveryFile::Path());
+    if (fault == QLatin1String("recovery")) {
+      QVERIFY(QFile::link(victim, RecoveryFile::Path()));
+    } else if (fault == QLatin1String("lock")) {
+      QFile::remove(lock);
+      QVERIFY(QFile::link(victim, lock));
+    } else {
+      QVERIFY(ReadOnlyFolder(folder, true));
+      if (QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+          probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        ReadOnlyFolder(folder, false);
+        QSKIP("this file system lets the process write into a read-only folder");
+      }
+    }
+    MakeWindows();
+    Form4->Bring();
+    AddGiven(QStringLiteral("А"), 3, "20", "50");
+    AddGiven(QStringLiteral("Б"), 3, "22", "50");
+    const QList<ModalRecord> boxes = guard_->Take();
+    windows_.reset();
+    if (fault == QLatin1String("read-only")) QVERIFY(ReadOnlyFolder(folder, false));
+    if (fault == QLatin1String("lock")) QFile::remove(lock);
+    QFile::remove(RecoveryFile::Path());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("не сохраняются для восстановления")) &&
+                 boxes[0].text.contains(why),
+             qPrintable(boxes[0].text));
+    QCOMPARE(Slurp(victim), QByteArray("the user's own file"));
+    MakeWindows();
+  }
+
   // A second program started meanwhile neither takes nor writes the first one's recovery file.
   void aSecondProgramLeavesTheRecoveryFileAlone() {
     Form4->Bring();
@@ -503,7 +737,8 @@ class DocumentTest : public QObject {
     QTest::keySequence(Form1, QKeySequence::Copy);
     const QString results = QGuiApplication::clipboard()->text();
     QVERIFY2(results.startsWith(Form1->ui.LbResult->text().trimmed()), qPrintable(results));
-    QVERIFY(results.endsWith(Form1->ui.Label1->text().trimmed()));
+    QVERIFY(results.contains(Form1->ui.Label1->text().trimmed()));
+    QVERIFY(results.endsWith(QStringLiteral("\nМодель: По таблицам I-d диаграммы")));
     QVERIFY(Form1->ui.centralwidget->actions().contains(Control<QAction>(Form1, "ActCopyResults")));
 
     Open(kWinterChain);
@@ -520,6 +755,8 @@ class DocumentTest : public QObject {
     Form4->Bring();
     QVERIFY(QTest::qWaitForWindowExposed(Form4));
     DiagramView* view = Control<DiagramView>(Form4, "Diagram");
+    // The calculation window would lie over the point, and take the pointer's move.
+    Form1->close();
     QTest::mouseMove(view, view->Layout().Map(8, 30).toPoint());
     const QString readout = Control<QLabel>(Form4, "LbReadout")->text();
     QVERIFY(readout.contains(QLatin1Char(',')));
@@ -568,6 +805,29 @@ class DocumentTest : public QObject {
     Form4->SetChainFiles(std::move(files));
     Form2->show();
   }
+  static void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(path));
+  }
+  // A folder that nobody may write into, root included where the file system can say so (the
+  // immutable attribute), or back to an ordinary one.
+  static bool ReadOnlyFolder(const QString& folder, bool readOnly) {
+#ifdef _WIN32
+    const bool root = false;  // Windows has no immutable attribute
+#else
+    const bool root = ::geteuid() == 0;
+#endif
+    if (!readOnly && root)
+      QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    if (!QFile(folder).setPermissions(readOnly
+                                          ? QFile::ReadOwner | QFile::ExeOwner
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      return false;
+    if (readOnly && root)
+      QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+    return true;
+  }
   void Open(const QString& path) {
     files_->open = path;
     Action("N8")->trigger();
@@ -583,7 +843,7 @@ class DocumentTest : public QObject {
 }  // namespace idcalc::test
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], idcalc::test::kEditAndWait) == 0)
+  if (argc >= 2 && std::strcmp(argv[1], idcalc::test::kEditAndWait) == 0)
     return idcalc::test::EditAndWait(argc, argv);
   idcalc::test::DocumentTest test;
   return idcalc::test::RunWindowTest(test, argc, argv);

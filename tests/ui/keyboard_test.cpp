@@ -1,10 +1,13 @@
 // The windows driven from the keyboard alone: focus as they open, Enter, the tab order, menu
 // mnemonics, Esc, and the keypad's decimal key.
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <cmath>
 
 #include "core/air_state.h"
 #include "core/number_text.h"
+#include "process/chain_file.h"
 #include "tests/ui/window_test.h"
 
 namespace idcalc::test {
@@ -255,6 +258,121 @@ class KeyboardTest : public QObject {
       }
     }
     SendLocaleChange();
+  }
+
+  // Ctrl+Z and Ctrl+Shift+Z in a chain field undo and redo the chain's edit as soon as the field
+  // has none of its own typing to undo; while it has, the field's typing goes first.
+  // Regression: after Enter in a field, Ctrl+Z did nothing until the focus left it.
+  void undoWorksWhereTheHandIs_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the air flow G") << "EdFlow"
+                                    << "5000";
+    QTest::newRow("the chain's pressure") << "EdChainBar"
+                                          << "99000";
+    QTest::newRow("a state's t") << "EdFirst"
+                                 << "18";
+  }
+  void undoWorksWhereTheHandIs() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    Form4->Bring();
+    QVERIFY(Activate(Form4));
+    AddGiven(QStringLiteral("А"), 3, "20", "50");
+    const std::string before = process::ChainToJson(Form4->Chain().chain);
+    auto* edit = Control<QLineEdit>(Form4, qPrintable(field));
+    Retype(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const std::string after = process::ChainToJson(Form4->Chain().chain);
+    QVERIFY(after != before);
+    edit->setFocus();
+    const QString shown = edit->text();
+    if (edit->isUndoAvailable()) {  // the field's own typing first, if it kept any
+      QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::Key_Z));
+      QCOMPARE(process::ChainToJson(Form4->Chain().chain), after);
+    }
+    QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(process::ChainToJson(Form4->Chain().chain), before);
+    QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QCOMPARE(process::ChainToJson(Form4->Chain().chain), after);
+    // Typing not yet applied is the field's to undo: the chain stays.
+    edit->setFocus();
+    edit->end(false);
+    Type(edit, QStringLiteral("1"));
+    QVERIFY(edit->isUndoAvailable());
+    QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(process::ChainToJson(Form4->Chain().chain), after);
+  }
+
+  // "+" and "−" on the diagram, and Ctrl++ anywhere, zoom keeping the selected state in view, or
+  // the keyboard's cursor once it is placed. Regression: "+" zoomed at the middle and pushed a
+  // winter point out of view.
+  void keyboardZoomKeepsTheStateInView_data() {
+    QTest::addColumn<bool>("cursor");
+    QTest::newRow("the selected state") << false;
+    QTest::newRow("the cursor") << true;
+  }
+  void keyboardZoomKeepsTheStateInView() {
+    QFETCH(bool, cursor);
+    Form4->resize(1000, 700);
+    Form4->Bring();
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    QVERIFY(Activate(Form4));
+    AddGiven(QStringLiteral("Н"), 3, "-15", "80");  // the winter corner
+    AddGiven(QStringLiteral("В"), 3, "22", "40");
+    Select(0);
+    auto* view = Control<DiagramView>(Form4, "Diagram");
+    view->setFocus();
+    const Reading& r = Form4->Chain().calculated.states[0].reading;
+    const auto kept = [&]() -> QPointF {
+      if (cursor) return *view->CursorPosition();
+      return view->Layout().Map(r.d.raw / 10000.0, r.I.raw / 10000.0);
+    };
+    if (cursor) {
+      QTest::keyClick(view, Qt::Key_Left);
+      QVERIFY(view->CursorPosition().has_value());
+    }
+    const QPointF at = kept();
+    for (int i = 0; i < 6; ++i) {
+      if (i % 2)
+        QTest::keyClick(view, Qt::Key_Plus);
+      else
+        QTest::keySequence(view, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+      QVERIFY(view->View().has_value());
+      QVERIFY2(view->Layout().plot().contains(kept()), qPrintable(QString::number(i)));
+    }
+    // Where it was inside the view, it stays put.
+    QVERIFY(std::abs(kept().x() - at.x()) < 1.5 && std::abs(kept().y() - at.y()) < 1.5);
+    QTest::keyClick(view, Qt::Key_Minus);
+    QVERIFY(view->Layout().plot().contains(kept()));
+  }
+
+  // States placed by a click or the keyboard are named by Cyrillic capitals no state uses; a name
+  // typed that looks like another state's is refused, with the reason in the panel.
+  // Regression: a click named a state Latin "B" beside a user's Cyrillic "В".
+  void stateNamesNeverLookAlike() {
+    Form4->resize(1000, 700);
+    Form4->Bring();
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    AddGiven(QStringLiteral("В"), 3, "20", "50");
+    auto* view = Control<DiagramView>(Form4, "Diagram");
+    Control<QPushButton>(Form4, "BtClickPoint")->click();
+    for (const double d : {6.0, 8.0, 10.0})
+      QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->Layout().Map(d, 30).toPoint());
+    QStringList names;
+    for (const auto& state : Form4->Chain().chain.states)
+      names << QString::fromStdString(state.name);
+    QCOMPARE(names, (QStringList{QStringLiteral("В"), QStringLiteral("А"), QStringLiteral("Б"),
+                                 QStringLiteral("Г")}));
+    Control<QPushButton>(Form4, "BtClickPoint")->click();
+    const std::string before = process::ChainToJson(Form4->Chain().chain);
+    AddGiven(QStringLiteral("B"), 3, "24", "50");  // Latin B
+    QCOMPARE(process::ChainToJson(Form4->Chain().chain), before);
+    QVERIFY2(Control<QLabel>(Form4, "LbChainStatus")
+                 ->text()
+                 .contains(QStringLiteral("не отличить на вид от имени «В»")),
+             qPrintable(Control<QLabel>(Form4, "LbChainStatus")->text()));
   }
 
  private:

@@ -2,13 +2,18 @@
 // −26 °C and 80 % shown and drawn with its construction lines, a chain keeping its own model,
 // and "Сравнить модели" in the diagram window.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include "core/air_state.h"
 #include "core/number_text.h"
+#include "process/chain_file.h"
+#include "render/diagram_export.h"
 #include "tests/ui/window_test.h"
-#include "ui/secunda/model_setting.h"
+#include "ui/diagramma/diagram_words.h"
+#include "ui/document/settings.h"
 
 namespace idcalc::test {
 
@@ -72,8 +77,9 @@ class ModelWindowTest : public QObject {
     // Below 0 °C the physical model gives both temperatures.
     QCOMPARE(Form1->ui.Label4->text(),
              QStringLiteral("ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,          t=  -26.1804"));
+    // Over ice below 0 °C, and named so.
     QCOMPARE(Form1->ui.Label1->text(),
-             QStringLiteral("ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  -28.1963"));
+             QStringLiteral("ТЕМПЕРАТУРА ТОЧКИ РОСЫ (ИНЕЯ),°C,   t=  -28.1963"));
     // The table model's state is left alone.
     QCOMPARE(airState.moisture, Fixed4{});
 
@@ -86,6 +92,108 @@ class ModelWindowTest : public QObject {
     QVERIFY(Control<DiagramView>(Form4, "Diagram")
                 ->accessibleName()
                 .endsWith(QStringLiteral(", по формулам ASHRAE")));
+    // The frost point in the diagram's words and legend too.
+    QVERIFY(SceneWords(Form4->Scene()).contains(QStringLiteral("tр (иней) = -28.1963 °С")));
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("page.svg"));
+    QCOMPARE(render::ExportDiagram(page, Form4->Scene()), QString());
+    QFile svg(page);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString legend = QString::fromUtf8(svg.readAll());
+    QVERIFY(legend.contains(QStringLiteral("(иней)")) && legend.contains(QStringLiteral("(инея)")));
+  }
+
+  // Changing the model calculates the results shown anew in it, or clears them when it refuses
+  // them, saying where it can be calculated: no number ever stays under the other model's name.
+  // Regression: 35 °C, 60 % by the physical model stayed on the window labelled as the tables'.
+  void switchingTheModelNeverLeavesNumbersUnderTheWrongLabel_data() {
+    QTest::addColumn<QString>("t");
+    QTest::addColumn<QString>("F");
+    QTest::addColumn<bool>("fromPhysical");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("25 °C, 60 %, tables to physical") << "25"
+                                                     << "60" << false << QString();
+    QTest::newRow("25 °C, 60 %, physical to tables") << "25"
+                                                     << "60" << true << QString();
+    QTest::newRow("35 °C, 60 %, physical to tables")
+        << "35"
+        << "60" << true
+        << QStringLiteral("; по формулам ASHRAE расчет возможен: Модель → По формулам ASHRAE.");
+    QTest::newRow("−26 °C, 80 %, physical to tables")
+        << "-26"
+        << "80" << true
+        << QStringLiteral(
+               "Температура вне диапазона I-d диаграммы; по формулам ASHRAE расчет "
+               "возможен: Модель → По формулам ASHRAE.");
+  }
+  void switchingTheModelNeverLeavesNumbersUnderTheWrongLabel() {
+    QFETCH(QString, t);
+    QFETCH(QString, F);
+    QFETCH(bool, fromPhysical);
+    QFETCH(QString, refusal);
+    const char* from = fromPhysical ? "NModelAshrae" : "NModelTables";
+    const char* to = fromPhysical ? "NModelTables" : "NModelAshrae";
+    // What the other model shows for the same entries, calculated directly.
+    Control<QAction>(Form1, to)->trigger();
+    QStringList expected;
+    if (refusal.isEmpty()) {
+      Calculate(3, t, F, QStringLiteral("101325"));
+      expected = Shown();
+    } else {
+      expected = QStringList{QString(), QString(), QString()};
+    }
+    guard_->Take();
+    windows_.reset();
+    windows_ = std::make_unique<Windows>();
+    Form2->show();
+    Control<QAction>(Form1, from)->trigger();
+    Calculate(3, t, F, QStringLiteral("101325"));
+    QVERIFY(!Form1->ui.LbResult->text().trimmed().isEmpty());
+    Control<QAction>(Form1, to)->trigger();
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), refusal.isEmpty() ? 0 : 1);
+    if (!refusal.isEmpty()) QVERIFY2(boxes[0].text.endsWith(refusal), qPrintable(boxes[0].text));
+    QCOMPARE(Shown(), expected);
+    QCOMPARE(Control<QLabel>(Form1, "LbModel")->text(),
+             QStringLiteral("Модель: ") + Control<QAction>(Form1, to)->text());
+    // The diagram shows the new model's point, or none.
+    QCOMPARE(Form1->LastCalculated().has_value(), refusal.isEmpty());
+    if (refusal.isEmpty())
+      QCOMPARE(Form1->LastCalculated()->model, fromPhysical ? Model::Tables : Model::Ashrae);
+  }
+
+  // The diagram window's "Модель" moves its chain to the other model, as an edit undone like any
+  // other; a chain one of whose states the other model refuses stays where it is, and says why.
+  void theDiagramsModelMenuMovesTheChain() {
+    auto* tables = Control<QAction>(Form4, "NChainModelTables");
+    auto* physical = Control<QAction>(Form4, "NChainModelAshrae");
+    QCOMPARE(tables->text(), QStringLiteral("По таблицам I-d диаграммы"));
+    QCOMPARE(physical->text(), QStringLiteral("По формулам ASHRAE"));
+    QVERIFY(tables->isChecked());
+    Form4->Bring();
+    AddGiven(QStringLiteral("Н"), 3, "-15", "80");
+    physical->trigger();
+    QCOMPARE(Form4->Chain().chain.model, Model::Ashrae);
+    QCOMPARE(Form4->Geometry().model, Model::Ashrae);
+    QVERIFY(physical->isChecked());
+    QCOMPARE(Control<QAction>(Form4, "ActUndo")->text(),
+             QStringLiteral("&Отменить «Модель: По формулам ASHRAE»"));
+    Control<QAction>(Form4, "ActUndo")->trigger();
+    QCOMPARE(Form4->Chain().chain.model, Model::Tables);
+    QVERIFY(tables->isChecked());
+    Control<QAction>(Form4, "ActRedo")->trigger();
+    QCOMPARE(Form4->Chain().chain.model, Model::Ashrae);
+
+    AddGiven(QStringLiteral("Х"), 3, "-26", "80");  // beyond the tables
+    const std::string before = process::ChainToJson(Form4->Chain().chain);
+    tables->trigger();
+    const QList<ModalRecord> boxes = guard_->Take();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(
+        boxes[0].text.contains(QStringLiteral("Цепочка остается в модели «По формулам ASHRAE»")),
+        qPrintable(boxes[0].text));
+    QCOMPARE(process::ChainToJson(Form4->Chain().chain), before);
+    QVERIFY(physical->isChecked() && !tables->isChecked());
   }
 
   void theTablesStillRefuseMinus26() {
@@ -145,6 +253,11 @@ class ModelWindowTest : public QObject {
   }
 
  private:
+  static QStringList Shown() {
+    return {Form1->ui.LbResult->text().trimmed(), Form1->ui.Label4->text(),
+            Form1->ui.Label1->text()};
+  }
+
   std::unique_ptr<ModalGuard> guard_;
   std::unique_ptr<Windows> windows_;
 };

@@ -1,7 +1,9 @@
 // A minimal reader for the PDF files that Qt's own writer makes.
 #include "tests/ui/pdf_page.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstring>
 
@@ -66,6 +68,24 @@ QImage PdfFirstImage(const QByteArray& pdf) {
                 static_cast<std::size_t>(width) * channels);
   }
   return image;
+}
+
+QString PdfText(const QString& path) {
+  QProcess tool;
+  tool.start(QStringLiteral("pdftotext"),
+             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QImage PdfPageImage(const QString& path, int dpi) {
+  QTemporaryDir folder;
+  const QString root = folder.filePath(QStringLiteral("page"));
+  QProcess tool;
+  tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                          QStringLiteral("-r"), QString::number(dpi), path, root});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
+  return QImage(root + QStringLiteral(".png"));
 }
 
 }  // namespace idcalc::test

@@ -1,9 +1,10 @@
-// Printing the calculation window: one page of the window in white without its buttons, and the
-// window as it was afterwards, also when printing fails or there is no printer; the same page
-// saved as a PDF file.
+// Printing the calculation window: one page of the window in white without its buttons, its texts
+// as text with the day it was printed, and the window as it was afterwards, also when printing
+// fails or there is no printer; the same page saved as a PDF file.
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +19,6 @@
 #include "tests/ui/pdf_page.h"
 #include "tests/ui/window_test.h"
 #include "ui/colours.h"
-#include "ui/secunda/form_print.h"
 
 namespace idcalc::test {
 
@@ -110,20 +110,44 @@ class PrintingTest : public QObject {
       Form1->ui.Button3->click();
     }
 
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
+    const QByteArray pdf = ReadFile(path);
     QCOMPARE(PdfPageCount(pdf), 1);
     QVERIFY(pdf.contains("/Title ()"));
-    const QImage page = PdfFirstImage(pdf);
-    QVERIFY(!page.isNull());
-    // The client area: no title bar, border or menu bar.
-    QCOMPARE(page.size(), Form1->ui.centralwidget->size());
-    for (QWidget* button : {Form1->ui.Button1, Form1->ui.Button2, Form1->ui.Button3}) {
-      QVERIFY2(AllWhite(page, button->geometry()), qPrintable(button->objectName()));
+    // Shapes and text, no picture of the window.
+    QVERIFY(PdfFirstImage(pdf).isNull());
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+    // A reader finds the form's texts, the model and the day, and none of the buttons.
+    const QString text = PdfText(path);
+    QVERIFY2(!text.isNull(), "pdftotext (poppler-utils) is needed");
+    for (const QLabel* label : Form1->ui.centralwidget->findChildren<QLabel*>()) {
+      for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+        const QString words = line.simplified();
+        if (!words.isEmpty()) QVERIFY2(text.simplified().contains(words), qPrintable(words));
+      }
     }
-    QVERIFY(AllWhite(page, QRect(0, 0, page.width(), 6)));
-    QVERIFY(HasNavyText(page, Form1->ui.LbResult->geometry()));
+    for (const QLineEdit* entry : {Form1->ui.Edit1, Form1->ui.Edit2, Form1->ui.bar})
+      QVERIFY2(text.contains(entry->text()), qPrintable(entry->text()));
+    QVERIFY(text.contains(QStringLiteral("Модель: По таблицам I-d диаграммы")));
+    QVERIFY2(text.contains(QStringLiteral("Дата: ") +
+                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+             qPrintable(text));
+    for (const QPushButton* button : {Form1->ui.Button1, Form1->ui.Button2, Form1->ui.Button3})
+      QVERIFY2(!text.contains(button->text()), qPrintable(button->text()));
+
+    // Drawn at 96 dpi, the page shows the window's client area at the printable area's corner:
+    // white where the buttons were and along the top, the report in navy.
+    const QImage page = PdfPageImage(path, 96);
+    QVERIFY(!page.isNull());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QPoint corner = printer.pageLayout().paintRectPixels(96).topLeft();
+    const auto onPage = [&](const QRect& r) { return r.translated(corner); };
+    for (QWidget* button : {Form1->ui.Button1, Form1->ui.Button2, Form1->ui.Button3}) {
+      QVERIFY2(AllWhite(page, onPage(button->geometry())), qPrintable(button->objectName()));
+    }
+    QVERIFY(AllWhite(page, onPage(QRect(0, 0, Form1->ui.centralwidget->width(), 6))));
+    QVERIFY(HasNavyText(page, onPage(Form1->ui.LbResult->geometry())));
+    QVERIFY(HasNavyText(page, onPage(Form1->ui.LbHeader1->geometry())));
 
     QVERIFY(ButtonsVisible());
     QCOMPARE(WindowColour(Form1), before);
@@ -210,7 +234,7 @@ class PrintingTest : public QObject {
     QVERIFY(files.contains(written));
     const QByteArray pdf = ReadFile(path);
     QCOMPARE(PdfPageCount(pdf), 1);
-    QVERIFY(!PdfFirstImage(pdf).isNull());
+    QVERIFY(PdfText(path).simplified().contains(Form1->ui.LbResult->text().simplified()));
     QCOMPARE(WithoutCreationDate(pdf), WithoutCreationDate(ReadFile(printed)));
     QVERIFY(ButtonsVisible());
     QCOMPARE(WindowColour(Form1), BtnFace());
@@ -317,26 +341,6 @@ class PrintingTest : public QObject {
                                               : info.isSymLink());
     }
     QVERIFY(ButtonsVisible());
-  }
-
-  void scaleToPrinter_data() {
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<int>("printerDpi");
-    QTest::addColumn<int>("windowDpi");
-    QTest::addColumn<int>("dots");
-    QTest::newRow("1200 dpi PDF") << 528 << 1200 << 96 << 6600;
-    QTest::newRow("rounded down") << 75 << 300 << 96 << 234;  // 234.375
-    QTest::newRow("rounded up") << 75 << 600 << 96 << 469;    // 468.75
-    QTest::newRow("half rounds up") << 5 << 150 << 100 << 8;  // 7.5
-    QTest::newRow("odd window dpi") << 331 << 600 << 120 << 1655;
-    QTest::newRow("same dpi") << 312 << 96 << 96 << 312;
-  }
-  void scaleToPrinter() {
-    QFETCH(int, pixels);
-    QFETCH(int, printerDpi);
-    QFETCH(int, windowDpi);
-    QFETCH(int, dots);
-    QCOMPARE(ScaleToPrinter(pixels, printerDpi, windowDpi), dots);
   }
 
  private:

@@ -1,9 +1,11 @@
 // Puts the real windows on the display, drives a typical calculation through them and saves a
 // picture of each window, plus the printed page and the diagram's page as PDF files, then the
 // diagram window with the shipped winter chain and its page with a title block, and the same in
-// the physical model from −26 °C (scripts/screenshots.sh runs it).
+// the physical model from −26 °C, the supply unit with its comfort zone, and the help window
+// (scripts/screenshots.sh runs it).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -12,11 +14,11 @@
 
 #include "app/application.h"
 #include "app/decimal_separator.h"
-#include "app/qt_translations.h"
+#include "app/program_language.h"
 #include "core/extended.h"
 #include "core/number_text.h"
-#include "render/diagram_export.h"
 #include "tests/ui/window_test.h"
+#include "ui/spravka/spravka.h"
 
 namespace {
 
@@ -44,6 +46,16 @@ void SaveNextModal(QDialog* dialog, const char* name) {
   });
 }
 
+// The diagram window's page as "Экспорт…" writes it.
+void ExportPage(const char* name) {
+  const QString path = QDir(g_folder).filePath(QString::fromLatin1(name));
+  QFile::remove(path);
+  Form4->SetSaveChooser(std::make_unique<test::FixedSaveChooser>(path));
+  test::Control<QAction>(Form4, "N3")->trigger();
+  if (!QFile::exists(path)) qFatal("%s was not written", name);
+  std::printf("%s\n", qPrintable(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +67,7 @@ int main(int argc, char** argv) {
   }
   g_folder = QString::fromLocal8Bit(argv[1]);
   app.setWindowIcon(QIcon(ProgramIconPixmap()));
-  InstallQtTranslations(app);
+  InstallProgramLanguage();
   ApplyLocaleDecimalSeparator();
   const test::Windows windows;
 
@@ -76,6 +88,11 @@ int main(int argc, char** argv) {
   SaveNextModal(Form3, "about");
   Form1->ui.N5->trigger();
 
+  // The manual, as F1 in the calculation window opens it.
+  ShowHelp(QStringLiteral("Окно расчета"))->setGeometry(60, 60, 900, 700);
+  Save(Form5, "help");
+  Form5->close();
+
   // The diagram of the same calculation, and its page as "Сохранить…" writes it to PDF.
   Form4->setGeometry(10, 40, 1260, 860);
   Form1->ui.N6->trigger();
@@ -83,10 +100,7 @@ int main(int argc, char** argv) {
   DiagramView* view = test::Control<DiagramView>(Form4, "Diagram");
   QTest::mouseMove(view, view->Layout().Map(10, 50).toPoint());
   Save(Form4, "diagram");
-  const QString page = QDir(g_folder).filePath("diagram-page.pdf");
-  const QString error = render::ExportDiagram(page, Form4->Scene());
-  if (!error.isEmpty()) qFatal("%s", qPrintable(error));
-  std::printf("%s\n", qPrintable(page));
+  ExportPage("diagram-page.pdf");
 
   // The shipped winter chain opened in the window, its heating selected; and its page as PDF.
   auto files = std::make_unique<test::FixedChainFiles>();
@@ -100,10 +114,7 @@ int main(int argc, char** argv) {
   test::Control<QListWidget>(Form4, "ListChain")->setCurrentRow(3);
   QTest::mouseMove(view, view->Layout().Map(5, 30).toPoint());
   Save(Form4, "winter-chain");
-  const QString chainPage = QDir(g_folder).filePath("winter-chain-page.pdf");
-  const QString chainError = render::ExportDiagram(chainPage, Form4->Scene());
-  if (!chainError.isEmpty()) qFatal("%s", qPrintable(chainError));
-  std::printf("%s\n", qPrintable(chainPage));
+  ExportPage("winter-chain-page.pdf");
 
   // The physical model: −26 °C and 80 % in the calculation window, then the winter chain from
   // −26 °C on its diagram, with the tables' saturation curve beside for comparison.
@@ -131,6 +142,19 @@ int main(int argc, char** argv) {
   test::Control<QListWidget>(Form4, "ListChain")->setCurrentRow(0);
   QTest::mouseMove(view, view->Layout().Map(20, 40).toPoint());
   Save(Form4, "ashrae-winter-chain");
+
+  // The supply unit: heat recovery with frost on its exhaust side, a heater by its power, steam
+  // by its flow, and the comfort zone of dwellings in the cold period shown from "Вид".
+  test::Control<QAction>(Form4, "NCompareModels")->trigger();
+  auto unit = std::make_unique<test::FixedChainFiles>();
+  unit->open = QStringLiteral(IDCALC_SOURCE_DIR "/examples/supply-unit.idchain.json");
+  Form4->SetChainFiles(std::move(unit));
+  test::Control<QAction>(Form4, "N8")->trigger();
+  if (Form4->Chain().chain.states.size() != 5) qFatal("the supply unit did not open");
+  test::Control<QAction>(Form4, "NZoneGostResidentialCold")->trigger();
+  test::Control<QListWidget>(Form4, "ListChain")->setCurrentRow(2);
+  QTest::mouseMove(view, view->Layout().Map(3, 20).toPoint());
+  Save(Form4, "supply-unit");
 
   return 0;
 }

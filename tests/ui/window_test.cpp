@@ -12,13 +12,12 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstring>
 
 #include "app/application.h"
 #include "core/extended.h"
+#include "ui/document/settings.h"
 
 namespace idcalc::test {
 
@@ -50,9 +49,8 @@ int RunWindowTest(QObject& test, int argc, char** argv) {
   // Windows keeps the settings in the registry and the data in the user's folders, whatever the
   // variables above say: the suites run one at a time in the build's own wine prefix, each from
   // nothing of the one before.
-  QSettings(QStringLiteral("idcalc"), QStringLiteral("idcalc")).clear();
-  QSettings().clear();
-  QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+  Settings().clear();
+  QDir(DataFolder()).removeRecursively();
 #endif
   return QTest::qExec(&test, argc, argv);
 }
@@ -117,27 +115,8 @@ void ModalGuard::Verify() {
 }
 
 Windows::Windows() {
-  form2_ = std::make_unique<TForm2>();
-  Form2 = form2_.get();
-  form1_ = std::make_unique<TForm1>();
-  Form1 = form1_.get();
-  form3_ = std::make_unique<TForm3>();
-  Form3 = form3_.get();
-  form4_ = std::make_unique<TForm4>();
-  Form4 = form4_.get();
-  // As at start-up: the diagram in the model the calculation window remembered.
-  Form4->FollowModel(Form1->CurrentModel());
-}
-
-Windows::~Windows() {
-  Form4 = nullptr;
-  form4_.reset();
-  Form3 = nullptr;
-  form3_.reset();
-  Form1 = nullptr;
-  form1_.reset();
-  Form2 = nullptr;
-  form2_.reset();
+  MakeCalculationWindows();
+  Diagram();
 }
 
 void Type(QWidget* widget, const QString& text) {

@@ -12,10 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/O_proge/O_proge.h"
-#include "ui/diagramma/diagramma.h"
-#include "ui/prima/prima.h"
-#include "ui/secunda/secunda.h"
+#include "app/windows.h"
 
 namespace idcalc::test {
 
@@ -59,17 +56,11 @@ class ModalGuard : public QObject {
   std::function<void(QWidget*)> inspect_;
 };
 
-// The windows, created as start-up creates them, destroyed in reverse order.
-class Windows {
+// The windows and the chain document, made and wired as start-up does, all of them at once;
+// destroyed in reverse order.
+class Windows : public ProgramWindows {
  public:
   Windows();
-  ~Windows();
-
- private:
-  std::unique_ptr<TForm2> form2_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm3> form3_;
-  std::unique_ptr<TForm4> form4_;
 };
 
 // A control of a window by its designer name, for windows that keep their form private; the test

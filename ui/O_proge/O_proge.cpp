@@ -7,10 +7,9 @@
 #include "ui/O_proge/about_info.h"
 #include "ui/colours.h"
 #include "ui/screen_fit.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
-
-TForm3* Form3 = nullptr;
 
 namespace {
 #include "ui/O_proge/program_icon.xpm"
@@ -35,6 +34,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   for (QLabel* label : findChildren<QLabel*>()) {
     if (label != ui.ProgramIcon) label->adjustSize();
   }
+  AddHelp(this, tr("Окно «О программе»"));
 }
 
 void TForm3::showEvent(QShowEvent* event) {

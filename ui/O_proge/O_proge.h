@@ -25,7 +25,4 @@ class TForm3 : public QDialog {
 // The program's 32 × 32, 16-colour icon.
 QPixmap ProgramIconPixmap();
 
-// The About window, created at start-up after the calculation window.
-extern TForm3* Form3;
-
 }  // namespace idcalc

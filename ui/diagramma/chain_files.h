@@ -7,9 +7,6 @@ class QWidget;
 
 namespace idcalc {
 
-// The name pattern of chain files, as the desktop's file type for them matches it.
-inline const QString kChainSuffix = QStringLiteral(".idchain.json");
-
 class ChainFiles {
  public:
   virtual ~ChainFiles() = default;

@@ -6,13 +6,16 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSignalBlocker>
-#include <QUndoCommand>
 
+#include "core/altitude.h"
+#include "core/number_text.h"
 #include "process/kinds.h"
+#include "process/table.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/diagramma/chain_texts.h"
 #include "ui/diagramma/diagram_view.h"
+#include "ui/document/chain_document.h"
 #include "ui/handler.h"
 
 namespace idcalc {
@@ -27,6 +30,7 @@ int PageOf(Kind kind) {
 }
 
 const QColor kRefusal{183, 28, 28};
+const QColor kWarning{158, 83, 0};
 
 // Reads the editor's fields, keeping the first problem and the field it is in.
 class FieldReader {
@@ -46,28 +50,6 @@ class FieldReader {
  private:
   QString problem_;
   QLineEdit* field_ = nullptr;
-};
-
-// One edit of the chain: the document before and after it, each shown with its selection. Both
-// calculated when the edit was made, so undo and redo never refuse.
-class ChainEdit : public QUndoCommand {
- public:
-  using ShowFn = std::function<void(const process::Document&, std::optional<std::size_t>)>;
-  ChainEdit(const QString& text, process::Document before, std::optional<std::size_t> selectBefore,
-            process::Document after, std::optional<std::size_t> selectAfter, ShowFn show)
-      : QUndoCommand(text),
-        before_(std::move(before)),
-        after_(std::move(after)),
-        selectBefore_(selectBefore),
-        selectAfter_(selectAfter),
-        show_(std::move(show)) {}
-  void undo() override { show_(before_, selectBefore_); }
-  void redo() override { show_(after_, selectAfter_); }
-
- private:
-  process::Document before_, after_;
-  std::optional<std::size_t> selectBefore_, selectAfter_;
-  ShowFn show_;
 };
 
 QString StateName(const process::Chain& chain, std::size_t i) {
@@ -109,21 +91,22 @@ T* Input(const QWidget* panel, std::string_view name) {
 // The combo boxes that choose a state a process refers to besides its start.
 QList<QComboBox*> StateChoices(const QWidget* panel) {
   QList<QComboBox*> boxes;
-  for (const process::KindSpec& kind : process::Kinds())
-    for (const process::FieldSpec& f : kind.fields())
-      if (f.type == process::FieldSpec::Type::Reference) boxes << Input<QComboBox>(panel, f.choice);
+  for (const process::KindDef& kind : process::Kinds())
+    for (const process::FieldDef& f : kind.fields())
+      if (f.type == process::FieldDef::Type::Reference) boxes << Input<QComboBox>(panel, f.choice);
   return boxes;
 }
 
 }  // namespace
 
-ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent), chain_(process::NewDocument()) {
+ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent) {
   ui.setupUi(this);
   for (QComboBox* box : findChildren<QComboBox*>()) LetNarrow(box);
   const auto enter = [this](QLineEdit* edit, void (ChainPanel::*handler)()) {
     ConnectHandler(edit, &QLineEdit::editingFinished, this, handler);
   };
   enter(ui.EdChainBar, &ChainPanel::ChainBarEdited);
+  enter(ui.EdChainAltitude, &ChainPanel::AltitudeEdited);
   enter(ui.EdFlow, &ChainPanel::FlowEdited);
   ConnectHandler(ui.ListChain, &QListWidget::currentRowChanged, this, &ChainPanel::RowChanged);
   ConnectHandler(ui.CbKind, &QComboBox::currentIndexChanged, this, &ChainPanel::KindChanged);
@@ -134,10 +117,10 @@ ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent), chain_(process::NewDo
             [this, kind] { RunHandler([&] { StartAdding(kind); }); });
   };
   add(ui.BtAddGiven, kGivenPage);
-  for (const process::KindSpec& kind : process::Kinds()) {
+  for (const process::KindDef& kind : process::Kinds()) {
     add(Input<QPushButton>(this, kind.addButton), PageOf(kind.kind));
     // Every input the table names is in the form, before a user can reach for it.
-    for (const process::FieldSpec& f : kind.fields()) {
+    for (const process::FieldDef& f : kind.fields()) {
       if (!f.edit.empty()) Input<QLineEdit>(this, f.edit);
       if (!f.choice.empty()) Input<QComboBox>(this, f.choice);
     }
@@ -154,20 +137,28 @@ ChainPanel::ChainPanel(QWidget* parent) : QWidget(parent), chain_(process::NewDo
   NameDropDownsByCaptions(this);
   // A refusal is read out where the focus is, as it is shown.
   MakeAnnouncing(ui.LbChainStatus);
-  connect(&history_, &QUndoStack::cleanChanged, this, &ChainPanel::EmitUnsaved);
-  connect(&history_, &QUndoStack::indexChanged, this, [this] {
-    EmitUnsaved();
-    emit chainChanged();
-  });
-  ShowChain(std::nullopt);
   SetStatus(QString(), false);
 }
 
 ChainPanel::~ChainPanel() {
   // As the window's: an entry losing the focus while the panel goes must not reach its handlers.
   for (QWidget* child : findChildren<QWidget*>()) child->blockSignals(true);
-  // Nor the history's clearing reach the window's menu, which goes first.
-  history_.blockSignals(true);
+}
+
+void ChainPanel::AttachDocument(ChainDocument* document) {
+  document_ = document;
+  connect(document, &ChainDocument::shown, this,
+          [this](std::optional<std::size_t> select) { Shown(select); });
+  connect(document, &ChainDocument::followed, this, [this] {
+    ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+    ui.EdChainAltitude->clear();
+  });
+  const process::Chain& chain = Document().chain;
+  ShowChain(chain.states.empty() ? std::nullopt : std::optional<std::size_t>(0));
+}
+
+const process::Document& ChainPanel::Document() const {
+  return document_->Document();
 }
 
 void ChainPanel::AttachView(DiagramView* view, std::function<void()> redraw) {
@@ -183,73 +174,51 @@ QWidget* ChainPanel::Host() {
   return window();
 }
 
-void ChainPanel::Replace(process::Document doc, bool fromFile) {
-  hasFile_ = fromFile;
-  history_.clear();
-  Show(doc, doc.chain.states.empty() ? std::nullopt : std::optional<std::size_t>(0));
-  EmitUnsaved();
-  emit chainChanged();
-}
-
-void ChainPanel::Recover(process::Document doc) {
-  Replace(process::NewDocument(doc.chain.barInput, doc.chain.flow), false);
-  const std::optional<std::size_t> first =
-      doc.chain.states.empty() ? std::nullopt : std::optional<std::size_t>(0);
-  Push(QStringLiteral("Восстановление цепочки"), std::move(doc), first);
-}
-
 void ChainPanel::SetTitleBlock(const process::TitleBlock& block) {
-  if (chain_.chain.titleBlock == block) return;
-  auto doc = Tried(chain_.chain.states.size(), [&](process::Document& d) {
+  if (Document().chain.titleBlock == block) return;
+  auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
     process::Chain candidate = d.chain;
     candidate.titleBlock = block;
     return process::Commit(d, std::move(candidate));
   });
-  if (doc) Push(QStringLiteral("Штамп листа"), std::move(*doc), Selected());
+  if (doc) Push(tr("Штамп листа"), std::move(*doc), Selected());
 }
 
-void ChainPanel::FollowPressure(Fixed4 barInput) {
-  if (hasFile_ || !chain_.chain.states.empty() || chain_.chain.barInput == barInput) return;
-  chain_ = process::NewDocument(barInput, chain_.chain.flow, chain_.chain.model);
-  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
+void ChainPanel::SetZones(const std::vector<process::UserZone>& zones) {
+  if (Document().chain.zones == zones) return;
+  auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
+    process::Chain candidate = d.chain;
+    candidate.zones = zones;
+    return process::Commit(d, std::move(candidate));
+  });
+  if (doc) Push(QStringLiteral("Зоны цепочки"), std::move(*doc), Selected());
 }
 
-void ChainPanel::FollowModel(Model model) {
-  if (hasFile_ || !chain_.chain.states.empty() || chain_.chain.model == model) return;
-  chain_ = process::NewDocument(chain_.chain.barInput, chain_.chain.flow, model);
-}
-
-bool ChainPanel::Unsaved() const {
-  // A new chain without states or a title block holds nothing to lose.
-  return !history_.isClean() &&
-         (hasFile_ || !chain_.chain.states.empty() || chain_.chain.titleBlock.has_value());
-}
-
-void ChainPanel::MarkSaved() {
-  hasFile_ = true;
-  history_.setClean();
-  EmitUnsaved();
-}
-
-void ChainPanel::EmitUnsaved() {
-  emit unsavedChanged(Unsaved());
-}
-
-void ChainPanel::Show(const process::Document& doc, std::optional<std::size_t> select) {
-  chain_ = doc;
+void ChainPanel::Shown(std::optional<std::size_t> select) {
   adding_.reset();
   SetStatus(QString(), false);
   ShowChain(select);
+  ShowWarnings();
+}
+
+void ChainPanel::ShowWarnings() {
+  const auto warnings = process::ChainWarnings(Document().chain, Document().calculated,
+                                               std::string(DecimalSeparator()));
+  if (warnings.empty()) return;
+  QStringList lines;
+  for (const std::string& w : warnings) lines << QString::fromStdString(w);
+  SetStatus(lines.join(QLatin1Char('\n')), false);
+  SetTextColour(ui.LbChainStatus, kWarning);
 }
 
 std::optional<std::size_t> ChainPanel::Selected() const {
   const int row = ui.ListChain->currentRow();
-  if (row < 0 || std::size_t(row) >= chain_.chain.states.size()) return std::nullopt;
+  if (row < 0 || std::size_t(row) >= Document().chain.states.size()) return std::nullopt;
   return std::size_t(row);
 }
 
 void ChainPanel::SetStatus(const QString& text, bool error) {
-  SetStatusText(ui.LbChainStatus, QStringLiteral("Сообщение панели"), text);
+  SetStatusText(ui.LbChainStatus, tr("Сообщение панели"), text);
   if (!text.isEmpty()) Announce(ui.LbChainStatus);
   SetTextColour(ui.LbChainStatus,
                 error ? kRefusal : QApplication::palette().color(QPalette::WindowText));
@@ -259,28 +228,33 @@ void ChainPanel::ShowChain(std::optional<std::size_t> select) {
   {
     const QSignalBlocker blocker(ui.ListChain);
     ui.ListChain->clear();
-    ui.ListChain->addItems(ChainRows(chain_));
-    if (select && *select < chain_.chain.states.size()) ui.ListChain->setCurrentRow(int(*select));
+    ui.ListChain->addItems(ChainRows(Document()));
+    if (select && *select < Document().chain.states.size())
+      ui.ListChain->setCurrentRow(int(*select));
   }
-  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
-  ui.EdFlow->setText(EntryText(chain_.chain.flow));
+  ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+  // The height stays while it is what gave the chain its pressure.
+  const Entry altitude = ReadEntry(QString(), ui.EdChainAltitude->text());
+  const auto fromAltitude = altitude.value ? PressureFromAltitude(*altitude.value) : std::nullopt;
+  if (!fromAltitude || *fromAltitude != Document().chain.barInput) ui.EdChainAltitude->clear();
+  ui.EdFlow->setText(EntryText(Document().chain.flow));
   ui.BtRemove->setEnabled(Selected().has_value());
   ShowEditor();
   if (redraw_) redraw_();
 }
 
 void ChainPanel::ShowEditor() {
-  const process::Chain& chain = chain_.chain;
+  const process::Chain& chain = Document().chain;
   const std::optional<std::size_t> row = Selected();
   const bool adding = adding_.has_value();
   ui.GbState->setEnabled(adding || row);
   ui.BtCancel->setVisible(adding);
-  ui.BtApply->setText(adding ? QStringLiteral("Добавить") : QStringLiteral("Применить"));
+  ui.BtApply->setText(adding ? tr("Добавить") : tr("Применить"));
   for (QLineEdit* edit : ui.StackSource->findChildren<QLineEdit*>()) edit->clear();
 
   const std::size_t n = chain.states.size();
   if (adding) {
-    ui.GbState->setTitle(QStringLiteral("Новое состояние"));
+    ui.GbState->setTitle(tr("Новое состояние"));
     ui.EdName->setText(QString::fromStdString(process::NextName(chain)));
     const int start = row ? int(*row) : int(n) - 1;
     FillNames(ui.CbFrom, chain, n, start);
@@ -290,7 +264,7 @@ void ChainPanel::ShowEditor() {
     ui.CbKind->setCurrentIndex(*adding_);
   } else if (row) {
     const process::ChainState& state = chain.states[*row];
-    ui.GbState->setTitle(QStringLiteral("Состояние ") + QString::fromStdString(state.name));
+    ui.GbState->setTitle(tr("Состояние %1").arg(QString::fromStdString(state.name)));
     ui.EdName->setText(QString::fromStdString(state.name));
     // A process starts from states above it.
     const process::Process* p = state.process();
@@ -304,20 +278,20 @@ void ChainPanel::ShowEditor() {
       ui.EdFirst->setText(EntryText(g->first));
       ui.EdSecond->setText(EntryText(g->second));
     } else {
-      const process::KindSpec& kind = process::Spec(p->parameters);
+      const process::KindDef& kind = process::Definition(p->parameters);
       ui.CbKind->setCurrentIndex(PageOf(kind.kind));
-      for (const process::FieldSpec& f : kind.fields()) {
-        if (f.type == process::FieldSpec::Type::Reference) {
+      for (const process::FieldDef& f : kind.fields()) {
+        if (f.type == process::FieldDef::Type::Reference) {
           Input<QComboBox>(this, f.choice)->setCurrentIndex(int(f.state(p->parameters)));
           continue;
         }
-        if (f.type == process::FieldSpec::Type::OneOf)
+        if (f.type == process::FieldDef::Type::OneOf)
           Input<QComboBox>(this, f.choice)->setCurrentIndex(f.chosen(p->parameters));
         Input<QLineEdit>(this, f.edit)->setText(EntryText(f.value(p->parameters)));
       }
     }
   } else {
-    ui.GbState->setTitle(QStringLiteral("Состояние"));
+    ui.GbState->setTitle(tr("Состояние"));
     ui.EdName->clear();
     FillNames(ui.CbFrom, chain, 0, -1);
     for (QComboBox* box : StateChoices(this)) FillNames(box, chain, 0, -1);
@@ -348,18 +322,16 @@ void ChainPanel::RowChanged() {
 }
 
 void ChainPanel::StartAdding(int kind) {
-  const std::size_t n = chain_.chain.states.size();
+  const std::size_t n = Document().chain.states.size();
   if (kind != kGivenPage && n == 0) {
-    SetStatus(QStringLiteral("Сначала задайте состояние: процесс начинается из выбранного "
-                             "состояния"),
-              true);
+    SetStatus(tr("Сначала задайте состояние: процесс начинается из выбранного состояния"), true);
     return;
   }
   if (kind != kGivenPage) {
     // A state for the start and one for each further state the process refers to.
     std::size_t needed = 1;
-    for (const process::FieldSpec& f : process::Kinds()[std::size_t(kind - 1)].fields())
-      if (f.type == process::FieldSpec::Type::Reference && n < ++needed) {
+    for (const process::FieldDef& f : process::Kinds()[std::size_t(kind - 1)].fields())
+      if (f.type == process::FieldDef::Type::Reference && n < ++needed) {
         SetStatus(QString::fromUtf8(f.tooFew.data(), qsizetype(f.tooFew.size())), true);
         return;
       }
@@ -388,15 +360,14 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
     source = process::Given{type, first, read(SecondCaption(type), ui.EdSecond)};
   } else {
     if (ui.CbFrom->currentIndex() < 0) {
-      SetStatus(QStringLiteral("Процесс начинается из состояния выше в цепочке, а выше этого "
-                               "состояний нет"),
+      SetStatus(tr("Процесс начинается из состояния выше в цепочке, а выше этого состояний нет"),
                 true);
       return std::nullopt;
     }
-    const process::KindSpec& spec = process::Kinds()[std::size_t(kind - 1)];
-    process::Process p{std::size_t(ui.CbFrom->currentIndex()), spec.make()};
-    for (const process::FieldSpec& f : spec.fields()) {
-      if (f.type == process::FieldSpec::Type::Reference) {
+    const process::KindDef& def = process::Kinds()[std::size_t(kind - 1)];
+    process::Process p{std::size_t(ui.CbFrom->currentIndex()), def.make()};
+    for (const process::FieldDef& f : def.fields()) {
+      if (f.type == process::FieldDef::Type::Reference) {
         const int state = Input<QComboBox>(this, f.choice)->currentIndex();
         if (state < 0) {
           SetStatus(QString::fromUtf8(f.unset.data(), qsizetype(f.unset.size())), true);
@@ -405,7 +376,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
         f.setState(p.parameters, std::size_t(state));
         continue;
       }
-      if (f.type == process::FieldSpec::Type::OneOf)
+      if (f.type == process::FieldDef::Type::OneOf)
         f.choose(p.parameters, Input<QComboBox>(this, f.choice)->currentIndex());
       const std::string_view caption = f.Chosen(p.parameters).name;
       f.setValue(p.parameters, read(QString::fromUtf8(caption.data(), qsizetype(caption.size())),
@@ -425,7 +396,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
 std::optional<process::Document> ChainPanel::Tried(
     std::size_t edited,
     const std::function<std::optional<process::ChainError>(process::Document&)>& edit) {
-  process::Document doc = chain_;
+  process::Document doc = Document();
   if (const auto refusal = edit(doc)) {
     // The message without the state's name when it is about the state being edited.
     const bool here = refusal->state() && *refusal->state() == edited;
@@ -438,9 +409,7 @@ std::optional<process::Document> ChainPanel::Tried(
 
 void ChainPanel::Push(const QString& text, process::Document edited,
                       std::optional<std::size_t> select) {
-  history_.push(new ChainEdit(
-      text, chain_, adding_ ? std::nullopt : Selected(), std::move(edited), select,
-      [this](const process::Document& doc, std::optional<std::size_t> s) { Show(doc, s); }));
+  document_->Push(text, std::move(edited), adding_ ? std::nullopt : Selected(), select);
 }
 
 void ChainPanel::ApplyClick() {
@@ -449,34 +418,32 @@ void ChainPanel::ApplyClick() {
   if (!source) return;
   const std::string name = ui.EdName->text().toStdString();
   if (adding_) {
-    const std::size_t added = chain_.chain.states.size();
+    const std::size_t added = Document().chain.states.size();
     auto doc = Tried(added, [&](process::Document& d) {
       return process::AddState(d, {name, *source});
     });
-    if (doc) Push(QStringLiteral("Добавление ") + ui.EdName->text(), std::move(*doc), added);
+    if (doc) Push(tr("Добавление %1").arg(ui.EdName->text()), std::move(*doc), added);
     return;
   }
   const std::size_t i = *Selected();
   auto doc = Tried(i, [&](process::Document& d) {
-    process::Chain edited = d.chain;
-    edited.states[i] = {name, *source};
-    return process::Commit(d, std::move(edited));
+    return process::SetState(d, i, {name, *source});
   });
-  if (doc) Push(QStringLiteral("Изменение ") + StateName(chain_.chain, i), std::move(*doc), i);
+  if (doc) Push(tr("Изменение %1").arg(StateName(Document().chain, i)), std::move(*doc), i);
 }
 
 void ChainPanel::RemoveClick() {
   const auto row = Selected();
   if (!row) return;
-  const process::Chain& chain = chain_.chain;
+  const process::Chain& chain = Document().chain;
   const QString name = QString::fromStdString(chain.states[*row].name);
   if (const auto dependents = process::Dependents(chain, *row); !dependents.empty()) {
     QStringList names;
     for (const std::size_t j : dependents) names << QString::fromStdString(chain.states[j].name);
     QWidget* host = Host();
     QMessageBox box(QMessageBox::Question, host->windowTitle().remove(QStringLiteral("[*]")),
-                    QStringLiteral("Удалить состояние %1? Вместе с ним будут удалены полученные "
-                                   "из него состояния: %2.")
+                    tr("Удалить состояние %1? Вместе с ним будут удалены полученные из него "
+                       "состояния: %2.")
                         .arg(name, names.join(QStringLiteral(", "))),
                     QMessageBox::Yes | QMessageBox::No, host);
     box.setObjectName(QStringLiteral("RemoveStateBox"));
@@ -486,52 +453,72 @@ void ChainPanel::RemoveClick() {
   auto doc = Tried(*row, [&](process::Document& d) { return process::Remove(d, *row); });
   if (!doc) return;
   const std::size_t left = doc->chain.states.size();
-  Push(QStringLiteral("Удаление ") + name, std::move(*doc),
+  Push(tr("Удаление %1").arg(name), std::move(*doc),
        left == 0 ? std::nullopt : std::optional<std::size_t>(std::min(*row, left - 1)));
 }
 
 void ChainPanel::ChainBarEdited() {
   const Entry e = ReadEntry(QStringLiteral("P"), ui.EdChainBar->text());
-  if (e.value && *e.value == chain_.chain.barInput) return;
+  if (e.value && *e.value == Document().chain.barInput) return;
   if (!e.value) {
     SetStatus(e.problem, true);
-  } else if (auto doc = Tried(chain_.chain.states.size(), [&](process::Document& d) {
+  } else if (auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
                return process::SetBarInput(d, *e.value);
              })) {
-    Push(QStringLiteral("Давление ") + EntryText(*e.value), std::move(*doc), Selected());
+    Push(tr("Давление %1").arg(EntryText(*e.value)), std::move(*doc), Selected());
     return;
   }
-  ui.EdChainBar->setText(EntryText(chain_.chain.barInput));
+  ui.EdChainBar->setText(EntryText(Document().chain.barInput));
+}
+
+void ChainPanel::AltitudeEdited() {
+  if (ui.EdChainAltitude->text().trimmed().isEmpty()) return;
+  const Entry e = ReadEntry(tr("Высота"), ui.EdChainAltitude->text());
+  if (!e.value) {
+    SetStatus(e.problem, true);
+    return;
+  }
+  const auto pressure = PressureFromAltitude(*e.value);
+  if (!pressure) {
+    SetStatus(tr("Высота %1 м вне диапазона стандартной атмосферы: от −500 до 11000 м")
+                  .arg(EntryText(*e.value)),
+              true);
+    return;
+  }
+  if (*pressure == Document().chain.barInput) return;
+  if (auto doc = Tried(Document().chain.states.size(),
+                       [&](process::Document& d) { return process::SetBarInput(d, *pressure); }))
+    Push(tr("Давление по высоте %1 м").arg(EntryText(*e.value)), std::move(*doc), Selected());
 }
 
 void ChainPanel::FlowEdited() {
   const Entry e = ReadEntry(QStringLiteral("G"), ui.EdFlow->text());
-  if (e.value && *e.value == chain_.chain.flow) return;
+  if (e.value && *e.value == Document().chain.flow) return;
   if (!e.value) {
     SetStatus(e.problem, true);
-  } else if (auto doc = Tried(chain_.chain.states.size(), [&](process::Document& d) {
+  } else if (auto doc = Tried(Document().chain.states.size(), [&](process::Document& d) {
                return process::SetFlow(d, *e.value);
              })) {
-    Push(QStringLiteral("Расход ") + EntryText(*e.value), std::move(*doc), Selected());
+    Push(tr("Расход %1").arg(EntryText(*e.value)), std::move(*doc), Selected());
     return;
   }
-  ui.EdFlow->setText(EntryText(chain_.chain.flow));
+  ui.EdFlow->setText(EntryText(Document().chain.flow));
 }
 
 void ChainPanel::DiagramClicked(const QPointF& position) {
   if (!ui.BtClickPoint->isChecked() || !view_) return;
   const auto pair = view_->PointerPair(position);
   if (!pair || !view_->ReadoutAt(position)) {
-    SetStatus(QStringLiteral("Точка вне диаграммы: состояние не добавлено"), true);
+    SetStatus(tr("Точка вне диаграммы: состояние не добавлено"), true);
     return;
   }
-  const std::size_t added = chain_.chain.states.size();
+  const std::size_t added = Document().chain.states.size();
   const process::Given given{kMoistureEnthalpy, pair->first, pair->second};
-  const std::string name = process::NextName(chain_.chain);
+  const std::string name = process::NextName(Document().chain);
   auto doc = Tried(added, [&](process::Document& d) {
     return process::AddState(d, {name, given});
   });
-  if (doc) Push(QStringLiteral("Точка ") + QString::fromStdString(name), std::move(*doc), added);
+  if (doc) Push(tr("Точка %1").arg(QString::fromStdString(name)), std::move(*doc), added);
 }
 
 }  // namespace idcalc

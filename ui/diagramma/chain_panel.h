@@ -1,9 +1,8 @@
-// ChainPanel, the diagram window's process panel: it holds the open chain and edits it (the list,
+// ChainPanel, the diagram window's process panel: it shows the open chain and edits it (the list,
 // the buttons that add a state, the editor of the selected state, removal, a state placed by a
-// click on the diagram). Every edit goes on its undo stack, whose clean state is the saved file.
+// click on the diagram). Every edit goes on the chain document's undo stack (ChainDocument).
 #pragma once
 
-#include <QUndoStack>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -14,6 +13,7 @@
 
 namespace idcalc {
 
+class ChainDocument;
 class DiagramView;
 
 class ChainPanel : public QWidget {
@@ -29,40 +29,20 @@ class ChainPanel : public QWidget {
   // ends that handler.
   void AttachView(DiagramView* view, std::function<void()> redraw);
 
-  const process::Document& Document() const { return chain_; }
-  std::optional<std::size_t> Selected() const;
-  // Whether the chain differs from its file, or, for a chain without one, has states.
-  bool Unsaved() const;
-  // The chain is now what its file holds.
-  void MarkSaved();
+  // The chain the panel shows and edits, held by the document; once, before the panel is used.
+  void AttachDocument(ChainDocument* document);
 
-  // The edits, undone and redone by the window's "Правка" menu.
-  QUndoStack* History() { return &history_; }
+  const process::Document& Document() const;
+  std::optional<std::size_t> Selected() const;
 
   // The title block of the chain's pages, kept in its file: an edit like any other.
   void SetTitleBlock(const process::TitleBlock& block);
-
-  // Shows `doc` as the chain, as it is in its file (`fromFile`) or as a new one: unchanged, its
-  // first state selected, no edit to undo.
-  void Replace(process::Document doc, bool fromFile);
-  // Shows `doc`, kept from a session that ended without saving it: changed, and undoable back to
-  // an empty chain.
-  void Recover(process::Document doc);
-  // A new chain that is still empty takes the barometric value of a calculation, its air flow
-  // kept; one from a file, or with states, keeps its own. The drawing is the window's to renew.
-  void FollowPressure(Fixed4 barInput);
-  // Likewise the model of the calculation window; a chain with states keeps the model it was
-  // built or opened in.
-  void FollowModel(Model model);
-
- signals:
-  // Whether the chain now differs from the one opened or saved last (Unsaved()).
-  void unsavedChanged(bool changed);
-  // After every edit, undo and redo: the chain is another one now.
-  void chainChanged();
+  // The chain's own comfort zones, kept in its file: an edit like any other.
+  void SetZones(const std::vector<process::UserZone>& zones);
 
  private:
   void ChainBarEdited();
+  void AltitudeEdited();
   void FlowEdited();
   void RowChanged();
   void KindChanged();
@@ -88,19 +68,18 @@ class ChainPanel : public QWidget {
   // Makes the tried document the chain as an edit on the undo stack named `text`, with state
   // `select` selected after it.
   void Push(const QString& text, process::Document edited, std::optional<std::size_t> select);
-  // What undo and redo show: `doc` as the chain, state `select` selected.
-  void Show(const process::Document& doc, std::optional<std::size_t> select);
+  // The document shows another chain (an edit, undo, redo, a new one): state `select` selected.
+  void Shown(std::optional<std::size_t> select);
   void SetStatus(const QString& text, bool error);
-  void EmitUnsaved();
+  // The chain's warnings (frost on a recovery's exhaust side) in the status line, or nothing.
+  void ShowWarnings();
   // The window the panel's questions belong to, also while its dock floats.
   QWidget* Host();
 
   Ui::ChainPanel ui;
   DiagramView* view_ = nullptr;
   std::function<void()> redraw_;
-  process::Document chain_;
-  QUndoStack history_;
-  bool hasFile_ = false;       // opened from a file or saved to one
+  ChainDocument* document_ = nullptr;
   std::optional<int> adding_;  // the kind of the state being added, as a CbKind index
 };
 

@@ -1,6 +1,7 @@
 // Printing the diagram, saving it by the file's extension, and writing the chain's table as CSV.
 #include "ui/diagramma/diagram_output.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -25,7 +26,7 @@ constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 void PrintDiagram(PrintSetup& setup, const render::DiagramScene& scene, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QStringLiteral("I-d диаграмма"));
+  printer.setDocName(QCoreApplication::translate("DiagramOutput", "I-d диаграмма"));
   if (!setup.Choose(printer, parent)) return;
   QPainter painter;
   if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");

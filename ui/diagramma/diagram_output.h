@@ -7,7 +7,7 @@
 #include "process/table.h"
 #include "render/diagram_scene.h"
 #include "ui/diagramma/save_chooser.h"
-#include "ui/secunda/print_setup.h"
+#include "ui/print_setup.h"
 
 class QWidget;
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -13,7 +14,9 @@
 #include "diagram/state_point.h"
 #include "render/chain_drawing.h"
 #include "render/diagram_painter.h"
+#include "render/legend.h"
 #include "render/style.h"
+#include "ui/accessible_labels.h"
 #include "ui/diagramma/diagram_words.h"
 
 namespace idcalc {
@@ -28,7 +31,15 @@ Fixed4 Hundredths(double v) {
 
 }  // namespace
 
-DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
+DiagramView::DiagramView(QWidget* parent)
+    : QWidget(parent), legendScroll_(new QScrollBar(Qt::Vertical, this)) {
+  // Before anything asks for its accessible interface.
+  setProperty(kCanvas, true);
+  legendScroll_->setObjectName(QStringLiteral("LegendScroll"));
+  legendScroll_->setAccessibleName(tr("Прокрутка легенды"));
+  legendScroll_->setCursor(Qt::ArrowCursor);
+  legendScroll_->hide();
+  connect(legendScroll_, &QScrollBar::valueChanged, this, [this] { update(); });
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,6 +71,7 @@ render::DiagramScene DiagramView::Scene() const {
   render::DiagramScene scene = scene_;
   scene.separator = std::string(DecimalSeparator());
   scene.view = view_;
+  scene.legendScroll = legendScroll_->isHidden() ? 0 : legendScroll_->value();
   return scene;
 }
 
@@ -81,21 +93,49 @@ void DiagramView::ZoomAt(double factor, const QPointF& at) {
   const QRectF next(a.x() - (a.x() - shown.left()) / factor, a.y() - (a.y() - shown.top()) / factor,
                     shown.width() / factor, shown.height() / factor);
   if (next.width() >= whole.width() - 1e-9 && next.height() >= whole.height() - 1e-9)
-    SetView(std::nullopt);
+    ShowWhole();
   else
     SetView(next);
 }
 
+std::optional<QPointF> DiagramView::KeptInView() const {
+  if (const auto cursor = CursorPosition()) return cursor;
+  const render::DiagramLayout& layout = Layout();
+  if (selected_ && scene_.chain && *selected_ < scene_.chain->calculated.states.size()) {
+    const Reading& r = scene_.chain->calculated.states[*selected_].reading;
+    return layout.Map(static_cast<double>(r.d.raw) / 10000, static_cast<double>(r.I.raw) / 10000);
+  }
+  if (scene_.state) return layout.Map(scene_.state->at);
+  return std::nullopt;
+}
+
+void DiagramView::ZoomKeeping(double factor) {
+  const std::optional<QPointF> kept = KeptInView();
+  const render::DiagramLayout& layout = Layout();
+  if (!kept || layout.plot().contains(*kept)) {
+    ZoomAt(factor, kept.value_or(layout.plot().center()));
+    return;
+  }
+  // Out of view: zoomed at the middle, then moved so that the point is the middle.
+  const QPointF dI = layout.inverse().map(*kept);
+  ZoomAt(factor, layout.plot().center());
+  if (!view_) return;  // the whole diagram: the point is where it is
+  const QRectF shown = Layout().shown();
+  const QPointF a(dI.x(), dI.y() - static_cast<double>(diagram::kSkew) * dI.x());  // (d, y)
+  SetView(QRectF(a - QPointF(shown.width() / 2, shown.height() / 2), shown.size()));
+}
+
 void DiagramView::ZoomIn() {
-  ZoomAt(kZoomStep, Layout().plot().center());
+  ZoomKeeping(kZoomStep);
 }
 
 void DiagramView::ZoomOut() {
-  ZoomAt(1 / kZoomStep, Layout().plot().center());
+  ZoomKeeping(1 / kZoomStep);
 }
 
 void DiagramView::ShowWhole() {
-  SetView(std::nullopt);
+  // No view is the scene's default one, which for the physical model is a part of it.
+  SetView(render::DefaultView(Scene()) ? std::optional(Layout().whole()) : std::nullopt);
 }
 
 const render::DiagramLayout& DiagramView::Layout() const {
@@ -104,6 +144,8 @@ const render::DiagramLayout& DiagramView::Layout() const {
     const render::DiagramScene scene = Scene();
     layout_.emplace(scene, QRectF(rect()), logicalDpiY());
     layoutSeparator_ = scene.separator;
+    // The legend's room comes with the layout, and the scroll bar of a legend too long for it.
+    const_cast<DiagramView*>(this)->UpdateLegendScroll();
   }
   return *layout_;
 }
@@ -123,7 +165,7 @@ std::optional<idcalc::Reading> DiagramView::ReadoutAt(const QPointF& position) c
 
 QString DiagramView::ReadoutText(const QPointF& position) const {
   const auto r = ReadoutAt(position);
-  if (!r) return QStringLiteral("вне диаграммы");
+  if (!r) return tr("вне диаграммы");
   return ReadingWords(*r, Scene(), QStringLiteral("    "));
 }
 
@@ -136,8 +178,8 @@ void DiagramView::UpdateAccessibleTexts() {
   QStringList parts;
   if (const auto at = CursorPosition()) {
     const auto r = ReadoutAt(*at);
-    parts << QStringLiteral("Курсор: ") + (r ? ReadingWords(*r, scene, QStringLiteral(", "))
-                                             : QStringLiteral("вне диаграммы"));
+    parts << tr("Курсор: %1")
+                 .arg(r ? ReadingWords(*r, scene, QStringLiteral(", ")) : tr("вне диаграммы"));
   }
   if (const QString words = SceneWords(scene); !words.isEmpty()) parts << words;
   // Only what changed: each change is announced, and a screen reader says it again.
@@ -147,8 +189,26 @@ void DiagramView::UpdateAccessibleTexts() {
     setAccessibleDescription(description);
 }
 
+void DiagramView::UpdateLegendScroll() {
+  const render::DiagramLayout& layout = *layout_;
+  const qreal overflow = render::FitLegend(layout, Scene(), this).overflow;
+  if (overflow < 1) {
+    legendScroll_->hide();
+    return;
+  }
+  const QRect area = layout.legend().toAlignedRect();
+  const int width = legendScroll_->sizeHint().width();
+  legendScroll_->setGeometry(std::min(area.right() + 1, this->width() - width), area.top(), width,
+                             area.height());
+  legendScroll_->setRange(0, int(std::ceil(overflow)));
+  legendScroll_->setPageStep(area.height());
+  legendScroll_->setSingleStep(std::max(1, int(layout.fontSize() * 1.5)));
+  legendScroll_->show();
+}
+
 void DiagramView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  Layout();  // the legend's scroll bar is set before the scene is taken
   const render::DiagramScene scene = Scene();
   render::PaintDiagram(painter, Layout(), scene);
   if (selected_ && render::HasChain(scene) && *selected_ < scene.chain->calculated.states.size()) {
@@ -212,6 +272,13 @@ void DiagramView::mouseReleaseEvent(QMouseEvent* event) {
 void DiagramView::wheelEvent(QWheelEvent* event) {
   const double notches = event->angleDelta().y() / 120.0;
   if (notches == 0) return QWidget::wheelEvent(event);
+  // Over a legend that does not fit, the wheel scrolls it.
+  if (!legendScroll_->isHidden() && Layout().legend().contains(event->position())) {
+    legendScroll_->setValue(legendScroll_->value() -
+                            int(std::lround(notches * 3 * legendScroll_->singleStep())));
+    event->accept();
+    return;
+  }
   ZoomAt(std::pow(kZoomStep, notches), event->position());
   emit readoutChanged(ReadoutText(event->position()));
   event->accept();
@@ -239,6 +306,14 @@ void DiagramView::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_0:
       ShowWhole();
+      return;
+    // A legend too long for its area scrolls from the keyboard too.
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+      if (legendScroll_->isHidden()) break;
+      legendScroll_->triggerAction(event->key() == Qt::Key_PageDown
+                                       ? QAbstractSlider::SliderPageStepAdd
+                                       : QAbstractSlider::SliderPageStepSub);
       return;
     default:
       break;

@@ -13,6 +13,8 @@
 #include "render/diagram_scene.h"
 #include "ui/diagramma/diagram_cursor.h"
 
+class QScrollBar;
+
 namespace idcalc {
 
 class DiagramView : public QWidget {
@@ -35,6 +37,9 @@ class DiagramView : public QWidget {
   // Zooms by `factor` (above 1 closer) keeping the diagram's point under `at` where it is; out to
   // the whole diagram at most, in to a fiftieth of its width.
   void ZoomAt(double factor, const QPointF& at);
+  // The keys and the menu zoom keeping the keyboard's cursor, else the selected chain state,
+  // else the calculation's point where they are, and bring it into view when it was out of it;
+  // with none of them, at the middle.
   void ZoomIn();
   void ZoomOut();
   void ShowWhole();
@@ -55,6 +60,10 @@ class DiagramView : public QWidget {
 
   // Where the keyboard's cursor is in the widget; none until an arrow key placed it.
   std::optional<QPointF> CursorPosition() const;
+
+  // The scroll bar of a legend too long for its area (the wheel over the legend, Page Up and Page
+  // Down scroll it too); hidden while the legend fits whole.
+  QScrollBar* LegendScrollBar() const { return legendScroll_; }
 
  signals:
   void readoutChanged(const QString& text);
@@ -82,9 +91,14 @@ class DiagramView : public QWidget {
 
  private:
   render::DiagramScene Scene() const;
+  // Where the point zooming keeps is in the widget, or none.
+  std::optional<QPointF> KeptInView() const;
+  void ZoomKeeping(double factor);
   // The accessible name with the pressure, and the description: the cursor's reading first,
   // then the calculation's state and the chain's.
   void UpdateAccessibleTexts();
+  // The legend's scroll bar for the present layout: shown with its range, or hidden.
+  void UpdateLegendScroll();
 
   render::DiagramScene scene_;
   std::optional<std::size_t> selected_;
@@ -96,6 +110,7 @@ class DiagramView : public QWidget {
   mutable std::string layoutSeparator_;                  // the separator it was laid out with
   DiagramCursor cursor_;
   std::optional<QPointF> pointer_;  // where the pointer is over the view, for the readout
+  QScrollBar* legendScroll_;
 };
 
 }  // namespace idcalc

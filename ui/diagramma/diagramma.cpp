@@ -2,6 +2,7 @@
 // the menu: printing, export, undo, copying, and the chain as a document.
 #include "ui/diagramma/diagramma.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,65 +21,45 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/calculation.h"
+#include "core/errors.h"
 #include "core/number_text.h"
 #include "process/chain_file.h"
-#include "render/local_path.h"
 #include "render/title_block.h"
 #include "ui/accessible_labels.h"
 #include "ui/diagramma/diagram_output.h"
-#include "ui/diagramma/recovery.h"
 #include "ui/diagramma/title_block_dialog.h"
+#include "ui/diagramma/zones_dialog.h"
 #include "ui/ending.h"
+#include "ui/error_box.h"
 #include "ui/handler.h"
+#include "ui/language_menu.h"
 #include "ui/screen_fit.h"
-#include "ui/secunda/model_setting.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
-TForm4* Form4 = nullptr;
-
-TForm4* DiagramWindow(const std::optional<ModelCalculation>& calculated) {
-  if (Form4 != nullptr) return Form4;
-  auto* made = new TForm4();
-  Form4 = made;
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, made, [made] {
-    if (Form4 == made) Form4 = nullptr;
-    delete made;
-  });
-  // In the model the calculation window calculates in, which it remembers.
-  made->FollowModel(StoredModel());
-  if (calculated) made->ShowState(*calculated);
-  return made;
-}
-
 namespace {
+
+// A chain's page shows the chain alone: the calculation's point, and the notes on why it is not
+// drawn, belong to the calculation, not to the chain's page.
+render::DiagramScene ChainOnly(render::DiagramScene scene) {
+  if (render::HasChain(scene)) {
+    scene.state = nullptr;
+    scene.hiddenStateBarInput.reset();
+    scene.hiddenStateModel.reset();
+  }
+  return scene;
+}
 
 // Rows the window's table keeps room for, so that its diagram stays put while a chain grows.
 constexpr int kWindowTableRows = 6;
 constexpr int kPanelWidth = 340;  // the chain panel: room for the editor's fields
-
-constexpr int kRecentFiles = 8;
-const QString kRecentKey = QStringLiteral("chain/recentFiles");
-
-// The name for a file made from the chain: its own file's, with `suffix` in place of the chain
-// file's, or "цепочка" at home.
-QString Proposed(const QString& last, const QString& suffix) {
-  if (last.isEmpty()) return QDir::home().filePath(QStringLiteral("цепочка") + suffix);
-  const QFileInfo info(last);
-  QString base = info.fileName();
-  for (const QString& known : {kChainSuffix, QStringLiteral(".json")})
-    if (base.endsWith(known, Qt::CaseInsensitive)) {
-      base.chop(known.size());
-      break;
-    }
-  return info.dir().filePath(base + suffix);
-}
 
 // The one local file a drag carries, or nothing.
 QString DraggedFile(const QMimeData* data) {
@@ -86,8 +69,9 @@ QString DraggedFile(const QMimeData* data) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
+TForm4::TForm4(ChainDocument& document, QWidget* parent)
     : QMainWindow(parent),
+      document_(document),
       geometry_(diagram::BuildGeometry(process::kStandardBarInput)),
       printSetup_(std::make_unique<DialogPrintSetup>()),
       saveChooser_(std::make_unique<DialogSaveChooser>()),
@@ -103,6 +87,8 @@ TForm4::TForm4(QWidget* parent)
     move(room.center() - QPoint(fitted.width() / 2, fitted.height() / 2));
   }
   ui.N2->setShortcut(QKeySequence::Print);
+  // Closing is asked for by name: Escape only leaves a field or a menu.
+  ui.N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
   ui.N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ui.N7->setShortcut(QKeySequence::New);
   ui.N8->setShortcut(QKeySequence::Open);
@@ -124,30 +110,54 @@ TForm4::TForm4(QWidget* parent)
   connect(ui.N15, &QAction::triggered, ui.Diagram, &DiagramView::ShowWhole);
   connect(ui.N16, &QAction::toggled, this, [this] { Redraw(); });
   ConnectHandler(ui.N17, &QAction::triggered, this, &TForm4::EditTitleBlock);
+  // "Зона комфорта", off until chosen; filled each time it opens, with the chain's own zones.
+  QMenu* zones = new QMenu(QStringLiteral("Зона &комфорта"), ui.N12);
+  zones->setObjectName(QStringLiteral("NZone"));
+  zones->setAccessibleName(QStringLiteral("Зона комфорта"));
+  ui.N12->addSeparator();
+  ui.N12->addMenu(zones);
+  FillZoneMenu(zones);
+  connect(zones, &QMenu::aboutToShow, this, [this, zones] { FillZoneMenu(zones); });
   QAction* panel = ui.DockChain->toggleViewAction();
-  panel->setText(QStringLiteral("&Панель цепочки"));
+  panel->setText(tr("&Панель цепочки"));
   ui.N6->addAction(panel);
   // "Модель": the other model's saturation curve beside the diagram's own.
-  QMenu* models = new QMenu(QStringLiteral("&Модель"), ui.MainMenu1);
+  QMenu* models = new QMenu(tr("&Модель"), ui.MainMenu1);
   models->setObjectName(QStringLiteral("NModel"));
-  models->setAccessibleName(QStringLiteral("Модель"));
+  models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->addMenu(models);
-  compareModels_ = models->addAction(QStringLiteral("&Сравнить модели"));
+  compareModels_ = models->addAction(tr("&Сравнить модели"));
   compareModels_->setObjectName(QStringLiteral("NCompareModels"));
   compareModels_->setCheckable(true);
   compareModels_->setToolTip(
-      QStringLiteral("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
+      tr("Тонкая пунктирная линия насыщения другой модели поверх диаграммы"));
   connect(compareModels_, &QAction::toggled, this, [this] { Redraw(); });
+  // The chain's own model, as an edit, above the comparison, in the registry's order.
+  QAction* const separator = models->insertSeparator(compareModels_);
+  auto* chainModels = new QActionGroup(models);
+  for (const Model model : Models()) {
+    auto* action = new QAction(QString::fromUtf8(model.name().data()), models);
+    models->insertAction(separator, action);
+    // "NChainModelTables", "NChainModelAshrae": the key with a capital.
+    QString key = QString::fromUtf8(model.key().data());
+    key[0] = key[0].toUpper();
+    action->setObjectName(QStringLiteral("NChainModel") + key);
+    action->setCheckable(true);
+    chainModels->addAction(action);
+    chainModelActions_.push_back(action);
+    connect(action, &QAction::triggered, this,
+            [this, model] { RunHandler([&] { SetChainModel(model); }); });
+  }
+  AddLanguageMenu(ui.MainMenu1);
+  AddHelp(this, tr("Окно диаграммы"), ui.MainMenu1);
   ui.LbReadout->setMinimumHeight(ui.LbReadout->fontMetrics().height() + 4);
   // Room for the editor's fields; narrower only where the screen is.
   resizeDocks({ui.DockChain}, {kPanelWidth}, Qt::Horizontal);
 
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
   // What the keyboard's cursor moves to is read out; what the pointer does is only shown.
   MakeAnnouncing(ui.LbReadout);
   const auto readout = [this](const QString& text) {
-    SetStatusText(ui.LbReadout, QStringLiteral("Отсчет"), text);
+    SetStatusText(ui.LbReadout, tr("Отсчет"), text);
   };
   connect(ui.Diagram, &DiagramView::readoutChanged, this, readout);
   readout(QString());
@@ -155,12 +165,12 @@ TForm4::TForm4(QWidget* parent)
   ConnectHandler(ui.N2, &QAction::triggered, this, &TForm4::Print);
   ConnectHandler(ui.N3, &QAction::triggered, this, &TForm4::Export);
   connect(ui.N5, &QAction::triggered, this, &QWidget::close);
-  connect(ui.ActQuit, &QAction::triggered, this, [] { EndProgram(); });
+  connect(ui.ActQuit, &QAction::triggered, this, &TForm4::quitRequested);
   ConnectHandler(ui.N7, &QAction::triggered, this, &TForm4::NewChain);
   ConnectHandler(ui.N8, &QAction::triggered, this, &TForm4::OpenChain);
-  connect(ui.N9, &QAction::triggered, this, [this] { RunHandler([this] { SaveChain(); }); });
+  connect(ui.N9, &QAction::triggered, this, [this] { RunHandler([this] { document_.Save(); }); });
   connect(ui.ActSaveAs, &QAction::triggered, this,
-          [this] { RunHandler([this] { SaveChainAs(); }); });
+          [this] { RunHandler([this] { document_.SaveAs(); }); });
   ConnectHandler(ui.N10, &QAction::triggered, this, &TForm4::ExportTable);
   ConnectHandler(ui.ActCopy, &QAction::triggered, this, &TForm4::Copy);
   ConnectHandler(ui.ActCopyTable, &QAction::triggered, this, &TForm4::CopyTable);
@@ -175,37 +185,40 @@ TForm4::TForm4(QWidget* parent)
   connect(ui.Diagram, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
     const QString readout = ui.Diagram->ReadoutText(at);
-    menu.addAction(QStringLiteral("&Копировать"), this,
+    menu.addAction(tr("&Копировать"), this,
                    [readout] { QGuiApplication::clipboard()->setText(readout); });
     menu.addAction(ui.ActCopyTable);
     menu.exec(ui.Diagram->mapToGlobal(at));
   });
 
-  QUndoStack* history = ui.ChainPanel->History();
+  QUndoStack* history = document_.History();
   connect(ui.ActUndo, &QAction::triggered, history, &QUndoStack::undo);
   connect(ui.ActRedo, &QAction::triggered, history, &QUndoStack::redo);
   const auto named = [](QAction* action, const QString& verb) {
     return [action, verb](const QString& edit) {
-      action->setText(edit.isEmpty() ? verb
-                                     : verb + QStringLiteral(" «") + edit + QStringLiteral("»"));
+      //: An undo or redo entry and the edit it takes back: "&Отменить «Добавление B»".
+      action->setText(edit.isEmpty() ? verb : tr("%1 «%2»").arg(verb, edit));
     };
   };
-  connect(history, &QUndoStack::undoTextChanged, this,
-          named(ui.ActUndo, QStringLiteral("&Отменить")));
-  connect(history, &QUndoStack::redoTextChanged, this,
-          named(ui.ActRedo, QStringLiteral("&Повторить")));
+  connect(history, &QUndoStack::undoTextChanged, this, named(ui.ActUndo, tr("&Отменить")));
+  connect(history, &QUndoStack::redoTextChanged, this, named(ui.ActRedo, tr("&Повторить")));
   connect(history, &QUndoStack::canUndoChanged, ui.ActUndo, &QAction::setEnabled);
   connect(history, &QUndoStack::canRedoChanged, ui.ActRedo, &QAction::setEnabled);
   ui.ActUndo->setEnabled(false);
   ui.ActRedo->setEnabled(false);
 
   ui.ChainPanel->AttachView(ui.Diagram, [this] { Redraw(); });
-  connect(ui.ChainPanel, &ChainPanel::unsavedChanged, this, &QWidget::setWindowModified);
-  connect(ui.ChainPanel, &ChainPanel::chainChanged, this, [this] {
-    endAgreed_ = false;
-    RunHandler([this] { KeepChain(); });
+  ui.ChainPanel->AttachDocument(&document_);
+  connect(&document_, &ChainDocument::unsavedChanged, this, &QWidget::setWindowModified);
+  connect(&document_, &ChainDocument::pathChanged, this, &TForm4::ShowChainPath);
+  connect(&document_, &ChainDocument::followed, this, [this] { Redraw(); });
+  connect(&document_, &ChainDocument::warning, this, [](const QString& message) {
+    ShowErrorBox(QString::fromStdString(ErrorBoxText(message.toStdString())));
   });
-  SetChainPath(QString());
+  document_.SetUser(this);
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
+  setWindowModified(document_.Unsaved());
+  ShowChainPath(document_.Path());
   Redraw();
 }
 
@@ -213,8 +226,9 @@ TForm4::~TForm4() {
   // QWidget's destructor closes the window, which takes the focus out of an entry; the entry's
   // editingFinished would then call a handler of this window after its own part is gone.
   for (QWidget* child : findChildren<QWidget*>()) child->blockSignals(true);
-  // A clean exit: the user saved the chain or let it go.
-  if (!keepRecovery_) recovery_.Remove();
+  document_.SetUser(nullptr);
+  document_.disconnect(this);
+  document_.disconnect(ui.ChainPanel);
 }
 
 void TForm4::SetPrintSetup(std::unique_ptr<PrintSetup> setup) {
@@ -251,6 +265,26 @@ void TForm4::resizeEvent(QResizeEvent* event) {
     resizeDocks({ui.DockChain}, {std::min(room, std::max(needed, kPanelWidth))}, Qt::Horizontal);
 }
 
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination typed = key->keyCombination();
+    const auto is = [&typed](const QAction* action) {
+      for (const QKeySequence& s : action->shortcuts())
+        if (s.count() == 1 && s[0] == typed) return true;
+      return false;
+    };
+    // Not claimed by the field: the window's shortcut takes the key.
+    if (field && ((is(ui.ActUndo) && !field->isUndoAvailable()) ||
+                  (is(ui.ActRedo) && !field->isRedoAvailable()))) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm4::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) KeepOnScreen(this);
   QMainWindow::showEvent(event);
@@ -264,14 +298,14 @@ void TForm4::ShowState(const AirState& calculated) {
 void TForm4::ShowState(const ModelCalculation& calculated) {
   calculation_ = calculated;
   model_ = calculated.model;
-  ui.ChainPanel->FollowModel(calculated.model);
-  ui.ChainPanel->FollowPressure(calculated.barInput);
+  document_.FollowModel(calculated.model);
+  document_.FollowPressure(calculated.barInput);
   Redraw();
 }
 
 void TForm4::FollowModel(Model model) {
   model_ = model;
-  ui.ChainPanel->FollowModel(model);
+  document_.FollowModel(model);
   Redraw();
 }
 
@@ -280,7 +314,7 @@ bool TForm4::ComparingModels() const {
 }
 
 const process::Document& TForm4::Chain() const {
-  return ui.ChainPanel->Document();
+  return document_.Document();
 }
 
 void TForm4::Redraw() {
@@ -303,11 +337,15 @@ void TForm4::Redraw() {
     else
       hiddenStateBarInput_ = calculation_->barInput;
   }
+  // The zone as the chain has it now: a zone of its own may have changed or gone with an edit.
+  zone_ = zoneKey_.empty() ? std::nullopt : process::ZoneByKey(Chain().chain, zoneKey_);
   render::DiagramScene onScreen = Scene();
   onScreen.tableRows = kWindowTableRows;
   if (!ui.N16->isChecked()) onScreen.titleBlock.reset();  // pages only, unless asked
   ui.Diagram->SetScene(onScreen);
   ui.Diagram->SetSelected(ui.ChainPanel->Selected());
+  if (!chainModelActions_.isEmpty())
+    chainModelActions_.at(static_cast<qsizetype>(ModelNumber(model)))->setChecked(true);
 }
 
 render::DiagramScene TForm4::Scene() const {
@@ -317,11 +355,50 @@ render::DiagramScene TForm4::Scene() const {
   scene.hiddenStateModel = hiddenStateModel_;
   scene.view = ui.Diagram->View();  // printing and saving show what the screen shows
   scene.titleBlock = render::PageTitleBlock(Chain().chain.titleBlock);
+  scene.zone = zone_ ? &*zone_ : nullptr;
   return scene;
 }
 
 process::Table TForm4::ChainTable() const {
-  return process::BuildTable(Chain().chain, Chain().calculated, DecimalSeparator());
+  return process::BuildTable(Chain().chain, Chain().calculated, DecimalSeparator(),
+                             zone_ ? &*zone_ : nullptr);
+}
+
+void TForm4::FillZoneMenu(QMenu* menu) {
+  menu->clear();
+  auto* group = new QActionGroup(menu);
+  const auto add = [&](const QString& text, const QString& name, const std::string& key) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(key == zoneKey_ || (key.empty() && !zone_));
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, key] {
+      zoneKey_ = key;
+      Redraw();
+    });
+  };
+  add(QStringLiteral("&Нет"), QStringLiteral("NZoneNone"), {});
+  for (const process::ComfortZone& z : process::StandardZones()) {
+    // "NZoneGostResidentialCold": the key in capitalised words.
+    QString name = QStringLiteral("NZone");
+    for (const QString& word : QString::fromStdString(z.key).split(QLatin1Char('-')))
+      name += word.left(1).toUpper() + word.mid(1);
+    add(QString::fromStdString(z.name), name, z.key);
+  }
+  const auto& own = Chain().chain.zones;
+  if (!own.empty()) menu->addSeparator();
+  for (std::size_t i = 0; i < own.size(); ++i)
+    add(QStringLiteral("Зона «") + QString::fromStdString(own[i].name) + QStringLiteral("»"),
+        QStringLiteral("NZoneOwn") + QString::number(i + 1), own[i].name);
+  menu->addSeparator();
+  QAction* edit = menu->addAction(QStringLiteral("&Зоны цепочки…"));
+  edit->setObjectName(QStringLiteral("NZonesEdit"));
+  connect(edit, &QAction::triggered, this, [this] { RunHandler([&] { EditZones(); }); });
+}
+
+void TForm4::EditZones() {
+  if (const auto zones = AskZones(Chain().chain.zones, this)) ui.ChainPanel->SetZones(*zones);
 }
 
 void TForm4::EditTitleBlock() {
@@ -330,130 +407,86 @@ void TForm4::EditTitleBlock() {
 }
 
 void TForm4::Print() {
-  PrintDiagram(*printSetup_, Scene(), this);
+  PrintDiagram(*printSetup_, ChainOnly(Scene()), this);
 }
 
 void TForm4::Export() {
-  SaveDiagram(*saveChooser_, Scene(), this);
+  SaveDiagram(*saveChooser_, ChainOnly(Scene()), this);
 }
 
-bool TForm4::MayCloseChain() {
-  if (!ui.ChainPanel->Unsaved()) return true;
+DocumentUser::Changes TForm4::AskAboutChanges() {
   // The window the question is about is in front of it.
   if (isHidden()) Bring();
   QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                  QStringLiteral("Цепочка изменена. Сохранить изменения?"),
+                  tr("Цепочка изменена. Сохранить изменения?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.setObjectName(QStringLiteral("CloseChainBox"));
   // Qt's Russian calls Discard "Отклонить", and without its translation all three are English.
-  box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.button(QMessageBox::Save)->setText(tr("Сохранить"));
+  box.button(QMessageBox::Discard)->setText(tr("Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Discard:
-      return true;
+      return Changes::Discard;
     case QMessageBox::Save:
-      // Asked inside handlers and outside them (a window closing): a failed save is reported
-      // here and keeps the chain open.
-      try {
-        return SaveChain();
-      } catch (...) {
-        HandleException(std::current_exception());
-        return false;
-      }
+      return Changes::Save;
     default:
-      return false;
+      return Changes::Cancel;
   }
 }
 
-bool TForm4::MayEnd() {
-  if (!endAgreed_) endAgreed_ = MayCloseChain();
-  return endAgreed_;
+QString TForm4::AskSaveFile(const QString& proposed) {
+  return chainFiles_->SaveChain(proposed, this);
 }
 
-void TForm4::SetChainPath(const QString& path) {
-  chainPath_ = path;
-  setWindowTitle(QStringLiteral("I-d диаграмма") +
-                 (path.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(path).fileName()) +
-                 QStringLiteral("[*]"));
+bool TForm4::AskRecover() {
+  QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
+                  tr("Восстановить цепочку, не сохраненную при прошлом завершении?"),
+                  QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
+  box.setObjectName(QStringLiteral("RecoveryBox"));
+  box.setDefaultButton(QMessageBox::Yes);
+  if (box.exec() != QMessageBox::Yes) return false;
+  Bring();
+  return true;
+}
+
+void TForm4::ShowChainPath(const QString& path) {
+  setWindowTitle(path.isEmpty() ? tr("I-d диаграмма[*]")
+                                : tr("I-d диаграмма — %1[*]").arg(QFileInfo(path).fileName()));
 }
 
 void TForm4::NewChain() {
-  if (!MayCloseChain()) return;
-  SetChainPath(QString());
-  ui.ChainPanel->Replace(
-      process::NewDocument(calculation_ ? calculation_->barInput : process::kStandardBarInput,
-                           process::Chain{}.flow, model_),
-      false);
+  if (!document_.MayClose()) return;
+  document_.New(calculation_ ? calculation_->barInput : process::kStandardBarInput,
+                process::Chain{}.flow, model_);
 }
 
 void TForm4::OpenChain() {
-  if (!MayCloseChain()) return;
+  if (!document_.MayClose()) return;
   // The file opened or saved last, or the home folder.
-  const QString path =
-      chainFiles_->Open(chainPath_.isEmpty() ? QDir::homePath() : chainPath_, this);
+  const QString last = document_.Path();
+  const QString path = chainFiles_->Open(last.isEmpty() ? QDir::homePath() : last, this);
   if (path.isEmpty()) return;
-  process::Document opened = Chain();
-  if (const auto error = process::OpenChainFile(render::LocalPath(path), opened))
-    throw std::runtime_error(*error);
-  SetChainPath(path);
-  ui.ChainPanel->Replace(std::move(opened), true);
-  AddRecent(path);
+  document_.Open(path);
 }
 
 void TForm4::OpenChainFile(const QString& path) {
-  if (!MayCloseChain()) return;
-  process::Document opened = Chain();
-  if (const auto error = process::OpenChainFile(render::LocalPath(path), opened)) {
-    // A recent file that is gone leaves the list.
-    if (!QFileInfo::exists(path)) {
-      QStringList recent = RecentFiles();
-      recent.removeAll(QFileInfo(path).absoluteFilePath());
-      QSettings().setValue(kRecentKey, recent);
-    }
-    throw std::runtime_error(*error);
-  }
-  SetChainPath(path);
-  ui.ChainPanel->Replace(std::move(opened), true);
-  AddRecent(path);
+  if (!document_.MayClose()) return;
+  document_.Open(path);
   Bring();
 }
 
-bool TForm4::SaveChain() {
-  if (chainPath_.isEmpty()) return SaveChainAs();
-  WriteChain(chainPath_);
-  return true;
-}
-
-bool TForm4::SaveChainAs() {
-  const QString path = chainFiles_->SaveChain(Proposed(chainPath_, kChainSuffix), this);
-  if (path.isEmpty()) return false;
-  WriteChain(path);
-  return true;
-}
-
-void TForm4::WriteChain(const QString& path) {
-  if (const auto error = process::SaveChainFile(render::LocalPath(path), Chain().chain))
-    throw std::runtime_error(*error);
-  SetChainPath(path);
-  ui.ChainPanel->MarkSaved();
-  KeepChain();
-  AddRecent(path);
-}
-
-QStringList TForm4::RecentFiles() const {
-  return QSettings().value(kRecentKey).toStringList();
-}
-
-void TForm4::AddRecent(const QString& path) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  QStringList recent = RecentFiles();
-  recent.removeAll(absolute);
-  recent.prepend(absolute);
-  while (recent.size() > kRecentFiles) recent.removeLast();
-  QSettings().setValue(kRecentKey, recent);
+void TForm4::SetChainModel(Model model) {
+  if (const auto refusal = document_.SetModel(model)) {
+    Redraw();  // the radio item back on the chain's model
+    const std::string_view model = Chain().chain.model.name();
+    throw std::runtime_error(tr("%1\nЦепочка остается в модели «%2».")
+                                 .arg(QString::fromStdString(refusal->what()),
+                                      QString::fromUtf8(model.data(), qsizetype(model.size())))
+                                 .toStdString());
+  }
 }
 
 void TForm4::FillRecentMenu() {
@@ -468,41 +501,7 @@ void TForm4::FillRecentMenu() {
     connect(action, &QAction::triggered, this,
             [this, path] { RunHandler([&] { OpenChainFile(path); }); });
   }
-  if (recent.isEmpty()) ui.MenuRecent->addAction(QStringLiteral("(нет)"))->setEnabled(false);
-}
-
-void TForm4::KeepChain() {
-  if (!ui.ChainPanel->Unsaved()) {
-    recovery_.Remove();
-    return;
-  }
-  const auto error = recovery_.Write(Chain().chain);
-  if (error && !recoveryFailed_) {
-    recoveryFailed_ = true;
-    throw std::runtime_error(*error + "\nИзменения цепочки не сохраняются для восстановления.");
-  }
-}
-
-void TForm4::OfferRecovery() {
-  const QString path = RecoveryFile::Path();
-  if (!recovery_.Owned() || !QFileInfo::exists(path)) return;
-  process::Document recovered = process::NewDocument();
-  const auto error = process::OpenChainFile(render::LocalPath(path), recovered);
-  if (!error) {
-    QMessageBox box(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                    QStringLiteral("Восстановить цепочку, не сохраненную при прошлом завершении?"),
-                    QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
-    box.setObjectName(QStringLiteral("RecoveryBox"));
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() == QMessageBox::Yes) {
-      SetChainPath(QString());
-      ui.ChainPanel->Recover(std::move(recovered));
-      Bring();
-      return;
-    }
-  }
-  // Declined, or unreadable: the next start does not ask again.
-  recovery_.Remove();
+  if (recent.isEmpty()) ui.MenuRecent->addAction(tr("(нет)"))->setEnabled(false);
 }
 
 void TForm4::Copy() {
@@ -530,7 +529,8 @@ void TForm4::dropEvent(QDropEvent* event) {
 }
 
 void TForm4::ExportTable() {
-  const QString path = chainFiles_->SaveCsv(Proposed(chainPath_, QStringLiteral(".csv")), this);
+  const QString path =
+      chainFiles_->SaveCsv(ProposedFile(document_.Path(), QStringLiteral(".csv")), this);
   if (path.isEmpty()) return;
   WriteTableCsv(path, ChainTable());
 }

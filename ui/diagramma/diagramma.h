@@ -6,13 +6,16 @@
 // with states, or one from a file, keeps its own, and a calculation at another pressure is then
 // not drawn (the legend says so) until the chain is closed or given that pressure.
 //
-// The chain is a document: saved to its file ("Сохранить", "Сохранить как…"), its edits undone
-// and redone, kept in the recovery file while it differs from its file, asked about before
-// anything closes it, opened from the recent files, the command line or a dropped file.
+// The chain is a document (ui/document/chain_document.h), which the window shows and whose
+// questions it asks: saved to its file ("Сохранить", "Сохранить как…"), its edits undone and
+// redone, asked about before anything closes it, opened from the recent files, the command line
+// or a dropped file. The window knows no other window: what it needs from them it is told by
+// the program's wiring (app/windows.h).
 //
 // The model likewise: a new empty chain takes the calculation window's model, a chain with states
 // or from a file keeps its own, and its title, legend and table name it; a calculation in the
-// other model is then not drawn, and the legend says so.
+// other model is then not drawn, and the legend says so. The menu "Модель" moves the chain to the
+// other model, as an edit.
 #pragma once
 
 #include <QMainWindow>
@@ -27,18 +30,19 @@
 #include "process/table.h"
 #include "render/diagram_scene.h"
 #include "ui/diagramma/chain_files.h"
-#include "ui/diagramma/recovery.h"
 #include "ui/diagramma/save_chooser.h"
-#include "ui/secunda/print_setup.h"
+#include "ui/document/chain_document.h"
+#include "ui/print_setup.h"
 #include "ui_diagramma.h"
 
 namespace idcalc {
 
-class TForm4 : public QMainWindow {
+class TForm4 : public QMainWindow, public DocumentUser {
   Q_OBJECT
 
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  // Shows and edits `document`, which outlives the window.
+  explicit TForm4(ChainDocument& document, QWidget* parent = nullptr);
   ~TForm4() override;
 
   // Replace the print, save and chain file dialogs, as tests do.
@@ -71,15 +75,17 @@ class TForm4 : public QMainWindow {
   // Opens the chain file at `path` after the question about a changed chain, as "Открыть
   // цепочку…" does; throws with the message when the file is not a chain.
   void OpenChainFile(const QString& path);
-  // At start-up: offers the chain a session left in the recovery file, and removes the file
-  // whatever the answer.
-  void OfferRecovery();
-  // Whether the program may end as far as the chain goes (ui/ending.h asks).
-  bool MayEnd();
-  // The session ends without leave to ask: the recovery file outlives this window.
-  void KeepRecovery() { keepRecovery_ = true; }
   // The recent chain files, the last opened or saved first.
-  QStringList RecentFiles() const;
+  QStringList RecentFiles() const { return document_.RecentFiles(); }
+
+  // The document's questions, asked in front of this window.
+  Changes AskAboutChanges() override;
+  QString AskSaveFile(const QString& proposed) override;
+  bool AskRecover() override;
+
+ signals:
+  // Ctrl+Q and "Выход": the program is to end.
+  void quitRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -87,6 +93,9 @@ class TForm4 : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   // Gives the chain panel back the width its buttons need once the window has room again.
   void resizeEvent(QResizeEvent* event) override;
+  // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) in a field undo and redo its own typing while it has any,
+  // then the chain's edits: a line edit claims the keys even with nothing of its own to undo.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The menu's handlers; printing and export themselves are in diagram_output.h.
@@ -94,56 +103,41 @@ class TForm4 : public QMainWindow {
   void Export();
   void NewChain();  // empty, at the last calculation's pressure
   void OpenChain();
-  // "Сохранить": into the chain's file, or as "Сохранить как…" when it has none; false when the
-  // user cancels the file dialog. Throws when the file cannot be written.
-  bool SaveChain();
-  bool SaveChainAs();
   void ExportTable();
   // "Копировать": the readout when it shows one, otherwise the chain's table.
   void Copy();
   void CopyTable();
   void EditTitleBlock();  // "Штамп листа…"
+  void EditZones();       // "Зоны цепочки…"
+  // "Вид → Зона комфорта": none, the standard zones and the chain's own, and their editor.
+  void FillZoneMenu(QMenu* menu);
 
-  void WriteChain(const QString& path);
-  void AddRecent(const QString& path);
   void FillRecentMenu();
-  // After every change of the chain: the recovery file written while the chain is unsaved,
-  // removed when it is not.
-  void KeepChain();
+  // "Модель": the chain in the other model, as an edit; a refusal is shown in the chain panel.
+  void SetChainModel(Model model);
 
   // The geometry, the state point and the scene for the chain's pressure.
   void Redraw();
-  // Whether the open chain may be closed: unchanged since it was opened or saved, or the user
-  // saves it ("Сохранить") or lets it go ("Не сохранять"); "Отмена" keeps it.
-  bool MayCloseChain();
-  void SetChainPath(const QString& path);
+  void ShowChainPath(const QString& path);
 
-  Ui::TForm4 ui;  // ui.ChainPanel holds the chain and edits it
+  ChainDocument& document_;
+  Ui::TForm4 ui;  // ui.ChainPanel edits the chain
   diagram::Geometry geometry_;
   // The last calculation that succeeded, in the model it was calculated in.
   std::optional<ModelCalculation> calculation_;
   std::optional<diagram::StatePoint> state_;
   std::optional<Fixed4> hiddenStateBarInput_;
   std::optional<Model> hiddenStateModel_;
-  Model model_ = Model::Tables;  // the calculation window's
+  Model model_;  // the calculation window's
   bool geometryCompares_ = false;
   QAction* compareModels_ = nullptr;
-  QString chainPath_;  // the file the chain was opened from or saved to last
+  QList<QAction*> chainModelActions_;  // the chain's model, in the registry's order
   std::unique_ptr<PrintSetup> printSetup_;
   std::unique_ptr<SaveChooser> saveChooser_;
   std::unique_ptr<ChainFiles> chainFiles_;
-  RecoveryFile recovery_;
-  bool endAgreed_ = false;  // the user let this chain go for the program's end
-  bool keepRecovery_ = false;
-  bool recoveryFailed_ = false;  // reported once
+  // The comfort zone shown, by its key (empty for none), and that zone as the chain has it now.
+  std::string zoneKey_;
+  std::optional<process::ComfortZone> zone_;
 };
-
-// The diagram window once made (DiagramWindow), or none.
-extern TForm4* Form4;
-
-// The diagram window, made on its first use rather than at start-up (it is none of the windows
-// the program starts with); it then shows `calculated`, the last calculation that succeeded. It
-// lives until the event loop ends.
-TForm4* DiagramWindow(const std::optional<ModelCalculation>& calculated);
 
 }  // namespace idcalc

@@ -1,6 +1,7 @@
 // The save dialog of the diagram window.
 #include "ui/diagramma/save_chooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -10,11 +11,12 @@ namespace idcalc {
 
 QString DialogSaveChooser::Choose(QWidget* parent) {
   const QString pdf = QStringLiteral("PDF (*.pdf)"), svg = QStringLiteral("SVG (*.svg)"),
-                png = QStringLiteral("PNG (*.png)"), json = QStringLiteral("Данные JSON (*.json)");
+                png = QStringLiteral("PNG (*.png)"),
+                json = QCoreApplication::translate("SaveChooser", "Данные JSON (*.json)");
   QString filter = pdf;
   QString path = QFileDialog::getSaveFileName(
-      parent, QStringLiteral("Сохранить диаграмму"),
-      QDir::home().filePath(QStringLiteral("id-diagramma.pdf")),
+      parent, QCoreApplication::translate("SaveChooser", "Сохранить диаграмму"),
+      QDir::home().filePath(QCoreApplication::translate("SaveChooser", "id-diagramma.pdf")),
       QStringList{pdf, svg, png, json}.join(QStringLiteral(";;")), &filter);
   if (path.isEmpty() || render::FormatForPath(path)) return path;
   const QString suffix = filter == svg    ? QStringLiteral(".svg")

@@ -12,11 +12,9 @@
 #include "ui/ending.h"
 #include "ui/handler.h"
 #include "ui/screen_fit.h"
-#include "ui/secunda/secunda.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -51,11 +49,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   ConnectHandler(ui.Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
   ConnectHandler(ui.Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
   ConnectHandler(ui.Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
-  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &EndProgram);
+  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &QWidget::close);
+  AddHelp(this, tr("Выбор пары величин"));
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-  if (!MayEndProgram()) {
+  if (mayEnd_ && !mayEnd_()) {
     event->ignore();
     return;
   }
@@ -100,10 +99,7 @@ void TForm2::Button6Click() {
 
 void TForm2::Choose(int inputType) {
   airState.inputType = inputType;
-  // An open window still labelled for another pair would read the entries as the new pair:
-  // set it up afresh. The pair it already shows keeps what was typed.
-  if (Form1->isVisible() && Form1->ShownInputType() != inputType) Form1->FormShow();
-  Form1->Bring();
+  emit inputTypeChosen(inputType);
 }
 
 }  // namespace idcalc

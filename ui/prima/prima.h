@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "ui_prima.h"
 
@@ -25,17 +26,23 @@ class TForm2 : public QWidget {
   void Button5Click();
   void Button6Click();
 
+  // Asked before the chooser closes, which ends the program; none agrees always.
+  void SetMayEnd(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
+
+ signals:
+  // An input-type button recorded `inputType` in airState: the calculation window is to show it.
+  void inputTypeChosen(int inputType);
+
  protected:
   void showEvent(QShowEvent* event) override;
-  // Closing the chooser ends the program: only when MayEndProgram agrees.
+  // Closing the chooser ends the program: only when SetMayEnd's question agrees.
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Records the input type and shows the calculation window for it.
+  // Records the input type and asks for the calculation window for it.
   void Choose(int inputType);
-};
 
-// The main window, created first at start-up and alive until exit.
-extern TForm2* Form2;
+  std::function<bool()> mayEnd_;
+};
 
 }  // namespace idcalc

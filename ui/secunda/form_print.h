@@ -1,19 +1,23 @@
-// Printing a window's image: one page, scaled from the window's pixels to the printer's dots.
+// Printing a window's client area: one page, drawn as lines and text at the printer's resolution.
 #pragma once
 
 #include <QSize>
+#include <QString>
 
-class QPixmap;
+class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace idcalc {
 
-// A length in window pixels as printer dots: pixels × printerDpi ÷ windowDpi, rounded to the
-// nearest integer, halves away from zero.
-int ScaleToPrinter(int pixels, int printerDpi, int windowDpi);
+// Draws the client area's background and its visible labels and entries as they are on screen,
+// in window pixels, each text as text.
+void PaintClientArea(QPainter& painter, const QWidget& client);
 
-// Prints the image as the only page of one document with an empty name, at the top-left corner of
-// the printable area, scaled in each direction by the printer's dpi ÷ windowDpi.
-void PrintWindowImage(const QPixmap& image, QSize windowDpi, QPrinter& printer);
+// Prints `client` as the only page of one document with an empty name, at the top-left corner of
+// the printable area, scaled in each direction by the printer's dpi ÷ windowDpi; `footer` (the
+// date) under it, at its left margin, in the font and colour of `footerLike`.
+void PrintWindowPage(const QWidget& client, QSize windowDpi, const QString& footer,
+                     const QWidget& footerLike, QPrinter& printer);
 
 }  // namespace idcalc

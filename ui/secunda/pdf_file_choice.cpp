@@ -1,13 +1,14 @@
 // The save dialog of "Сохранить в PDF…".
 #include "ui/secunda/pdf_file_choice.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace idcalc {
 
 QString DialogPdfFileChoice::Choose(const QString& proposed, QWidget* parent) {
-  QFileDialog dialog(parent, QStringLiteral("Сохранить в PDF"));
+  QFileDialog dialog(parent, QCoreApplication::translate("PdfFileChoice", "Сохранить в PDF"));
   dialog.setObjectName(QStringLiteral("PdfFileDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

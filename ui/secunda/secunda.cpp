@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,25 +22,26 @@
 #include "core/air_state.h"
 #include "core/ashrae.h"
 #include "core/calculation.h"
+#include "core/errors.h"
+#include "core/extended.h"
 #include "fileio/write_file.h"
+#include "render/diagram_scene.h"
 #include "render/local_path.h"
-#include "ui/O_proge/O_proge.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
-#include "ui/diagramma/diagramma.h"
+#include "ui/document/settings.h"
 #include "ui/ending.h"
 #include "ui/handler.h"
 #include "ui/keypad_decimal.h"
 #include "ui/label_text.h"
+#include "ui/language_menu.h"
 #include "ui/screen_fit.h"
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
-#include "ui/secunda/model_setting.h"
 #include "ui/secunda/pdf_in_memory.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -134,9 +136,9 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandler(ui.N5, &QAction::triggered, this, &TForm1::N5Click);
   ConnectHandler(ui.N6, &QAction::triggered, this, &TForm1::N6Click);
   ConnectHandler(ui.N7, &QAction::triggered, this, &TForm1::N7Click);
-  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &EndProgram);
+  connect(new QShortcut(QuitKey(), this), &QShortcut::activated, this, &TForm1::quitRequested);
   // The entries keep their own Ctrl+C and menu for what is selected in them.
-  auto* copy = new QAction(QStringLiteral("&Копировать"), this);
+  auto* copy = new QAction(tr("&Копировать"), this);
   copy->setObjectName(QStringLiteral("ActCopyResults"));
   copy->setShortcut(QKeySequence::Copy);
   connect(copy, &QAction::triggered, this,
@@ -146,38 +148,54 @@ TForm1::TForm1(QWidget* parent)
   ui.centralwidget->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   // "Модель" after "Файл": the two models as radio items.
-  auto* models = new QMenu(QStringLiteral("&Модель"), ui.MainMenu1);
+  auto* models = new QMenu(tr("&Модель"), ui.MainMenu1);
+  modelsMenu_ = models;
   models->setObjectName(QStringLiteral("NModel"));
-  models->setAccessibleName(QStringLiteral("Модель"));
+  models->setAccessibleName(tr("Модель"));
   ui.MainMenu1->insertMenu(ui.N6, models);
   auto* group = new QActionGroup(models);
-  for (const auto& [action, model, name] :
-       {std::tuple{&modelTables_, Model::Tables, "NModelTables"},
-        std::tuple{&modelAshrae_, Model::Ashrae, "NModelAshrae"}}) {
-    *action = models->addAction(Text(ModelName(model)));
-    (*action)->setObjectName(QString::fromLatin1(name));
-    (*action)->setCheckable(true);
-    group->addAction(*action);
-    const Model chosen = model;
-    connect(*action, &QAction::triggered, this,
-            [this, chosen] { RunHandler([&] { SetModel(chosen); }); });
+  for (const Model model : Models()) {
+    QAction* action = models->addAction(Text(model.name()));
+    // "NModelTables", "NModelAshrae": the key with a capital.
+    QString key = Text(model.key());
+    key[0] = key[0].toUpper();
+    action->setObjectName(QStringLiteral("NModel") + key);
+    action->setCheckable(true);
+    group->addAction(action);
+    modelActions_.push_back(action);
+    connect(action, &QAction::triggered, this,
+            [this, model] { RunHandler([&] { SetModel(model); }); });
   }
+  AddLanguageMenu(ui.MainMenu1, ui.N5);
   // The model named on the window itself, under the results: the printed page shows it.
   lbModel_ = new QLabel(ui.centralwidget);
   lbModel_->setObjectName(QStringLiteral("LbModel"));
   lbModel_->move(16, 252);
   SetTextColour(lbModel_, ToQColor(clNavy));
   SetModel(StoredModel());
+  // "Справка" after the window's own menus.
+  AddHelp(this, tr("Окно расчета"), ui.MainMenu1);
 }
 
 void TForm1::SetModel(Model model) {
+  const bool changed = model != model_;
   model_ = model;
-  (model == Model::Ashrae ? modelAshrae_ : modelTables_)->setChecked(true);
-  const QString text = QStringLiteral("Модель: ") + Text(ModelName(model));
+  modelActions_.at(static_cast<qsizetype>(ModelNumber(model)))->setChecked(true);
+  const QString text = tr("Модель: %1").arg(Text(model.name()));
   SetAutoSizeText(lbModel_, text);
   lbModel_->setAccessibleName(text);
   StoreModel(model);
-  if (Form4) Form4->FollowModel(model);
+  emit modelChanged(model);
+  // The results shown are calculated anew in this model, or cleared when it refuses them: no
+  // number stays under the other model's name.
+  if (!changed || !lastEntries_ || ui.LbResult->text().trimmed().isEmpty()) return;
+  const Entries entries = *lastEntries_;
+  try {
+    ShowResults(CalculateOrSayWhere(entries));
+  } catch (...) {
+    ClearResults();
+    throw;
+  }
 }
 
 QString TForm1::ResultsText() const {
@@ -186,6 +204,8 @@ QString TForm1::ResultsText() const {
     const QString text = label->text().trimmed();
     if (!text.isEmpty()) lines << text;
   }
+  // The figures differ between the models: the copy says which one gave them, as the window does.
+  if (!lines.isEmpty()) lines << lbModel_->text();
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -206,6 +226,11 @@ void TForm1::Bring() {
   activateWindow();
 }
 
+void TForm1::Open(int inputType) {
+  if (isVisible() && ShownInputType() != inputType) FormShow();
+  Bring();
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     KeepOnScreen(this);
@@ -217,10 +242,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
   if (const auto captions = CaptionsFor(airState.inputType)) {
-    SetCaption(ui.LbHeader1, QString::fromUtf8(captions->header1));
-    SetUnit(ui.LbFooter1, ui.Edit1, QString::fromUtf8(captions->footer1));
-    SetCaption(ui.LbHeader2, QString::fromUtf8(captions->header2));
-    SetUnit(ui.LbFooter2, ui.Edit2, QString::fromUtf8(captions->footer2));
+    SetCaption(ui.LbHeader1, CaptionText(captions->header1));
+    SetUnit(ui.LbFooter1, ui.Edit1, CaptionText(captions->footer1));
+    SetCaption(ui.LbHeader2, CaptionText(captions->header2));
+    SetUnit(ui.LbFooter2, ui.Edit2, CaptionText(captions->footer2));
     shownInputType_ = airState.inputType;
   }
   ui.Edit1->clear();
@@ -246,32 +271,85 @@ void TForm1::Button1Click() {
   close();
 }
 
-void TForm1::Button2Click() {
-  // Left as one blank if the calculation fails; the result lines then keep the last results.
-  SetAutoSizeText(ui.LbResult, QStringLiteral(" "));
-  const QByteArray first = ui.Edit1->text().toUtf8();
-  const QByteArray second = ui.Edit2->text().toUtf8();
-  const QByteArray pressure = ui.bar->text().toUtf8();
-  ashrae::State physical;
-  const CalcResult result =
-      model_ == Model::Tables
-          ? RunCalculation(airState.inputType, View(first), View(second), View(pressure))
-          : RunAshraeCalculation(airState.inputType, View(first), View(second), View(pressure),
-                                 physical);
-  SetAutoSizeText(ui.LbResult, LabelText(result.report.view()));
-  SetResultLine(ui.Label4, result.wetBulb);
-  SetResultLine(ui.Label1, result.dewPoint);
+TForm1::Shown TForm1::Calculate(Model model, const Entries& entries) const {
+  ModelState state;
+  Shown shown;
+  shown.texts = RunCalculation(model, entries.inputType, View(entries.first), View(entries.second),
+                               View(entries.pressure), state);
+  shown.calculation =
+      ModelCalculation{model, entries.inputType, ReadingOf(state), state[StateField::BarInput]};
+  // Below 0 °C a dew point is over ice, and the line says so.
+  if (const Reading& r = shown.calculation.reading;
+      IsFrostPoint(model, r.hasDewPoint, r.dewPoint)) {
+    LineText frost;
+    frost.append(kFrostPointLabel);
+    frost.append(shown.texts.dewPoint.text.view().substr(kDewPointLabel.size()));
+    shown.texts.dewPoint.text = frost;
+  }
+  return shown;
+}
+
+TForm1::Shown TForm1::CalculateOrSayWhere(const Entries& entries) const {
+  try {
+    return Calculate(model_, entries);
+  } catch (const CalcError& refusal) {
+    // A refusal (a value past the model's range) that another model can calculate names the way
+    // to it; a text that is no number or an arithmetic fault is no refusal.
+    const FaultKind kind = refusal.kind();
+    if (kind == FaultKind::Conversion || kind == FaultKind::Invalid ||
+        kind == FaultKind::DivideByZero || kind == FaultKind::Overflow)
+      throw;
+    for (const Model other : Models()) {
+      if (other == model_) continue;
+      try {
+        Calculate(other, entries);  // on a state of its own: airState stays as it is
+      } catch (const CalcError&) {
+        InitFloatingPoint();
+        continue;
+      }
+      std::string message = refusal.message();
+      while (!message.empty() && message.back() == '.') message.pop_back();
+      const QString phrase = render::ModelPhrase(other);
+      const QString path = modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
+                           modelActions_.at(ModelNumber(other))->text().remove(QLatin1Char('&'));
+      throw CalcError(refusal.kind(), tr("%1; %2 расчет возможен: %3")
+                                          .arg(QString::fromStdString(message), phrase, path)
+                                          .toStdString());
+    }
+    throw;
+  }
+}
+
+void TForm1::ShowResults(const Shown& shown) {
+  SetAutoSizeText(ui.LbResult, LabelText(shown.texts.report.view()));
+  SetResultLine(ui.Label4, shown.texts.wetBulb);
+  SetResultLine(ui.Label1, shown.texts.dewPoint);
   // A screen reader reads the result out where the focus is: the report and the two lines below.
   ui.LbResult->setAccessibleName(
       QStringList{ui.LbResult->text(), ui.Label4->text(), ui.Label1->text()}.join(
           QLatin1Char('\n')));
   Announce(ui.LbResult);
   // The diagram follows every calculation that succeeded, once it is open.
-  lastCalculated_ =
-      model_ == Model::Tables
-          ? ModelCalculation{model_, airState.inputType, ReadingOf(airState), airState.barInput}
-          : ModelCalculation{model_, airState.inputType, ReadingOf(physical), physical.barInput};
-  if (Form4) Form4->ShowState(*lastCalculated_);
+  lastCalculated_ = shown.calculation;
+  emit calculated(*lastCalculated_);
+}
+
+void TForm1::ClearResults() {
+  SetAutoSizeText(ui.LbResult, QString());
+  SetAutoSizeText(ui.Label4, QString());
+  SetAutoSizeText(ui.Label1, QString());
+  ui.LbResult->setAccessibleName(QString());
+  lastCalculated_.reset();
+  lastEntries_.reset();
+}
+
+void TForm1::Button2Click() {
+  // Left as one blank if the calculation fails; the result lines then keep the last results.
+  SetAutoSizeText(ui.LbResult, QStringLiteral(" "));
+  const Entries entries{airState.inputType, ui.Edit1->text().toUtf8(), ui.Edit2->text().toUtf8(),
+                        ui.bar->text().toUtf8()};
+  ShowResults(CalculateOrSayWhere(entries));
+  lastEntries_ = entries;
 }
 
 void TForm1::Button3Click() {
@@ -282,9 +360,11 @@ void TForm1::Button3Click() {
 
 void TForm1::PrintPage(QPrinter& printer) {
   const PrintAppearance whiteWithoutButtons(*this);
-  // The client area only: no title bar, border or menu bar. Painting the grabbed image keeps the
-  // text as drawn on screen, where rendering the widgets onto the printer turns it into outlines.
-  PrintWindowImage(ui.centralwidget->grab(), QSize(logicalDpiX(), logicalDpiY()), printer);
+  // The client area only: no title bar, border or menu bar; the day it was printed under it.
+  PrintWindowPage(*ui.centralwidget, QSize(logicalDpiX(), logicalDpiY()),
+                  //: The day's format, as QDate::toString reads it.
+                  tr("Дата: %1").arg(QDate::currentDate().toString(tr("dd.MM.yyyy"))), *lbModel_,
+                  printer);
 }
 
 void TForm1::N2Click() {
@@ -296,11 +376,11 @@ void TForm1::N4Click() {
 }
 
 void TForm1::N5Click() {
-  Form3->exec();
+  emit aboutRequested();
 }
 
 void TForm1::N6Click() {
-  DiagramWindow(lastCalculated_)->Bring();
+  emit diagramRequested();
 }
 
 void TForm1::N7Click() {

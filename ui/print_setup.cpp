@@ -1,5 +1,5 @@
 // The print dialog of the calculation window.
-#include "ui/secunda/print_setup.h"
+#include "ui/print_setup.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,0 +1,43 @@
+// TForm5, the help window: the user's manual in Russian, shipped inside the program, shown with its
+// pictures; F1 in every window opens it at that window's chapter.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QMenuBar;
+class QTextBrowser;
+
+namespace idcalc {
+
+class TForm5 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm5(QWidget* parent = nullptr);
+
+  // Scrolls the manual to the chapter whose heading reads `heading`, or to its start when there is
+  // none such.
+  void ShowChapter(const QString& heading);
+
+  // The heading of the chapter at the top of the view.
+  QString ChapterShown() const;
+
+  QTextBrowser* Browser() const { return browser_; }
+
+ private:
+  QTextBrowser* browser_;
+};
+
+// Opens the help window at the chapter `heading` and raises it, making it on first use. Over a
+// modal window it is modal too, so that it can be read and closed while that one waits.
+TForm5* ShowHelp(const QString& heading = QString());
+
+// F1 in `window` opens the help at the chapter `heading`; given the window's menu bar, so does the
+// menu "Справка" added at its end.
+void AddHelp(QWidget* window, const QString& heading, QMenuBar* menu = nullptr);
+
+// The help window while it is open, else none.
+extern TForm5* Form5;
+
+}  // namespace idcalc
