@@ -312,7 +312,8 @@ int Run(int argc, char** argv) {
   // The offscreen platform reads fonts from one folder, on Windows the system's own.
   if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
     qputenv("QT_QPA_FONTDIR", (qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows")) +
-                               QStringLiteral("\\Fonts")).toUtf8());
+                               QStringLiteral("\\Fonts"))
+                                  .toUtf8());
 #endif
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
