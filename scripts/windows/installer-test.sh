@@ -87,8 +87,12 @@ window_matches() {
   while IFS= read -r line; do grep -qxF -- "$line" <<<"$copied" || return 1; done <<<"$expected"
 }
 check "a calculation through the window gives the Linux tool's result" window_matches
-xdotool search --name '^Выбор типа исходных данных$' windowclose 2>/dev/null || true
-sleep 1
+# Closed as Windows closes a program (WM_CLOSE to its windows): the chooser's closing ends it.
+gui=${pids[-1]}
+"$wine" taskkill /IM idcalc.exe >/dev/null 2>&1 || true
+for _ in $(seq 50); do kill -0 "$gui" 2>/dev/null || break; sleep 0.2; done
+check "the program ends when its windows are closed" bash -c "! kill -0 $gui 2>/dev/null"
+"$wine" taskkill /F /IM idcalc.exe >/dev/null 2>&1 || true
 
 check "the installed idcalc-cli.exe equals the Linux build on $cases generated cases of each model" \
   /usr/bin/python3 "$here/compare-linux.py" "$linux" "$programs/idcalc-cli.exe" --runner "$wine" \
@@ -98,10 +102,12 @@ check "the installed idcalc-cli.exe equals the Linux build on $cases generated c
 # The uninstaller copies itself to a temporary folder and runs from there: wait for it.
 for _ in $(seq 100); do [ -e "$programs" ] || break; sleep 0.2; done
 check "the uninstaller removes the program's folder" test ! -e "$programs"
+[ ! -e "$programs" ] || find "$programs"
 check "and its Start-menu entries" test ! -e "$menu"
 check "and its registration" bash -c "! $(printf %q "$wine") reg query '$uninstall' >/dev/null 2>&1"
 check "and the chain files' type" bash -c \
   "! $(printf %q "$wine") reg query 'HKLM\\Software\\Classes\\idcalc.chain' >/dev/null 2>&1"
+check "and the data folder" test ! -e "$drive/users/$(id -un)/AppData/Local/idcalc"
 check "and the settings" bash -c "! $(printf %q "$wine") reg query 'HKCU\\Software\\idcalc' >/dev/null 2>&1"
 echo "installer: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
