@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "cli/json.h"
 #include "cli/run_case.h"
 #include "core/air_state.h"
+#include "core/language.h"
 #include "core/number_text.h"
 #include "core/request.h"
 #include "text/terminal_text.h"
@@ -17,7 +19,6 @@ namespace idcalc::cli {
 namespace {
 
 constexpr std::string_view kFieldCountError = "expected four fields: TYPE;FIRST;SECOND;PRESSURE";
-constexpr std::string_view kLineTooLongError = "строка длиннее 1 МиБ";
 
 // A message's pieces, the middle one (which may repeat the input) shown as TerminalText.
 void AppendShown(OutputBuffer& out, const MessageText& message) {
@@ -184,6 +185,42 @@ bool ProcessLine(std::string_view line, std::uint64_t lineNumber, bool json,
                             out, err);
 }
 
+// The common lines of a model that calculates many at once (ModelDef::calculateMany) wait here,
+// up to kSize of them, to be calculated together and written in their order.
+struct Group {
+  static constexpr std::size_t kSize = 16;
+  StoredPair pairs[kSize];
+  std::uint64_t lineNumbers[kSize];
+  ModelState states[kSize];
+  bool ok[kSize];
+  CalcFault faults[kSize];
+  std::size_t count = 0;
+};
+
+// Calculates and writes the waiting cases; returns false when one of them failed.
+bool RunGroup(Group& group, bool json, const BatchFormat& format, OutputBuffer& out,
+              OutputBuffer& err) {
+  if (group.count == 0) return true;
+  bool allOk = true;
+  format.model->calculateMany(group.pairs, group.count, group.states, group.ok, group.faults);
+  for (std::size_t i = 0; i < group.count; ++i) {
+    const ModelState& state = group.states[i];
+    if (!group.ok[i]) {
+      AppendFailure(out, err, group.lineNumbers[i], json, format, state, group.faults[i], {});
+      allOk = false;
+      err.maybeFlush();
+    } else if (json) {
+      AppendStateJson(out, format.model, state, format.json);
+      out.push_back('\n');
+    } else {
+      AppendPlainResult(out, ReadingOf(state), format.plain);
+    }
+    out.maybeFlush();
+  }
+  group.count = 0;
+  return allOk;
+}
+
 template <Kernel kKernel>
 bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json,
                     const BatchFormat& format, AirState& state, OutputBuffer& out,
@@ -191,6 +228,10 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
   bool allOk = true;
   const char* p = block.data();
   const char* const end = p + block.size();
+  struct None {};
+  [[maybe_unused]] std::conditional_t<kKernel == Kernel::AnyModel, Group, None> group;
+  [[maybe_unused]] bool grouped = false;
+  if constexpr (kKernel == Kernel::AnyModel) grouped = format.model->calculateMany != nullptr;
   while (p != end) {
     // The common line, read in one pass: a TYPE digit and three plain numbers.
     const unsigned type = static_cast<unsigned char>(p[0]) - '1';
@@ -201,10 +242,32 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
       q = q != nullptr && *q == ';' ? ReadPlainNumber(q + 1, format.plain, pressure) : nullptr;
       // The block ends in a line feed, which no number takes, so q is inside it.
       if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
-        FreshState(state, static_cast<int>(type) + 1);
-        const bool ok = RunValues<kKernel>(static_cast<int>(type) + 1, first, second, pressure,
-                                           lineNumber++, json, format, state, out, err);
+        const int inputType = static_cast<int>(type) + 1;
+        FreshState(state, inputType);
         p = q + (*q == '\n' ? 1 : 2);
+        if constexpr (kKernel == Kernel::AnyModel) {
+          if (grouped) {
+            // Stored now, calculated with the group; a failed store writes the cases before it
+            // first, as the request leaves its state.
+            CalcFault fault;
+            if (TryEnterValues(state, inputType, first, second, pressure, fault)) {
+              group.pairs[group.count] = {inputType, state.*kFirstEntry[type],
+                                          state.*kSecondEntry[type], state.barInput};
+              group.lineNumbers[group.count++] = lineNumber++;
+              if (group.count == Group::kSize) allOk &= RunGroup(group, json, format, out, err);
+              continue;
+            }
+            allOk &= RunGroup(group, json, format, out, err);
+            AppendFailure(out, err, lineNumber++, json, format, StateOf(state, inputType), fault,
+                          {});
+            out.maybeFlush();
+            allOk = false;
+            err.maybeFlush();
+            continue;
+          }
+        }
+        const bool ok = RunValues<kKernel>(inputType, first, second, pressure, lineNumber++, json,
+                                           format, state, out, err);
         out.maybeFlush();
         if (!ok) {  // only a failing case writes to standard error
           allOk = false;
@@ -213,6 +276,7 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
         continue;
       }
     }
+    if constexpr (kKernel == Kernel::AnyModel) allOk &= RunGroup(group, json, format, out, err);
     const char* const nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
     allOk &= ProcessLine<kKernel>({p, static_cast<std::size_t>(nl - p)}, lineNumber++, json, format,
                                   state, out, err);
@@ -220,6 +284,7 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
     out.maybeFlush();
     err.maybeFlush();
   }
+  if constexpr (kKernel == Kernel::AnyModel) allOk &= RunGroup(group, json, format, out, err);
   return allOk;
 }
 
@@ -254,7 +319,7 @@ bool ProcessReadBlock(const LineReader::Block& block, std::uint64_t& lineNumber,
                       OutputBuffer& err) {
   bool ok = ProcessBatchBlock(block.lines, lineNumber, json, format, state, out, err);
   if (block.tooLong) {
-    AppendLineError(out, err, lineNumber++, json, kLineTooLongError);
+    AppendLineError(out, err, lineNumber++, json, Say(kLineTooLongError));
     ok = false;
   }
   return ok;

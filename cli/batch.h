@@ -9,6 +9,7 @@
 #include "core/air_state.h"
 #include "core/bulk_number_text.h"
 #include "core/errors.h"
+#include "core/language.h"
 #include "core/model.h"
 
 namespace idcalc::cli {
@@ -29,6 +30,9 @@ struct BatchFormat {
 // absent dew point (dry air in the physical model) is an empty field.
 bool ProcessBatchLine(std::string_view line, std::uint64_t lineNumber, bool json, OutputBuffer& out,
                       OutputBuffer& err, Model model = Model());
+
+// What a line past the reader's limit gives, as a failed case.
+inline constexpr Phrase kLineTooLongError{"строка длиннее 1 МиБ", "line longer than 1 MiB"};
 
 // Bytes that must be readable after a block: the common line is read eight bytes at a time.
 inline constexpr std::size_t kBlockPadding = kReadPadding;

@@ -6,6 +6,7 @@
 #include "cli/failures.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "core/language.h"
 #include "core/number_text.h"
 #include "process/chain_file.h"
 #include "process/table.h"
@@ -13,13 +14,19 @@
 
 namespace idcalc::cli {
 
+std::string AtAltitude(std::string_view path, std::string_view refusal) {
+  return Fill(Say({"Файл «%1» при давлении по высоте: %2",
+                   "The file “%1” at the pressure by altitude: %2"}),
+              {path, refusal});
+}
+
 int RunChainCommand(const char* path, bool json, OutputBuffer& out, std::optional<Fixed4> barInput,
                     const char* zoneKey) {
   process::Document doc = process::NewDocument();
   std::optional<std::string> error = process::OpenChainFile(path, doc);
   if (!error && barInput)
     if (const auto refusal = process::SetBarInput(doc, *barInput))
-      error = "Файл «" + std::string(path) + "» при давлении по высоте: " + refusal->what();
+      error = AtAltitude(path, refusal->what());
   if (error) {
     if (json) {
       out.append("{\"error\":");
@@ -44,7 +51,8 @@ int RunChainCommand(const char* path, bool json, OutputBuffer& out, std::optiona
   // A chain that calculates may still want the engineer's eye: frost on a recovery.
   for (const std::string& w :
        process::ChainWarnings(doc.chain, doc.calculated, std::string(DecimalSeparator())))
-    std::fprintf(stderr, "idcalc-cli: предупреждение: %s\n", TerminalText(w).c_str());
+    std::fprintf(stderr, "idcalc-cli: %s: %s\n", Say({"предупреждение", "warning"}).data(),
+                 TerminalText(w).c_str());
   return 0;
 }
 

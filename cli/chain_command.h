@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "cli/output_buffer.h"
 #include "core/fixed4.h"
@@ -18,5 +20,8 @@ namespace idcalc::cli {
 // unknown zone is bad usage (2).
 int RunChainCommand(const char* path, bool json, OutputBuffer& out,
                     std::optional<Fixed4> barInput = std::nullopt, const char* zone = nullptr);
+
+// The refusal of the chain file at `path` at the pressure of --altitude, in the current language.
+std::string AtAltitude(std::string_view path, std::string_view refusal);
 
 }  // namespace idcalc::cli

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/chain_command.h"
 #include "cli/failures.h"
 #include "cli/locale_separator.h"
 #include "cli/options.h"
@@ -258,8 +259,7 @@ int Run(int argc, char** argv) {
       return Failed(*error);
     if (altitudePressure)
       if (const auto refusal = idcalc::process::SetBarInput(chain, *altitudePressure))
-        return Failed("Файл «" + std::string(options.chain) +
-                      "» при давлении по высоте: " + refusal->what());
+        return Failed(idcalc::cli::AtAltitude(options.chain, refusal->what()));
     model = chain.chain.model;
     barInput = chain.chain.barInput;
   } else if (values.size() == 4) {

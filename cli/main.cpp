@@ -13,6 +13,7 @@
 
 #include "cli/batch.h"
 #include "cli/chain_command.h"
+#include "cli/csv_batch.h"
 #include "cli/failures.h"
 #include "cli/json.h"
 #include "cli/locale_separator.h"
@@ -38,6 +39,7 @@ constexpr std::string_view kUsage =
     "PRESSURE\n"
     "       idcalc-cli --batch [--model MODEL] [--json] [--decimal-separator C] [--jobs N] < "
     "cases\n"
+    "       idcalc-cli --batch --csv [--model MODEL] < cases.csv\n"
     "       idcalc-cli --chain FILE.json [--altitude M] [--zone KEY] [--json]\n"
     "                  [--decimal-separator C]\n"
     "       idcalc-cli --altitude M [--model MODEL] [--json] [--decimal-separator C]\n"
@@ -62,6 +64,10 @@ constexpr std::string_view kUsage =
     "  --batch                read TYPE;FIRST;SECOND;PRESSURE lines from standard input and\n"
     "                         write one result line each (t;d;I;F;wet bulb;dew point); a\n"
     "                         failing line is also named on standard error (line N: ...)\n"
+    "  --csv                  with --batch: read CSV with a header row naming the columns\n"
+    "                         type, first, second and pressure (numbers with '.'), and write\n"
+    "                         CSV: the header type,first,second,pressure,t,d,I,F,wetBulb,\n"
+    "                         dewPoint,error, then each row's entries, results and message\n"
     "  --jobs N               calculate a batch on N threads (default 1; 0: every core)\n"
     "  --chain FILE.json      print the table of a process chain file (states and processes)\n"
     "  --zone KEY             with --chain, a column of where each state lies in the comfort\n"
@@ -89,6 +95,8 @@ constexpr std::string_view kUsage =
 struct Options {
   bool json = false;
   bool batch = false;
+  bool csv = false;
+  bool jobsGiven = false;
   bool help = false;
   bool version = false;
   const char* separator = nullptr;
@@ -105,6 +113,7 @@ struct Options {
 constexpr idcalc::cli::OptionInfo kOptions[] = {
     {"--json", {}},
     {"--batch", {}},
+    {"--csv", {}},
     {"--help", {}},
     {"--version", {}},
     {"--chain", "--chain needs a chain file"},
@@ -123,6 +132,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       options.json = true;
     } else if (name == "--batch") {
       options.batch = true;
+    } else if (name == "--csv") {
+      options.csv = true;
     } else if (name == "--help") {
       options.help = true;
     } else if (name == "--version") {
@@ -145,6 +156,7 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
       if (text.empty() || text[0] < '0' || text[0] > '9' || *end != '\0' || n > 1024)
         return "--jobs needs a number of threads from 0 (every core) to 1024, not '" + text + "'";
       options.jobs = n == 0 ? idcalc::cli::EveryCore() : static_cast<unsigned>(n);
+      options.jobsGiven = true;
     } else if (name == "--decimal-separator") {
       if (value.empty()) return "--decimal-separator needs a character";
       options.separator = value.data();
@@ -160,6 +172,13 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     return problem;
   if (options.help || options.version) return {};
   if (options.batch && options.chain != nullptr) return "--batch and --chain cannot go together";
+  if (options.csv) {
+    // CSV has its own syntax: "," between fields, so "." in numbers.
+    if (!options.batch) return "--csv goes with --batch";
+    if (options.json) return "--csv and --json cannot go together";
+    if (options.separator != nullptr) return "--csv reads and writes numbers with '.'";
+    if (options.jobsGiven) return "--jobs does not apply to --csv";
+  }
   if (options.zone != nullptr && options.chain == nullptr)
     return "--zone goes with --chain: it marks where the chain's states lie";
   if (options.chain != nullptr) {
@@ -253,7 +272,7 @@ int Run(int argc, char** argv) {
 
   idcalc::InitFloatingPoint();
   idcalc::SetLanguage(options.language);
-  idcalc::SetDecimalSeparator(ChosenSeparator(options));
+  idcalc::SetDecimalSeparator(options.csv ? std::string(".") : ChosenSeparator(options));
 
   OutputBuffer out(STDOUT_FILENO);
   std::optional<idcalc::Fixed4> altitudePressure;
@@ -282,6 +301,9 @@ int Run(int argc, char** argv) {
   }
   if (options.batch) {
     OutputBuffer err(STDERR_FILENO);
+    if (options.csv)
+      return idcalc::cli::RunCsvBatch(STDIN_FILENO, out, err, options.model) ? 0
+                                                                             : kCalculationFailed;
     return idcalc::cli::RunBatch(STDIN_FILENO, out, err, options.json, options.jobs, options.model)
                ? 0
                : kCalculationFailed;

@@ -192,10 +192,16 @@ void AppendStateJson(OutputBuffer& out, Model m, const ModelState& s,
 void AppendFailureJson(OutputBuffer& out, Model m, const ModelState& s, const MessageText& error) {
   char* const start = out.tail(kFieldsRoom + JsonStringRoom(m.key().size()) + 16);
   char* o = WriteHead(start, m, s.inputType);
-  if (m->failureFields != 0) {
-    o = WriteFields(o, m->failureFields, s);
-    Put(o, kJoined<kEmptyReport>);
+  // A failed case has no numbers: the keys of a result, each null, never the zeros or entries a
+  // calculation left behind, which a reader would take for results (a mean over a column).
+  for (const StateField f : kJsonOrder) {
+    if ((m->fields & FieldBit(f)) == 0) continue;
+    const FieldKey& key = kFieldKeys[static_cast<unsigned>(f)];
+    std::memcpy(o, key.bytes, sizeof key.bytes);
+    o += key.size;
+    Put(o, kJoined<kNull>);
   }
+  if (m->failureFields != 0) Put(o, kJoined<kEmptyReport>);
   Put(o, kJoined<kError>);
   out.commit(static_cast<std::size_t>(o - start));
   for (const std::string_view piece : error.pieces) AppendJsonStringBody(out, piece);

@@ -8,7 +8,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME idcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${IDCALC_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moist air calculator by the I-d diagram")
+# Each package's description starts with a synopsis of its own. CPack puts its summary before every
+# package's description unless the summary is its default one, which it is then given.
+set(idcalc_summary "moist air calculator by the I-d diagram")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "idcalc built using CMake")
 # Debian's long description: lines of at most 80 columns, paragraphs apart (CPack adds the " ."
 # lines and the leading blanks).
 set(CPACK_PACKAGE_DESCRIPTION [=[
@@ -63,47 +66,69 @@ install(FILES ${PROJECT_BINARY_DIR}/debian-copyright DESTINATION ${CMAKE_INSTALL
         RENAME copyright)
 
 # Beside idcalc (every install rule without a component of its own), the library and the module:
-# libidcalc1 (libidcalc.so.1, with the shlibs that programs linking it depend by), libidcalc-dev
-# (idcalc.h, pkg-config, CMake) and python3-idcalc (the module for Debian's python3).
+# libidcalcN (libidcalc.so.N, N its SONAME's number, with the shlibs that programs linking it
+# depend by), libidcalc-dev (idcalc.h, pkg-config, CMake) and python3-idcalc (the module for
+# Debian's python3).
+set(idcalc_lib_package libidcalc${IDCALC_LIBRARY_SOVERSION})
+string(TOUPPER ${idcalc_lib_package} idcalc_lib_PACKAGE)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 # Each package has the copyright file in its own documentation folder.
-foreach(component IN ITEMS libidcalc1 libidcalc-dev python3-idcalc)
+foreach(component IN ITEMS ${idcalc_lib_package} libidcalc-dev python3-idcalc)
   install(FILES ${PROJECT_BINARY_DIR}/debian-copyright
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${component} RENAME copyright
           COMPONENT ${component})
 endforeach()
-set(CPACK_COMPONENTS_ALL Unspecified libidcalc1 libidcalc-dev)
+# Each package's changelog, as a native Debian package has it: the release's entry in Debian's
+# format (the mended faults are in CHANGELOG.md), compressed with gzip -9n (no time stamp).
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian-changelog.in ${PROJECT_BINARY_DIR}/changelog
+               @ONLY)
+execute_process(COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/changelog
+                OUTPUT_FILE ${PROJECT_BINARY_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/idcalc)
+foreach(component IN ITEMS ${idcalc_lib_package} libidcalc-dev python3-idcalc)
+  install(FILES ${PROJECT_BINARY_DIR}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${component} COMPONENT ${component})
+endforeach()
+set(CPACK_COMPONENTS_ALL Unspecified ${idcalc_lib_package} libidcalc-dev)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME idcalc)
-set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_DEBIAN_LIBIDCALC1_PACKAGE_NAME libidcalc1)
-set(CPACK_DEBIAN_LIBIDCALC1_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${idcalc_summary}\n${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_${idcalc_lib_PACKAGE}_PACKAGE_NAME ${idcalc_lib_package})
+set(CPACK_DEBIAN_${idcalc_lib_PACKAGE}_PACKAGE_SECTION libs)
 # Its shlibs, written here: CPack would write them for every shared object, the module included.
-file(WRITE ${PROJECT_BINARY_DIR}/libidcalc1/shlibs
-     "libidcalc ${PROJECT_VERSION_MAJOR} libidcalc1 (>= ${PROJECT_VERSION})\n")
+file(WRITE ${PROJECT_BINARY_DIR}/${idcalc_lib_package}/shlibs
+     "libidcalc ${IDCALC_LIBRARY_SOVERSION} ${idcalc_lib_package} (>= ${PROJECT_VERSION})\n")
 # Its triggers: the dynamic linker's cache learns of the library when it is installed and forgets it
-# when it is removed, as for every Debian library package.
-file(WRITE ${PROJECT_BINARY_DIR}/libidcalc1/triggers "activate-noawait ldconfig\n")
-set(CPACK_DEBIAN_LIBIDCALC1_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/libidcalc1/shlibs
-                                                  ${PROJECT_BINARY_DIR}/libidcalc1/triggers)
-set(CPACK_DEBIAN_LIBIDCALC1_DESCRIPTION [=[
+# when it is removed, as for every Debian library package. The trigger is the one call: the
+# postinst and postrm that CPack adds to call ldconfig besides are taken out of the package once
+# it is built.
+file(WRITE ${PROJECT_BINARY_DIR}/${idcalc_lib_package}/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_${idcalc_lib_PACKAGE}_PACKAGE_CONTROL_EXTRA
+    ${PROJECT_BINARY_DIR}/${idcalc_lib_package}/shlibs
+    ${PROJECT_BINARY_DIR}/${idcalc_lib_package}/triggers)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebDropLdconfigScripts.cmake)
+set(CPACK_DEBIAN_${idcalc_lib_PACKAGE}_DESCRIPTION [=[
+moist air calculator by the I-d diagram - shared library
 The shared library libidcalc: the calculator of idcalc with a C API, for
-single cases and arrays of cases, each with exactly the results and the
-messages of the calculator, safe to call from many threads at once.]=])
+single cases and arrays of cases, each with exactly the results of the
+calculator, by the physical model (the ASHRAE Handbook's formulas) or the
+I-d diagram's tables, with the units said, never guessed, safe to call from
+many threads at once.]=])
 set(CPACK_DEBIAN_LIBIDCALC-DEV_PACKAGE_NAME libidcalc-dev)
 set(CPACK_DEBIAN_LIBIDCALC-DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_LIBIDCALC-DEV_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_COMPONENT_LIBIDCALC-DEV_DEPENDS libidcalc1)
+set(CPACK_COMPONENT_LIBIDCALC-DEV_DEPENDS ${idcalc_lib_package})
 set(CPACK_DEBIAN_LIBIDCALC-DEV_DESCRIPTION [=[
+moist air calculator by the I-d diagram - development files
 The development files of libidcalc: the header idcalc.h of its C API, the
-pkg-config file (pkg-config idcalc) and the CMake package (find_package(idcalc),
-target idcalc::idcalc).]=])
+pkg-config file (pkg-config idcalc) and the CMake package
+(find_package(idcalc), target idcalc::idcalc).]=])
 if(TARGET idcalc_python)
   list(APPEND CPACK_COMPONENTS_ALL python3-idcalc)
   set(CPACK_DEBIAN_PYTHON3-IDCALC_PACKAGE_NAME python3-idcalc)
   set(CPACK_DEBIAN_PYTHON3-IDCALC_PACKAGE_SECTION python)
-  set(CPACK_COMPONENT_PYTHON3-IDCALC_DEPENDS libidcalc1)
-  # dpkg-shlibdeps finds the module's libidcalc.so.1 in the build; the Depends on it is libidcalc1.
+  set(CPACK_COMPONENT_PYTHON3-IDCALC_DEPENDS ${idcalc_lib_package})
+  # dpkg-shlibdeps finds the module's libidcalc.so.N in the build; the Depends on it is libidcalcN.
   get_target_property(idcalc_lib_dir libidcalc BINARY_DIR)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${idcalc_lib_dir})
   # The extension is built for this Python version alone.
@@ -116,6 +141,7 @@ python3 (<< ${idcalc_python_major}.${idcalc_python_next}), python3-numpy")
   set(CPACK_DEBIAN_PYTHON3-IDCALC_PACKAGE_RECOMMENDS python3-pandas)
   set(CPACK_DEBIAN_PYTHON3-IDCALC_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
   set(CPACK_DEBIAN_PYTHON3-IDCALC_DESCRIPTION [=[
+moist air calculator by the I-d diagram - Python module
 The Python module idcalc: whole NumPy arrays of cases calculated at once,
 exactly as the calculator does, into columns that pandas takes as a table;
 idcalc.dask does the same over a Dask dataframe on a cluster.]=])

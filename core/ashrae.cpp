@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/ashrae_fast.h"
 #include "core/ashrae_formulas.h"
 #include "core/ashrae_solve.h"
 #include "core/constants.h"
@@ -153,10 +154,9 @@ bool CompleteFog(Air& air, long double p, State& out, CalcFault& fault) {
          Store(out.vapourPressure, pws, fault);
 }
 
-}  // namespace
-
-bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
-                  CalcFault& fault, bool allowFog) {
+// The start of every calculation: out cleared but for the entered pressure, the input type and the
+// pressure checked, the pressure in pascals stored.
+bool Begin(int inputType, Fixed4 barInput, State& out, CalcFault& fault) {
   out = State{};
   out.barInput = barInput;
   if (inputType < 1 || inputType > 5) {
@@ -172,6 +172,27 @@ bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, S
     return false;
   }
   if (out.pressure.raw <= 0) return Refuse(fault, kModelPressureMessage);
+  return true;
+}
+
+// The fast path's result as the state, where it vouches for every digit.
+bool TakeFast(const fast::Result& r, State& out) {
+  if (!r.ok) return false;
+  out.airTemp = {r.airTemp};
+  out.moisture = {r.moisture};
+  out.enthalpy = {r.enthalpy};
+  out.humidity = {r.humidity};
+  out.wetBulb = {r.wetBulb};
+  out.dewPoint = {r.dewPoint};
+  out.satPressure = {r.satPressure};
+  out.vapourPressure = {r.vapourPressure};
+  out.hasDewPoint = r.hasDewPoint;
+  return true;
+}
+
+// The calculation in extended precision, after Begin.
+bool Extended(int inputType, Fixed4 first, Fixed4 second, State& out, CalcFault& fault,
+              bool allowFog) {
   const long double p = ValueOf(out.pressure);
 
   Air air;
@@ -297,6 +318,45 @@ bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, S
     StoreRationalValues(air, first.raw, moist, out.pressure.raw, inputType >= 3, out);
   }
   return true;
+}
+
+}  // namespace
+
+bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
+                  CalcFault& fault, bool allowFog) {
+  if (!Begin(inputType, barInput, out, fault)) return false;
+  fast::Result r;
+  fast::Calculate({first.raw, second.raw, out.pressure.raw, inputType}, r);
+  return TakeFast(r, out) || Extended(inputType, first, second, out, fault, allowFog);
+}
+
+bool TryCalculateExtended(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
+                          CalcFault& fault, bool allowFog) {
+  return Begin(inputType, barInput, out, fault) &&
+         Extended(inputType, first, second, out, fault, allowFog);
+}
+
+void TryCalculateMany(const Request* requests, std::size_t count, Outcome* outcomes) {
+  constexpr std::size_t kBlock = 64;
+  fast::Case cases[kBlock];
+  fast::Result results[kBlock];
+  for (std::size_t start = 0; start < count; start += kBlock) {
+    const std::size_t n = count - start < kBlock ? count - start : kBlock;
+    const Request* const in = requests + start;
+    Outcome* const out = outcomes + start;
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i].ok = Begin(in[i].inputType, in[i].barInput, out[i].state, out[i].fault);
+      // A case refused already goes through the kernel as an ordinary one, its result unused.
+      cases[i] = out[i].ok ? fast::Case{in[i].first.raw, in[i].second.raw,
+                                        out[i].state.pressure.raw, in[i].inputType}
+                           : fast::Case{200000, 500000, 1013250000, 3};
+    }
+    fast::CalculateMany(cases, n, results);
+    for (std::size_t i = 0; i < n; ++i)
+      if (out[i].ok && !TakeFast(results[i], out[i].state))
+        out[i].ok =
+            Extended(in[i].inputType, in[i].first, in[i].second, out[i].state, out[i].fault, false);
+  }
 }
 
 }  // namespace idcalc::ashrae

@@ -2,6 +2,8 @@
 // Fundamentals 2017 SI, chapter 1, on an explicit state, evaluated in extended precision.
 #pragma once
 
+#include <cstddef>
+
 #include "core/errors.h"
 #include "core/fixed4.h"
 
@@ -52,7 +54,29 @@ struct State {
 // `fault` (FaultKind::OutOfDiagram and a message naming the quantity; Invalid for an input type
 // outside 1 to 5); `out` then holds only barInput (and pressure, once known). allowFog: input
 // type 1 beyond saturation gives fog instead of a refusal. Touches no process-wide state.
+//
+// A state is calculated first in binary64 (core/ashrae_fast.h), each value with a proven bound of
+// its error, and rounded there only where the bound keeps it clear of a rounding tie; any case
+// the fast path cannot vouch for, to the last digit, is calculated in extended precision as
+// TryCalculateExtended does. The two give the same result on every input.
 bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
                   CalcFault& fault, bool allowFog = false);
+
+// The same in extended precision alone.
+bool TryCalculateExtended(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
+                          CalcFault& fault, bool allowFog = false);
+
+// Many cases at once, without fog: the fast path on lanes of four (or two) where the processor has
+// them. Each outcome is what TryCalculate gives for its request.
+struct Request {
+  int inputType = 0;
+  Fixed4 first, second, barInput;
+};
+struct Outcome {
+  bool ok = false;
+  State state;
+  CalcFault fault;  // when not ok
+};
+void TryCalculateMany(const Request* requests, std::size_t count, Outcome* outcomes);
 
 }  // namespace idcalc::ashrae

@@ -38,6 +38,29 @@ bool Calculate(AirState& s, int inputType, bool fog, ModelState& out, CalcFault&
   return ok;
 }
 
+// A block at a time through the fast path's lanes (ashrae::TryCalculateMany).
+void CalculateMany(const StoredPair* pairs, std::size_t count, ModelState* out, bool* ok,
+                   CalcFault* faults) {
+  constexpr std::size_t kBlock = 64;
+  ashrae::Request requests[kBlock];
+  ashrae::Outcome outcomes[kBlock];
+  for (std::size_t start = 0; start < count; start += kBlock) {
+    const std::size_t n = count - start < kBlock ? count - start : kBlock;
+    for (std::size_t i = 0; i < n; ++i) {
+      const StoredPair& q = pairs[start + i];
+      requests[i] = {q.inputType, q.first, q.second, q.barInput};
+    }
+    ashrae::TryCalculateMany(requests, n, outcomes);
+    for (std::size_t i = 0; i < n; ++i) {
+      ModelState& o = out[start + i];
+      o.inputType = requests[i].inputType;
+      Fill(outcomes[i].state, o);
+      ok[start + i] = outcomes[i].ok;
+      if (!outcomes[i].ok) faults[start + i] = outcomes[i].fault;
+    }
+  }
+}
+
 // The span of printed I-d diagrams, -40 to +50 °C, d up to 40 g/kg, I up to 130 kJ/kg; no bands,
 // their temperatures and enthalpies at tLow.
 Limits AshraeLimits(const Calculator& calc) {
@@ -85,6 +108,7 @@ extern const ModelDef kAshraeModel = {
     .key = "ashrae",
     .name = {"По формулам ASHRAE", "By the ASHRAE formulas"},
     .calculate = Calculate,
+    .calculateMany = CalculateMany,
     .windowsState = false,
     .reducesByFactor = false,
     .givesBelowZero = true,

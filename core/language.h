@@ -18,6 +18,11 @@ struct Phrase {
   std::string_view english;
 };
 
+// A text the same in both languages: a symbol ("t₂", "Q"), a sign ("%").
+constexpr Phrase Unchanged(std::string_view text) {
+  return {text, text};
+}
+
 constexpr std::string_view In(Language language, const Phrase& phrase) {
   return language == Language::English ? phrase.english : phrase.russian;
 }

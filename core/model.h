@@ -8,6 +8,7 @@
 // solve.h); the windows' request and its texts (calculation.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -85,6 +86,13 @@ inline Reading ReadingOf(const ModelState& s) {
           s[StateField::SatPressure], s.hasDewPoint,           s.fog};
 }
 
+// The entries of one request as it stored them: the input type's two fields (air_state.h
+// kFirstEntry and kSecondEntry) and barInput.
+struct StoredPair {
+  int inputType = 0;
+  Fixed4 first, second, barInput;
+};
+
 // A model's operations and properties.
 struct ModelDef {
   std::string_view key;  // in files, on the command line and in the settings: "tables"
@@ -97,6 +105,12 @@ struct ModelDef {
   // refusal, where the model has fog (the diagram's and the chains' view of it). Touches no
   // process-wide state; `s` may serve the model as its working state.
   bool (*calculate)(AirState& s, int inputType, bool fog, ModelState& out, CalcFault& fault);
+  // Calculates `count` stored pairs at once, each into out[i] as `calculate` does without fog,
+  // ok[i] false with the refusal in faults[i]; nullptr for a model whose calculation needs more
+  // of the request's state than its stored pairs (the table model's modes read the converted
+  // values too), which is then calculated one by one. The physical model's runs on lanes.
+  void (*calculateMany)(const StoredPair* pairs, std::size_t count, ModelState* out, bool* ok,
+                        CalcFault* faults);
 
   // Whether the request of the windows and tools calculates on the process-wide airState: the
   // table model, whose state the windows' design keeps there. Every other model calculates on a

@@ -103,6 +103,7 @@ extern const ModelDef kTablesModel = {
     .key = "tables",
     .name = {"По таблицам I-d диаграммы", "By the I-d diagram's tables"},
     .calculate = Calculate,
+    .calculateMany = nullptr,  // its modes read the request's converted values, not only the pair
     .windowsState = true,
     .reducesByFactor = true,
     .givesBelowZero = false,

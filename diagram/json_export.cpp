@@ -64,6 +64,8 @@ void LineObject(JsonWriter& w, const Line& line) {
   w.Field("family", FamilyName(line.family));
   w.Field("role", RoleName(line.role));
   w.Field("value", line.value);
+  w.Key("major");  // labelled on the program's diagram
+  w.Bool(line.major);
   w.Key("inputType");
   if (line.inputType() == 0)
     w.Null();

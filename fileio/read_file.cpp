@@ -10,20 +10,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/language.h"
 #include "fileio/descriptor.h"
 #include "fileio/errno_text.h"
 
 namespace idcalc::fileio {
 namespace {
 
-std::string Failure(std::string_view what, const std::string& path, int error) {
-  std::string message(what);
-  message += " «";
-  message += path;
-  message += "»: ";
-  message += ErrnoText(error);
-  return message;
+// The operation's failure, "Не удалось открыть «%1»: %2", with its reason.
+std::string Failure(const Phrase& what, const std::string& path, int error) {
+  const std::string reason = ErrnoText(error);
+  return Fill(Say(what), {path, reason});
 }
+
+constexpr Phrase kOpenFailed{"Не удалось открыть «%1»: %2", "Could not open “%1”: %2"};
+constexpr Phrase kReadFailed{"Не удалось прочесть «%1»: %2", "Could not read “%1”: %2"};
 
 }  // namespace
 
@@ -34,14 +35,17 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
   const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
   if (fd.get() < 0) {
-    if (errno == ELOOP && links == Links::Refuse) return "«" + path + "» — символьная ссылка";
-    return Failure("Не удалось открыть", path, errno);
+    if (errno == ELOOP && links == Links::Refuse)
+      return Fill(Say({"«%1» — символьная ссылка", "“%1” is a symbolic link"}), {path});
+    return Failure(kOpenFailed, path, errno);
   }
   struct stat st;
-  if (::fstat(fd.get(), &st) != 0) return Failure("Не удалось прочесть", path, errno);
-  if (!S_ISREG(st.st_mode)) return "«" + path + "» — не обычный файл";
+  if (::fstat(fd.get(), &st) != 0) return Failure(kReadFailed, path, errno);
+  if (!S_ISREG(st.st_mode))
+    return Fill(Say({"«%1» — не обычный файл", "“%1” is not a regular file"}), {path});
   const auto tooLarge = [&] {
-    return "«" + path + "»: файл больше " + std::to_string(limit) + " байт";
+    return Fill(Say({"«%1»: файл больше %2 байт", "“%1”: the file is larger than %2 bytes"}),
+                {path, std::to_string(limit)});
   };
   if (static_cast<std::uintmax_t>(st.st_size) > limit) return tooLarge();
   // Read to the end, in case the file grew after fstat, but never past limit + 1 bytes.
@@ -55,7 +59,7 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
     const ssize_t n = ::read(fd.get(), data.data() + size, data.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Failure("Не удалось прочесть", path, errno);
+      return Failure(kReadFailed, path, errno);
     }
     if (n == 0) break;
     size += static_cast<std::size_t>(n);

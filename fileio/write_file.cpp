@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "core/language.h"
 #include "fileio/descriptor.h"
 #include "fileio/errno_text.h"
 
@@ -23,7 +24,9 @@ constexpr std::size_t kNameBytes = 200;
 constexpr std::string_view kSuffixAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kSuffixBytes = 6;
-constexpr std::string_view kLinkRefused = "это символьная ссылка";
+constexpr Phrase kLinkRefused{"это символьная ссылка", "it is a symbolic link"};
+constexpr Phrase kReadOnly{"файл только для чтения", "the file is read-only"};
+constexpr Phrase kFolder{"это каталог", "it is a folder"};
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -87,12 +90,10 @@ std::string TemporaryPrefix(std::string_view targetName) {
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
                                                Links links) {
   const auto fail = [&path](std::string_view why) {
-    std::string message("Не удалось записать файл «");
-    message += path;
-    message += "»: ";
-    message += why;
-    return message;
+    return Fill(Say({"Не удалось записать файл «%1»: %2", "Could not write the file “%1”: %2"}),
+                {path, why});
   };
+  const auto refuse = [&fail](const Phrase& why) { return fail(Say(why)); };
 
   // The file the bytes are for: the name itself, or the end of its links.
   std::string target = path;
@@ -100,25 +101,26 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   bool exists = ::lstat(path.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return fail(ErrnoText(errno));
   if (exists && S_ISLNK(old.st_mode)) {
-    if (links == Links::Refuse) return fail(kLinkRefused);
+    if (links == Links::Refuse) return refuse(kLinkRefused);
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (resolved == nullptr)
-      return fail(errno == ENOENT ? "символьная ссылка ведёт к несуществующему файлу"
-                                  : ErrnoText(errno));
+      return errno == ENOENT ? refuse({"символьная ссылка ведёт к несуществующему файлу",
+                                       "the symbolic link leads to no file"})
+                             : fail(ErrnoText(errno));
     target = resolved;
     std::free(resolved);
     if (::lstat(target.c_str(), &old) != 0) return fail(ErrnoText(errno));
   }
   if (exists) {
-    if (S_ISDIR(old.st_mode)) return fail("это каталог");
-    if (!S_ISREG(old.st_mode)) return fail("это не обычный файл");
-    if ((old.st_mode & 0222) == 0) return fail("файл только для чтения");
+    if (S_ISDIR(old.st_mode)) return refuse(kFolder);
+    if (!S_ISREG(old.st_mode)) return refuse({"это не обычный файл", "it is not a regular file"});
+    if ((old.st_mode & 0222) == 0) return refuse(kReadOnly);
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-      return fail(errno == EACCES ? "файл только для чтения" : ErrnoText(errno));
+      return errno == EACCES ? refuse(kReadOnly) : fail(ErrnoText(errno));
   }
   const std::size_t slash = target.rfind('/');
   const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
-  if (name.empty()) return fail("это каталог");
+  if (name.empty()) return refuse(kFolder);
   Descriptor folder(::open(Folder(target, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return fail(ErrnoText(errno));
 
@@ -175,7 +177,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
           ? !exists || !S_ISREG(now.st_mode) || !SameFile(now, old)
           : exists || errno != ENOENT) {
     ::unlinkat(folder.get(), temporary.c_str(), 0);
-    return fail("файл изменился во время записи");
+    return refuse({"файл изменился во время записи", "the file changed while it was written"});
   }
   // Renamed while still locked, so that no leftover remover takes it first.
   if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
@@ -183,7 +185,9 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   fd.close();  // after fsync, nothing the close could report is still unwritten
   // The rename itself reaches the disk with the folder. Some file systems cannot flush a folder.
   if (::fsync(folder.get()) != 0 && errno != EINVAL)
-    return "Файл «" + path + "» заменён, но его каталог не записан на диск: " + ErrnoText(errno);
+    return Fill(Say({"Файл «%1» заменён, но его каталог не записан на диск: %2",
+                     "The file “%1” is replaced, but its folder is not written to the disk: %2"}),
+                {path, ErrnoText(errno)});
   return std::nullopt;
 }
 

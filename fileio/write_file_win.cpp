@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 
+#include "core/language.h"
 #include "fileio/win/error_text.h"
 #include "fileio/win/handle.h"
 #include "fileio/win/wide.h"
@@ -18,6 +19,10 @@ constexpr std::string_view kSuffixAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kSuffixBytes = 6;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr Phrase kLinkRefused{"это символьная ссылка", "it is a symbolic link"};
+constexpr Phrase kReadOnly{"файл только для чтения", "the file is read-only"};
+constexpr Phrase kFolder{"это каталог", "it is a folder"};
+constexpr Phrase kNotRegular{"это не обычный файл", "it is not a regular file"};
 
 struct Identity {
   DWORD volume = 0;
@@ -109,12 +114,10 @@ std::string TemporaryPrefix(std::string_view targetName) {
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
                                                Links links) {
   const auto fail = [&path](std::string_view why) {
-    std::string message("Не удалось записать файл «");
-    message += path;
-    message += "»: ";
-    message += why;
-    return message;
+    return Fill(Say({"Не удалось записать файл «%1»: %2", "Could not write the file “%1”: %2"}),
+                {path, why});
   };
+  const auto refuse = [&fail](const Phrase& why) { return fail(Say(why)); };
   const auto widePath = win::Wide(path);
   if (!widePath) return fail(win::ErrorText(ERROR_NO_UNICODE_TRANSLATION));
 
@@ -123,7 +126,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   const DWORD nameAttributes = ::GetFileAttributesW(target.c_str());  // of a link itself
   if (links == Links::Refuse && nameAttributes != INVALID_FILE_ATTRIBUTES &&
       (nameAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-    return fail("это символьная ссылка");
+    return refuse(kLinkRefused);
   BY_HANDLE_FILE_INFORMATION old{};
   bool exists = false;
   {
@@ -133,15 +136,15 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
       const DWORD error = ::GetLastError();
       if (error != ERROR_FILE_NOT_FOUND) return fail(win::ErrorText(error));
       if (nameAttributes != INVALID_FILE_ATTRIBUTES)
-        return fail("символьная ссылка ведёт к несуществующему файлу");
+        return refuse({"символьная ссылка ведёт к несуществующему файлу",
+                       "the symbolic link leads to no file"});
     } else {
       exists = true;
-      if (::GetFileType(file.get()) != FILE_TYPE_DISK) return fail("это не обычный файл");
+      if (::GetFileType(file.get()) != FILE_TYPE_DISK) return refuse(kNotRegular);
       if (!::GetFileInformationByHandle(file.get(), &old))
         return fail(win::ErrorText(::GetLastError()));
-      if ((old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return fail("это каталог");
-      if ((old.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return fail("файл только для чтения");
+      if ((old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return refuse(kFolder);
+      if ((old.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return refuse(kReadOnly);
       if ((nameAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
         target = FinalName(file.get());
         if (target.empty()) return fail(win::ErrorText(::GetLastError()));
@@ -154,12 +157,12 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
                                     OPEN_EXISTING, 0, nullptr));
     if (!probe.valid()) {
       const DWORD error = ::GetLastError();
-      return fail(error == ERROR_ACCESS_DENIED ? "файл только для чтения" : win::ErrorText(error));
+      return error == ERROR_ACCESS_DENIED ? refuse(kReadOnly) : fail(win::ErrorText(error));
     }
   }
   const std::size_t slash = target.find_last_of(L"\\/");
   const std::wstring name = target.substr(slash == std::wstring::npos ? 0 : slash + 1);
-  if (name.empty()) return fail("это каталог");
+  if (name.empty()) return refuse(kFolder);
   const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash);
 
   const std::string prefix = TemporaryPrefix(win::Utf8(name));
@@ -221,7 +224,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
                     : exists || ::GetLastError() != ERROR_FILE_NOT_FOUND;
     if (changed) {
       DeleteOpenFile(file.get());
-      return fail("файл изменился во время записи");
+      return refuse({"файл изменился во время записи", "the file changed while it was written"});
     }
   }
   // Renamed while still held open, so that no leftover remover takes it first; the rename is on

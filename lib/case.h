@@ -1,27 +1,38 @@
-// One case of the C API: from a fresh state, the entries read as their texts are, the six values
-// or the fault with the message that idcalc-cli --batch prints.
+// The cases of the C API: a block of contiguous inputs at a time, from fresh states, the entries
+// read as their texts are, in the units the options say.
 #pragma once
 
-#include "core/model.h"
+#include <cstddef>
+
 #include "lib/idcalc.h"
 
 namespace idcalc::lib {
 
-// The message of a case whose model is unknown (one whose type is not 1 to 5 gets the core's
-// kInputTypeMessage).
-inline constexpr const char* kModelUnknownMessage = "no such model";
+// The options the library knows.
+inline constexpr unsigned kKnownOptions =
+    IDCALC_PRESSURE_MMHG | IDCALC_RH_FRACTION | IDCALC_KG_PER_KG | IDCALC_RUSSIAN;
 
-// Calculates one case in the model `m` on a fresh state of its own: the entries read and stored as
-// the request stores them, the pair calculated; a state without a dew point (dry air) has NaN for
-// it. The caller has put the x87 unit into the core's arithmetic (FloatingPointScope).
-void CalculateCase(Model m, int inputType, double first, double second, double pressure,
-                   idcalc_result& result);
+// The sane range of a pressure in each unit, both ends included.
+inline constexpr double kLowestPa = 10000, kHighestPa = 10000000;
+inline constexpr double kLowestMmHg = 75, kHighestMmHg = 1125;
 
-// Fills result as the failure `fault` with `message` (static storage), its values NaN.
-void SetFailure(idcalc_result& result, int fault, const char* message);
+// Calculates `n` cases whose inputs lie side by side into out[0] to out[n - 1], by the model's
+// routine; a model that is none gives every case IDCALC_FAULT_MODEL. A kernel of a model that
+// calculates a whole block at once goes in here. The caller has checked the options and holds a
+// FloatingPointScope. Returns the number of cases that failed.
+std::size_t CalculateBlock(int model, unsigned options, std::size_t n, const int* pair,
+                           const double* first, const double* second, const double* pressure,
+                           idcalc_result* out);
+
+// Fills result as the failure `fault` with its message in the options' language.
+void SetFailure(idcalc_result& result, int fault, unsigned options);
+
+// The boxed text of a fault code in a language (static storage), or nullptr for no code.
+const char* FaultBoxText(int fault, bool russian);
 
 // Puts the x87 unit into the arithmetic the core is defined on for the scope's life and gives the
-// caller back its own setting (and its SSE one) afterwards.
+// caller back its whole floating-point environment afterwards: control words and the exception
+// flags it had raised, x87 and SSE.
 class FloatingPointScope {
  public:
   FloatingPointScope();
@@ -30,7 +41,7 @@ class FloatingPointScope {
   FloatingPointScope& operator=(const FloatingPointScope&) = delete;
 
  private:
-  unsigned short m_x87;
+  unsigned char m_x87[28];  // fnstenv's 32-bit protected-mode image
   unsigned m_sse;
 };
 

@@ -65,59 +65,73 @@ ProcessFigures Figures(const End& end, const Reading& start, std::string_view na
 }
 
 // The calculator's message for a chain's refusal: its arithmetic faults carry the calculation
-// window's English texts, which a Russian message of the chain must not quote.
+// window's own English texts, which a Russian message of the chain must not quote; in English the
+// chain words them alike.
 std::string FaultText(const CalcError& e) {
   switch (e.kind()) {
     case FaultKind::Invalid:
-      return "недопустимая операция при расчёте: значения вне его пределов";
+      return std::string(Say({"недопустимая операция при расчёте: значения вне его пределов",
+                              "invalid operation in the calculation: values beyond its range"}));
     case FaultKind::DivideByZero:
-      return "деление на ноль при расчёте";
+      return std::string(
+          Say({"деление на ноль при расчёте", "division by zero in the calculation"}));
     case FaultKind::Overflow:
-      return "переполнение при расчёте: значения вне его пределов";
+      return std::string(Say({"переполнение при расчёте: значения вне его пределов",
+                              "overflow in the calculation: values beyond its range"}));
     default:
-      return e.message();
+      return CoreMessage(e);
   }
 }
 
 std::string Ordinal(std::size_t i) {
-  return "Состояние № " + std::to_string(i + 1);
+  return Fill(Say({"Состояние № %1", "State no. %1"}), {std::to_string(i + 1)});
+}
+
+std::string Said(const Phrase& phrase) {
+  return std::string(Say(phrase));
 }
 
 }  // namespace
 
 std::optional<std::string> NameProblem(std::string_view name) {
-  if (name.empty()) return "пустое имя";
+  if (name.empty()) return Said({"пустое имя", "empty name"});
   std::size_t characters = 0;
   char32_t first = 0, last = 0;
   for (std::size_t pos = 0; pos < name.size(); ++characters) {
     char32_t c;
-    if (!NextUtf8(name, pos, c)) return "имя не в кодировке UTF-8";
-    if (IsControlCharacter(c)) return "управляющий символ в имени";
+    if (!NextUtf8(name, pos, c)) return Said({"имя не в кодировке UTF-8", "the name is not UTF-8"});
+    if (IsControlCharacter(c))
+      return Said({"управляющий символ в имени", "a control character in the name"});
     // A right-to-left override would turn the rest of a line round where the name is shown.
-    if (IsBidiControl(c)) return "символ направления письма в имени";
+    if (IsBidiControl(c))
+      return Said(
+          {"символ направления письма в имени", "a writing-direction character in the name"});
     // A zero-width space or a byte order mark shows nothing: two names would look alike, and
     // a name of it alone would look like none.
-    if (IsFormatCharacter(c)) return "невидимый символ в имени";
+    if (IsFormatCharacter(c))
+      return Said({"невидимый символ в имени", "an invisible character in the name"});
     if (characters == 0) first = c;
     last = c;
   }
   // Any blank, the ideographic space as much as the plain one: a name of blanks alone is none.
   if (IsBlankCharacter(first) || IsBlankCharacter(last))
-    return "имя начинается или кончается пробелом";
+    return Said({"имя начинается или кончается пробелом", "the name begins or ends with a blank"});
   if (characters > kMaxNameLength)
-    return "имя длиннее " + std::to_string(kMaxNameLength) + " символов";
+    return Fill(Say({"имя длиннее %1 символов", "the name is longer than %1 characters"}),
+                {std::to_string(kMaxNameLength)});
   return std::nullopt;
 }
 
 std::optional<std::string> TitleBlockProblem(const TitleBlock& block) {
-  const std::pair<const char*, const std::string*> fields[] = {{"Проект", &block.project},
-                                                               {"Объект", &block.object},
-                                                               {"Автор", &block.author},
-                                                               {"Дата", &block.date}};
+  const std::pair<Phrase, const std::string*> fields[] = {{{"Проект", "Project"}, &block.project},
+                                                          {{"Объект", "Object"}, &block.object},
+                                                          {{"Автор", "Author"}, &block.author},
+                                                          {{"Дата", "Date"}, &block.date}};
   for (const auto& [caption, text] : fields)
     if (text->size() > kMaxTitleFieldBytes)
-      return std::string("Штамп листа: поле «") + caption + "» длиннее " +
-             std::to_string(kMaxTitleFieldBytes) + " байт";
+      return Fill(Say({"Штамп листа: поле «%1» длиннее %2 байт",
+                       "Title block: the field “%1” is longer than %2 bytes"}),
+                  {Say(caption), std::to_string(kMaxTitleFieldBytes)});
   return std::nullopt;
 }
 
@@ -126,29 +140,37 @@ Calculated Calculate(const Chain& chain) {
     throw ChainError(std::nullopt, message, message);
   };
   if (chain.flow.raw < 0 || chain.flow.raw > kMaxFlowRaw)
-    chainFails("Расход " + Quantity("G", chain.flow, kKgPerHour) + " вне диапазона 0 … " +
-               Number(Fixed4{kMaxFlowRaw}, DecimalSeparator()) + " " + std::string(kKgPerHour));
+    chainFails(
+        Fill(Say({"Расход %1 вне диапазона 0 … %2 %3", "Flow %1 outside the range 0 … %2 %3"}),
+             {Quantity(kSymbolG, chain.flow, kKgPerHour),
+              Number(Fixed4{kMaxFlowRaw}, DecimalSeparator()), Say(kKgPerHour)}));
   if (chain.states.size() > kMaxStates)
-    chainFails("В цепочке больше " + std::to_string(kMaxStates) + " состояний");
+    chainFails(Fill(Say({"В цепочке больше %1 состояний", "The chain has more than %1 states"}),
+                    {std::to_string(kMaxStates)}));
   if (chain.titleBlock)
     if (const auto problem = TitleBlockProblem(*chain.titleBlock)) chainFails(*problem);
   if (chain.zones.size() > kMaxZones)
-    chainFails("В цепочке больше " + std::to_string(kMaxZones) + " зон");
+    chainFails(Fill(Say({"В цепочке больше %1 зон", "The chain has more than %1 zones"}),
+                    {std::to_string(kMaxZones)}));
   for (std::size_t i = 0; i < chain.zones.size(); ++i) {
     const UserZone& zone = chain.zones[i];
     if (const auto problem = ZoneProblem(zone))
-      chainFails((NameProblem(zone.name) ? "Зона № " + std::to_string(i + 1)
-                                         : "Зона «" + zone.name + "»") +
+      chainFails((NameProblem(zone.name)
+                      ? Fill(Say({"Зона № %1", "Zone no. %1"}), {std::to_string(i + 1)})
+                      : Fill(Say({"Зона «%1»", "Zone “%1”"}), {zone.name})) +
                  ": " + *problem);
     for (std::size_t j = 0; j < i; ++j)
-      if (chain.zones[j].name == zone.name) chainFails("Зона «" + zone.name + "» уже есть");
+      if (chain.zones[j].name == zone.name)
+        chainFails(
+            Fill(Say({"Зона «%1» уже есть", "The zone “%1” is there already"}), {zone.name}));
   }
 
   const Calculator calc(chain.barInput, chain.model);
   const idcalc::Limits limits = idcalc::ComputeLimits(calc);
   if (!limits.valid)
-    chainFails("Давление " + PressureText(chain.barInput, DecimalSeparator()) +
-               " вне диапазона I-d диаграммы");
+    chainFails(Fill(
+        Say({"Давление %1 вне диапазона I-d диаграммы", "Pressure %1 outside the diagram's range"}),
+        {PressureText(chain.barInput, DecimalSeparator())}));
 
   Calculated out{chain.barInput, calc.pressure(), calc.pressureFactor(), chain.flow, {}};
   out.states.reserve(chain.states.size());
@@ -156,16 +178,21 @@ Calculated Calculate(const Chain& chain) {
   for (std::size_t i = 0; i < chain.states.size(); ++i) {
     const ChainState& state = chain.states[i];
     const auto fails = [&](const std::string& detail, bool named = true) -> void {
-      throw ChainError(i, (named ? "Состояние «" + state.name + "»" : Ordinal(i)) + ": " + detail,
-                       detail);
+      throw ChainError(
+          i,
+          (named ? Fill(Say({"Состояние «%1»", "State “%1”"}), {state.name}) : Ordinal(i)) + ": " +
+              detail,
+          detail);
     };
     if (const auto problem = NameProblem(state.name)) fails(*problem, false);
-    if (!names.insert(state.name).second) fails("имя «" + state.name + "» уже занято", false);
+    if (!names.insert(state.name).second)
+      fails(Fill(Say({"имя «%1» уже занято", "the name “%1” is taken"}), {state.name}), false);
 
     CalculatedState result;
     if (const Given* given = state.given()) {
       if (!IsInputType(given->inputType))
-        fails("тип ввода " + std::to_string(given->inputType) + " вне 1 … 5");
+        fails(Fill(Say({"тип ввода %1 вне 1 … 5", "input type %1 outside 1 … 5"}),
+                   {std::to_string(given->inputType)}));
       try {
         result.reading = CalculateGiven(calc, *given);
       } catch (const CalcError& e) {
@@ -174,7 +201,9 @@ Calculated Calculate(const Chain& chain) {
     } else {
       const Process& p = *state.process();
       for (const std::size_t start : Starts(p))
-        if (start >= i) fails("процесс начинается не с состояния выше него в цепочке");
+        if (start >= i)
+          fails(Said({"процесс начинается не с состояния выше него в цепочке",
+                      "the process does not start from a state above it in the chain"}));
       const Reading& start = out.states[p.from].reading;
       const std::string_view name = ProcessName(p.parameters, start.t);
       try {

@@ -21,19 +21,35 @@ static_assert(json::Limits{}.maxStringBytes >= kMaxTitleFieldBytes,
 
 using json::Value;
 
+// A message with its names and numbers, in the current language.
+std::string Words(const Phrase& pattern, std::initializer_list<std::string_view> arguments = {}) {
+  return Fill(Say(pattern), arguments);
+}
+
+// "строка 12, столбец 7": where in the file.
+std::string LineColumn(std::size_t line, std::size_t column) {
+  return Words({"строка %1, столбец %2", "line %1, column %2"},
+               {std::to_string(line), std::to_string(column)});
+}
+
 class Reader {
  public:
   ReadChain Read(const Value& root) {
-    if (root.type != Value::Type::Object) Fail(root, "", "ожидался объект JSON");
+    if (root.type != Value::Type::Object)
+      Fail(root, "", Words({"ожидался объект JSON", "a JSON object expected"}));
     const Value& format = Member(root, "", "format");
     if (format.type != Value::Type::String || format.text != kChainFormat)
-      Fail(format, "format", "ожидалось «" + std::string(kChainFormat) + "»: это не файл цепочки");
+      Fail(format, "format",
+           Words({"ожидалось «%1»: это не файл цепочки", "“%1” expected: this is no chain file"},
+                 {kChainFormat}));
     const Value& version = Member(root, "", "version");
     const std::int64_t v = Integer(version, "version", 1, 1000000);
     if (v < kChainVersion || v > kLatestChainVersion)
       Fail(version, "version",
-           "версия " + std::to_string(v) + " не поддерживается: программа читает версии " +
-               std::to_string(kChainVersion) + " … " + std::to_string(kLatestChainVersion));
+           Words({"версия %1 не поддерживается: программа читает версии %2 … %3",
+                  "version %1 is not supported: the program reads versions %2 … %3"},
+                 {std::to_string(v), std::to_string(kChainVersion),
+                  std::to_string(kLatestChainVersion)}));
     OnlyKeys(root, "",
              {"format", "version", "model", "barInput", "flow", "titleBlock", "zones", "states"});
 
@@ -44,7 +60,8 @@ class Reader {
       const std::optional<Model> m = ModelByKey(key);
       if (!m)
         Fail(*model, "model",
-             "неизвестная модель «" + key + "»: ожидалось " + ModelKeyList("«", "»", " или "));
+             Words({"неизвестная модель «%1»: ожидалось %2", "unknown model “%1”: %2 expected"},
+                   {key, ModelKeyList(Say({"«", "“"}), Say({"»", "”"}), Say({" или ", " or "}))}));
       out.chain.model = *m;
     }
     out.chain.barInput = Number(Member(root, "", "barInput"), "barInput");
@@ -52,9 +69,11 @@ class Reader {
     if (const Value* block = root.find("titleBlock")) out.chain.titleBlock = Title(*block);
     if (const Value* zones = root.find("zones")) out.chain.zones = Zones(*zones);
     const Value& states = Member(root, "", "states");
-    if (states.type != Value::Type::Array) Fail(states, "states", "ожидался массив");
+    if (states.type != Value::Type::Array)
+      Fail(states, "states", Words({"ожидался массив", "an array expected"}));
     if (states.items.size() > kMaxStates)
-      Fail(states, "states", "больше " + std::to_string(kMaxStates) + " состояний");
+      Fail(states, "states",
+           Words({"больше %1 состояний", "more than %1 states"}, {std::to_string(kMaxStates)}));
     for (std::size_t i = 0; i < states.items.size(); ++i) {
       out.chain.states.push_back(State(states.items[i], "states[" + std::to_string(i) + "]", i));
       out.stateLines.push_back(states.items[i].line);
@@ -65,15 +84,15 @@ class Reader {
  private:
   [[noreturn]] static void Fail(const Value& at, const std::string& path,
                                 const std::string& message) {
-    std::string text =
-        "строка " + std::to_string(at.line) + ", столбец " + std::to_string(at.column);
+    std::string text = LineColumn(at.line, at.column);
     if (!path.empty()) text += " (" + path + ")";
     throw ChainFileError(text + ": " + message);
   }
 
   // The optional title block: an object of texts, each of them optional.
   static TitleBlock Title(const Value& v) {
-    if (v.type != Value::Type::Object) Fail(v, "titleBlock", "ожидался объект");
+    if (v.type != Value::Type::Object)
+      Fail(v, "titleBlock", Words({"ожидался объект", "an object expected"}));
     OnlyKeys(v, "titleBlock", {"project", "object", "author", "date"});
     TitleBlock block;
     const std::pair<std::string_view, std::string*> fields[] = {{"project", &block.project},
@@ -87,14 +106,16 @@ class Reader {
 
   // The user's zones: an array of objects, each with its name and the four ends of its ranges.
   static std::vector<UserZone> Zones(const Value& v) {
-    if (v.type != Value::Type::Array) Fail(v, "zones", "ожидался массив");
+    if (v.type != Value::Type::Array)
+      Fail(v, "zones", Words({"ожидался массив", "an array expected"}));
     if (v.items.size() > kMaxZones)
-      Fail(v, "zones", "больше " + std::to_string(kMaxZones) + " зон");
+      Fail(v, "zones", Words({"больше %1 зон", "more than %1 zones"}, {std::to_string(kMaxZones)}));
     std::vector<UserZone> zones;
     for (std::size_t i = 0; i < v.items.size(); ++i) {
       const Value& z = v.items[i];
       const std::string path = "zones[" + std::to_string(i) + "]";
-      if (z.type != Value::Type::Object) Fail(z, path, "ожидался объект");
+      if (z.type != Value::Type::Object)
+        Fail(z, path, Words({"ожидался объект", "an object expected"}));
       OnlyKeys(z, path, {"name", "tMin", "tMax", "FMin", "FMax"});
       UserZone zone;
       zone.name = String(Member(z, path, "name"), Path(path, "name"));
@@ -103,7 +124,9 @@ class Reader {
       for (const auto& [key, end] : ends) *end = Number(Member(z, path, key), Path(path, key));
       if (const auto problem = ZoneProblem(zone)) Fail(z, path, *problem);
       for (const UserZone& other : zones)
-        if (other.name == zone.name) Fail(z, path, "зона «" + zone.name + "» уже есть");
+        if (other.name == zone.name)
+          Fail(z, path,
+               Words({"зона «%1» уже есть", "the zone “%1” is there already"}, {zone.name}));
       zones.push_back(std::move(zone));
     }
     return zones;
@@ -115,7 +138,7 @@ class Reader {
 
   static const Value& Member(const Value& object, const std::string& path, std::string_view key) {
     const Value* v = object.find(key);
-    if (v == nullptr) Fail(object, path, "нет поля «" + std::string(key) + "»");
+    if (v == nullptr) Fail(object, path, Words({"нет поля «%1»", "no field “%1”"}, {key}));
     return *v;
   }
 
@@ -124,23 +147,27 @@ class Reader {
     for (const Value& member : object.members) {
       bool known = false;
       for (const std::string_view a : allowed) known = known || member.key == a;
-      if (!known) Fail(member, Path(path, member.key), "неизвестное поле «" + member.key + "»");
+      if (!known)
+        Fail(member, Path(path, member.key),
+             Words({"неизвестное поле «%1»", "unknown field “%1”"}, {member.key}));
     }
   }
 
   // A number as the calculator reads an entry: the text to extended, then R(value × 10000).
   static Fixed4 Number(const Value& v, const std::string& path) {
-    if (v.type != Value::Type::Number) Fail(v, path, "ожидалось число");
+    if (v.type != Value::Type::Number)
+      Fail(v, path, Words({"ожидалось число", "a number expected"}));
     Fixed4 f;
     CalcFault fault;
-    if (!TryReadEntry(v.text, ".", f, fault)) Fail(v, path, "число " + v.text + " вне диапазона");
+    if (!TryReadEntry(v.text, ".", f, fault))
+      Fail(v, path, Words({"число %1 вне диапазона", "the number %1 is out of range"}, {v.text}));
     return f;
   }
 
   static std::int64_t Integer(const Value& v, const std::string& path, std::int64_t low,
                               std::int64_t high) {
     if (v.type != Value::Type::Number || v.text.find_first_of(".eE") != std::string::npos)
-      Fail(v, path, "ожидалось целое число");
+      Fail(v, path, Words({"ожидалось целое число", "a whole number expected"}));
     const std::string_view digits = std::string_view(v.text).substr(v.text[0] == '-');
     std::int64_t n = 0;
     for (const char c : digits) {
@@ -150,12 +177,14 @@ class Reader {
     if (v.text[0] == '-') n = -n;
     if (n < low || n > high)
       Fail(v, path,
-           "ожидалось целое число от " + std::to_string(low) + " до " + std::to_string(high));
+           Words({"ожидалось целое число от %1 до %2", "a whole number from %1 to %2 expected"},
+                 {std::to_string(low), std::to_string(high)}));
     return n;
   }
 
   static const std::string& String(const Value& v, const std::string& path) {
-    if (v.type != Value::Type::String) Fail(v, path, "ожидалась строка");
+    if (v.type != Value::Type::String)
+      Fail(v, path, Words({"ожидалась строка", "a string expected"}));
     return v.text;
   }
 
@@ -165,7 +194,10 @@ class Reader {
     const std::string& name = String(v, Path(path, key));
     const auto it = names_.find(name);
     if (it == names_.end())
-      Fail(v, Path(path, key), "состояние «" + name + "» не задано выше в цепочке");
+      Fail(v, Path(path, key),
+           Words({"состояние «%1» не задано выше в цепочке",
+                  "the state “%1” is not given above in the chain"},
+                 {name}));
     return it->second;
   }
 
@@ -179,24 +211,33 @@ class Reader {
     const Value* va = object.find(a);
     const Value* vb = object.find(b);
     if ((va == nullptr) == (vb == nullptr))
-      Fail(object, path, "нужно одно из полей «" + std::string(a) + "» и «" + std::string(b) + "»");
+      Fail(object, path,
+           Words({"нужно одно из полей «%1» и «%2»", "one of the fields “%1” and “%2” is needed"},
+                 {a, b}));
     return {va != nullptr, Number(va ? *va : *vb, Path(path, va ? a : b))};
   }
 
   ChainState State(const Value& v, const std::string& path, std::size_t index) {
-    if (v.type != Value::Type::Object) Fail(v, path, "ожидался объект");
+    if (v.type != Value::Type::Object)
+      Fail(v, path, Words({"ожидался объект", "an object expected"}));
     ChainState state;
     const Value& nameValue = Member(v, path, "name");
     state.name = String(nameValue, Path(path, "name"));
     if (const auto problem = NameProblem(state.name)) Fail(nameValue, Path(path, "name"), *problem);
     if (names_.count(state.name))
-      Fail(nameValue, Path(path, "name"), "имя «" + state.name + "» уже занято");
+      Fail(nameValue, Path(path, "name"),
+           Words({"имя «%1» уже занято", "the name “%1” is taken"}, {state.name}));
 
     const Value* type = v.find("inputType");
     const Value* kind = v.find("process");
     if (type != nullptr && kind != nullptr)
-      Fail(v, path, "поля «inputType» и «process» вместе: состояние задаётся одним из них");
-    if (type == nullptr && kind == nullptr) Fail(v, path, "нет поля «inputType» или «process»");
+      Fail(v, path,
+           Words({"поля «inputType» и «process» вместе: состояние задаётся одним из них",
+                  "the fields “inputType” and “process” together: a state is given by one of "
+                  "them"}));
+    if (type == nullptr && kind == nullptr)
+      Fail(v, path,
+           Words({"нет поля «inputType» или «process»", "no field “inputType” or “process”"}));
 
     if (type != nullptr) {
       OnlyKeys(v, path, {"name", "inputType", "first", "second"});
@@ -217,7 +258,8 @@ class Reader {
     const std::string& key = String(kindValue, Path(path, "process"));
     const KindDef* kind = DefinitionOfKey(key);
     if (kind == nullptr)
-      Fail(kindValue, Path(path, "process"), "неизвестный процесс «" + key + "»");
+      Fail(kindValue, Path(path, "process"),
+           Words({"неизвестный процесс «%1»", "unknown process “%1”"}, {key}));
     std::vector<std::string_view> allowed{"name", "process", "from"};
     for (const FieldDef& f : kind->fields()) {
       allowed.push_back(f.number.key);
@@ -228,7 +270,9 @@ class Reader {
       for (const std::string_view a : allowed) known = known || member.key == a;
       if (!known)
         Fail(member, Path(path, member.key),
-             "неизвестное поле «" + member.key + "» у процесса «" + key + "»");
+             Words({"неизвестное поле «%1» у процесса «%2»",
+                    "unknown field “%1” of the process “%2”"},
+                   {member.key, key}));
     }
 
     Process p{Reference(v, path, "from"), kind->make()};
@@ -353,8 +397,7 @@ ReadChain ChainFromJson(std::string_view text) {
   try {
     root = json::Parse(text, json::Limits{kMaxChainFileBytes});
   } catch (const json::Error& e) {
-    throw ChainFileError("строка " + std::to_string(e.line) + ", столбец " +
-                         std::to_string(e.column) + ": " + e.what());
+    throw ChainFileError(LineColumn(e.line, e.column) + ": " + e.what());
   }
   return Reader().Read(root);
 }
@@ -369,10 +412,10 @@ std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
   if (auto error = Commit(doc, std::move(read.chain))) {
     std::string message;
     if (const auto i = error->state())
-      message +=
-          "строка " + std::to_string(read.stateLines[*i]) + " (states[" + std::to_string(*i) + "])";
+      message += Words({"строка %1 (states[%2])", "line %1 (states[%2])"},
+                       {std::to_string(read.stateLines[*i]), std::to_string(*i)});
     else
-      message += "цепочка";
+      message += Words({"цепочка", "chain"});
     return message + ": " + error->what();
   }
   return std::nullopt;
@@ -381,7 +424,8 @@ std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
 std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
   std::string text;
   if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
-  if (auto error = OpenChainText(text, doc)) return "Файл «" + path + "», " + *error;
+  if (auto error = OpenChainText(text, doc))
+    return Words({"Файл «%1», %2", "File “%1”, %2"}, {path, *error});
   return std::nullopt;
 }
 

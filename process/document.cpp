@@ -2,8 +2,10 @@
 #include "process/document.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 
+#include "core/language.h"
 #include "process/kinds.h"
 #include "process/utf8.h"
 
@@ -52,8 +54,11 @@ std::optional<ChainError> LooksTaken(const Chain& chain, std::size_t i) {
     const std::string& other = chain.states[j].name;
     if (j == i || other == name || Looks(other) != looks) continue;
     const std::string detail =
-        "имя «" + name + "» не отличить на вид от имени «" + other + "» другого состояния";
-    return ChainError(i, "Состояние «" + name + "»: " + detail, detail);
+        Fill(Say({"имя «%1» не отличить на вид от имени «%2» другого состояния",
+                  "the name “%1” looks the same as the name “%2” of another state"}),
+             {name, other});
+    return ChainError(i, Fill(Say({"Состояние «%1»: %2", "State “%1”: %2"}), {name, detail}),
+                      detail);
   }
   return std::nullopt;
 }
@@ -161,10 +166,17 @@ std::optional<ChainError> Remove(Document& doc, std::size_t i) {
 }
 
 std::string NextName(const Chain& chain) {
-  // The Russian capitals but Ё, Й, Ъ, Ы and Ь, which are no names of points.
-  static constexpr std::string_view kLetters[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К",
+  // The Russian capitals but Ё, Й, Ъ, Ы and Ь, which are no names of points; in English the Latin
+  // capitals but I and O, which read as 1 and 0.
+  static constexpr std::string_view kRussian[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К",
                                                   "Л", "М", "Н", "О", "П", "Р", "С", "Т", "У", "Ф",
                                                   "Х", "Ц", "Ч", "Ш", "Щ", "Э", "Ю", "Я"};
+  static constexpr std::string_view kEnglish[] = {"A", "B", "C", "D", "E", "F", "G", "H",
+                                                  "J", "K", "L", "M", "N", "P", "Q", "R",
+                                                  "S", "T", "U", "V", "W", "X", "Y", "Z"};
+  const std::span<const std::string_view> kLetters =
+      CurrentLanguage() == Language::English ? std::span<const std::string_view>(kEnglish)
+                                             : std::span<const std::string_view>(kRussian);
   std::unordered_set<std::u32string> taken;
   for (const ChainState& s : chain.states) taken.insert(Looks(s.name));
   for (std::size_t round = 0;; ++round)

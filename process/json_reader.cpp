@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "core/language.h"
 #include "core/unicode.h"
 #include "process/utf8.h"
 
@@ -21,6 +22,20 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+std::string Words(const Phrase& pattern, std::initializer_list<std::string_view> arguments = {}) {
+  return Fill(Say(pattern), arguments);
+}
+
+// What the reader expected, in its messages.
+constexpr Phrase kValue{"значение", "a value"};
+constexpr Phrase kQuotedKey{"имя поля в кавычках", "a field name in quotes"};
+constexpr Phrase kColon{"«:»", "“:”"};
+constexpr Phrase kObjectGoesOn{"«,» или «}»", "“,” or “}”"};
+constexpr Phrase kArrayGoesOn{"«,» или «]»", "“,” or “]”"};
+constexpr Phrase kLoneHigh{"первая половина суррогатной пары без второй",
+                           "the first half of a surrogate pair without the second"};
+constexpr Phrase kStringEnd{"«\"» в конце строки", "“\"” at the string's end"};
+
 // The character at text[pos] as a message shows it: «x», or the byte's code when it is a control
 // character or does not start a well-formed UTF-8 sequence.
 std::string Shown(std::string_view text, std::size_t pos) {
@@ -29,14 +44,14 @@ std::string Shown(std::string_view text, std::size_t pos) {
   char32_t c;
   if (u < 0x20 || u == 0x7F || !NextUtf8(text, end, c)) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    return std::string("байт 0x") + kHex[u >> 4] + kHex[u & 15];
+    return Words({"байт 0x%1", "byte 0x%1"}, {std::string{kHex[u >> 4], kHex[u & 15]}});
   }
   if (IsControlCharacter(c) || IsBidiControl(c)) {  // shown as a code, never to the terminal
     char code[32];
-    std::snprintf(code, sizeof code, "символ U+%04X", static_cast<unsigned>(c));
-    return code;
+    std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
+    return Words({"символ U+%1", "character U+%1"}, {code});
   }
-  return "«" + std::string(text.substr(pos, end - pos)) + "»";
+  return Words({"«%1»", "“%1”"}, {text.substr(pos, end - pos)});
 }
 
 class Parser {
@@ -45,20 +60,24 @@ class Parser {
 
   Value Document() {
     if (t_.size() > limits_.maxBytes)
-      Fail("файл больше " + std::to_string(limits_.maxBytes) + " байт");
+      Fail(Words({"файл больше %1 байт", "the file is larger than %1 bytes"},
+                 {std::to_string(limits_.maxBytes)}));
     if (t_.substr(0, 3) == "\xEF\xBB\xBF") p_ = 3;
     SkipBlanks();
-    if (AtEnd()) Fail("файл пуст");
+    if (AtEnd()) Fail(Words({"файл пуст", "the file is empty"}));
     Value v = ParseValue(0);
     SkipBlanks();
-    if (!AtEnd()) Fail("лишний текст после конца JSON: " + Unexpected());
+    if (!AtEnd())
+      Fail(Words({"лишний текст после конца JSON: %1", "text after the end of the JSON: %1"},
+                 {Unexpected()}));
     return v;
   }
 
  private:
   [[noreturn]] void Fail(const std::string& message) const { throw Error(line_, column_, message); }
-  [[noreturn]] void FailAtEnd(const std::string& expected) const {
-    Fail("файл обрывается: ожидалось " + expected);
+  [[noreturn]] void FailAtEnd(const Phrase& expected) const {
+    Fail(Words({"файл обрывается: ожидалось %1", "the file ends early: %1 expected"},
+               {Say(expected)}));
   }
 
   bool AtEnd() const { return p_ >= t_.size(); }
@@ -79,16 +98,18 @@ class Parser {
     while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r'))
       Advance();
   }
-  void Expect(char c, const std::string& expected) {
+  void Expect(char c, const Phrase& expected) {
     if (AtEnd()) FailAtEnd(expected);
-    if (Peek() != c) Fail("ожидалось " + expected + ", а не " + Unexpected());
+    if (Peek() != c)
+      Fail(Words({"ожидалось %1, а не %2", "%1 expected, not %2"}, {Say(expected), Unexpected()}));
     Advance();
   }
 
   Value ParseValue(int depth) {
-    if (AtEnd()) FailAtEnd("значение");
+    if (AtEnd()) FailAtEnd(kValue);
     if (++values_ > limits_.maxValues)
-      Fail("больше " + std::to_string(limits_.maxValues) + " значений");
+      Fail(Words({"больше %1 значений", "more than %1 values"},
+                 {std::to_string(limits_.maxValues)}));
     Value v;
     v.line = line_;
     v.column = column_;
@@ -111,7 +132,7 @@ class Parser {
     } else if (Word("null")) {
       v.type = Value::Type::Null;
     } else {
-      Fail("ожидалось значение, а не " + Unexpected());
+      Fail(Words({"ожидалось %1, а не %2", "%1 expected, not %2"}, {Say(kValue), Unexpected()}));
     }
     return v;
   }
@@ -124,7 +145,8 @@ class Parser {
 
   void Deeper(int depth) const {
     if (depth > limits_.maxDepth)
-      Fail("вложенность глубже " + std::to_string(limits_.maxDepth) + " уровней");
+      Fail(Words({"вложенность глубже %1 уровней", "nested deeper than %1 levels"},
+                 {std::to_string(limits_.maxDepth)}));
   }
 
   void ParseObject(Value& v, int depth) {
@@ -139,25 +161,28 @@ class Parser {
     std::unordered_set<std::string> keys;
     for (;;) {
       SkipBlanks();
-      if (AtEnd()) FailAtEnd("имя поля в кавычках");
-      if (Peek() != '"') Fail("ожидалось имя поля в кавычках, а не " + Unexpected());
+      if (AtEnd()) FailAtEnd(kQuotedKey);
+      if (Peek() != '"')
+        Fail(Words({"ожидалось %1, а не %2", "%1 expected, not %2"},
+                   {Say(kQuotedKey), Unexpected()}));
       const int keyLine = line_, keyColumn = column_;
       std::string key = ParseString();
       if (!keys.insert(key).second)
-        throw Error(keyLine, keyColumn, "поле «" + key + "» повторяется");
+        throw Error(keyLine, keyColumn,
+                    Words({"поле «%1» повторяется", "the field “%1” is repeated"}, {key}));
       SkipBlanks();
-      Expect(':', "«:»");
+      Expect(':', kColon);
       SkipBlanks();
       Value member = ParseValue(depth);
       member.key = std::move(key);
       v.members.push_back(std::move(member));
       SkipBlanks();
-      if (AtEnd()) FailAtEnd("«,» или «}»");
+      if (AtEnd()) FailAtEnd(kObjectGoesOn);
       if (Peek() == '}') {
         Advance();
         return;
       }
-      Expect(',', "«,» или «}»");
+      Expect(',', kObjectGoesOn);
     }
   }
 
@@ -174,25 +199,30 @@ class Parser {
       SkipBlanks();
       v.items.push_back(ParseValue(depth));
       SkipBlanks();
-      if (AtEnd()) FailAtEnd("«,» или «]»");
+      if (AtEnd()) FailAtEnd(kArrayGoesOn);
       if (Peek() == ']') {
         Advance();
         return;
       }
-      Expect(',', "«,» или «]»");
+      Expect(',', kArrayGoesOn);
     }
   }
 
   unsigned Hex4() {
     unsigned value = 0;
     for (int i = 0; i < 4; ++i) {
-      if (AtEnd()) FailAtEnd("четыре шестнадцатеричные цифры после \\u");
+      if (AtEnd())
+        FailAtEnd(
+            {"четыре шестнадцатеричные цифры после \\u", "four hexadecimal digits after \\u"});
       const char c = Peek();
       const int digit = IsDigit(c)             ? c - '0'
                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                : -1;
-      if (digit < 0) Fail("ожидалась шестнадцатеричная цифра после \\u, а не " + Unexpected());
+      if (digit < 0)
+        Fail(Words({"ожидалась шестнадцатеричная цифра после \\u, а не %1",
+                    "a hexadecimal digit expected after \\u, not %1"},
+                   {Unexpected()}));
       value = value << 4 | static_cast<unsigned>(digit);
       Advance();
     }
@@ -220,13 +250,15 @@ class Parser {
   // \uXXXX after the backslash and the u, with the low half of a surrogate pair.
   char32_t Escaped() {
     const unsigned high = Hex4();
-    if (high >= 0xDC00 && high <= 0xDFFF) Fail("вторая половина суррогатной пары без первой");
+    if (high >= 0xDC00 && high <= 0xDFFF)
+      Fail(Words({"вторая половина суррогатной пары без первой",
+                  "the second half of a surrogate pair without the first"}));
     if (high < 0xD800 || high > 0xDBFF) return high;
-    if (t_.substr(p_, 2) != "\\u") Fail("первая половина суррогатной пары без второй");
+    if (t_.substr(p_, 2) != "\\u") Fail(Words(kLoneHigh));
     Advance();
     Advance();
     const unsigned low = Hex4();
-    if (low < 0xDC00 || low > 0xDFFF) Fail("первая половина суррогатной пары без второй");
+    if (low < 0xDC00 || low > 0xDFFF) Fail(Words(kLoneHigh));
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
   }
 
@@ -244,19 +276,22 @@ class Parser {
     Advance();  // "
     std::string out;
     for (;;) {
-      if (AtEnd()) FailAtEnd("«\"» в конце строки");
+      if (AtEnd()) FailAtEnd(kStringEnd);
       if (out.size() > limits_.maxStringBytes)
-        Fail("строка длиннее " + std::to_string(limits_.maxStringBytes) + " байт");
+        Fail(Words({"строка длиннее %1 байт", "a string longer than %1 bytes"},
+                   {std::to_string(limits_.maxStringBytes)}));
       const char c = Peek();
       const auto u = static_cast<unsigned char>(c);
       if (c == '"') {
         Advance();
         return out;
       }
-      if (u < 0x20) Fail("управляющий символ в строке (" + Unexpected() + ")");
+      if (u < 0x20)
+        Fail(Words({"управляющий символ в строке (%1)", "a control character in a string (%1)"},
+                   {Unexpected()}));
       if (c == '\\') {
         Advance();
-        if (AtEnd()) FailAtEnd("знак после «\\»");
+        if (AtEnd()) FailAtEnd({"знак после «\\»", "a character after “\\”"});
         const char e = Peek();
         static constexpr std::string_view kFrom = "\"\\/bfnrt", kTo = "\"\\/\b\f\n\r\t";
         const std::size_t at = kFrom.find(e);
@@ -267,7 +302,8 @@ class Parser {
           Advance();
           AppendUtf8(out, Escaped());
         } else {
-          Fail("недопустимая последовательность «\\" + std::string(1, e) + "»");
+          Fail(Words({"недопустимая последовательность «\\%1»", "the invalid sequence “\\%1”"},
+                     {std::string(1, e)}));
         }
         continue;
       }
@@ -279,8 +315,8 @@ class Parser {
       std::size_t end = p_;
       char32_t ignored;
       if (!NextUtf8(t_, end, ignored)) {
-        if (CutByTheEnd()) FailAtEnd("«\"» в конце строки");
-        Fail("неверная последовательность UTF-8 в строке");
+        if (CutByTheEnd()) FailAtEnd(kStringEnd);
+        Fail(Words({"неверная последовательность UTF-8 в строке", "invalid UTF-8 in a string"}));
       }
       out.append(t_.substr(p_, end - p_));
       while (p_ < end) Advance();
@@ -290,30 +326,34 @@ class Parser {
   std::string ParseNumber() {
     const std::size_t start = p_;
     const int startLine = line_, startColumn = column_;
-    const auto digits = [&](const char* expected) {
+    const auto digits = [&](const Phrase& expected) {
       if (AtEnd()) FailAtEnd(expected);
-      if (!IsDigit(Peek())) Fail(std::string("ожидалась ") + expected + ", а не " + Unexpected());
+      if (!IsDigit(Peek()))
+        Fail(
+            Words({"ожидалась %1, а не %2", "%1 expected, not %2"}, {Say(expected), Unexpected()}));
       while (!AtEnd() && IsDigit(Peek())) Advance();
     };
     if (Peek() == '-') Advance();
     if (!AtEnd() && Peek() == '0') {
       Advance();
-      if (!AtEnd() && IsDigit(Peek())) Fail("число не может начинаться с 0");
+      if (!AtEnd() && IsDigit(Peek()))
+        Fail(Words({"число не может начинаться с 0", "a number cannot begin with 0"}));
     } else {
-      digits("цифра числа");
+      digits({"цифра числа", "a digit of the number"});
     }
     if (!AtEnd() && Peek() == '.') {
       Advance();
-      digits("цифра после точки");
+      digits({"цифра после точки", "a digit after the point"});
     }
     if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
       Advance();
       if (!AtEnd() && (Peek() == '+' || Peek() == '-')) Advance();
-      digits("цифра показателя степени");
+      digits({"цифра показателя степени", "a digit of the exponent"});
     }
     if (p_ - start > limits_.maxNumberChars)
       throw Error(startLine, startColumn,
-                  "число длиннее " + std::to_string(limits_.maxNumberChars) + " знаков");
+                  Words({"число длиннее %1 знаков", "a number longer than %1 characters"},
+                        {std::to_string(limits_.maxNumberChars)}));
     return std::string(t_.substr(start, p_ - start));
   }
 

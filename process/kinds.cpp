@@ -69,8 +69,8 @@ constexpr FieldDef OneOf(NumberDef number, NumberDef other, std::string_view cho
 }
 
 template <auto M>
-constexpr FieldDef Reference(std::string_view key, std::string_view choice, std::string_view unset,
-                             std::string_view tooFew) {
+constexpr FieldDef Reference(std::string_view key, std::string_view choice, Phrase unset,
+                             Phrase tooFew) {
   FieldDef f;
   f.type = FieldDef::Type::Reference;
   f.number = {key, {}, {}};
@@ -88,16 +88,16 @@ Parameters Make() {
 }
 
 // The same end temperature for heating and the ray.
-constexpr NumberDef kT2{"t2", "t₂", kDegrees};
-constexpr NumberDef kF2{"F2", "F₂", kPercent};
+constexpr NumberDef kT2{"t2", kSymbolT2, kDegrees};
+constexpr NumberDef kF2{"F2", kSymbolF2, kPercent};
 // The heat of the kinds given by their power.
-constexpr NumberDef kPower{"Q", "Q", kKilowatts};
+constexpr NumberDef kPower{"Q", Unchanged("Q"), kKilowatts};
 
 constexpr KindDef kKinds[] = {
     {Kind::Heating,
      "heating",
-     "Нагрев",
-     "Сухое охлаждение",
+     {"Нагрев", "Heating"},
+     {"Сухое охлаждение", "Dry cooling"},
      [](const Parameters& p, Fixed4 startTemp) {
        return std::get<Heating>(p).t2.raw < startTemp.raw;
      },
@@ -110,7 +110,7 @@ constexpr KindDef kKinds[] = {
      }},
     {Kind::Adiabatic,
      "adiabatic",
-     "Адиабатное увлажнение",
+     {"Адиабатное увлажнение", "Adiabatic humidification"},
      {},
      nullptr,
      true,
@@ -123,11 +123,11 @@ constexpr KindDef kKinds[] = {
      }},
     {Kind::Steam,
      "steam",
-     "Паровое увлажнение",
+     {"Паровое увлажнение", "Steam humidification"},
      {},
      nullptr,
      true,
-     {OneOf<&Steam::until, &Steam::value>({"d2", "d₂", kGramsPerKg}, kF2, "CbSteamUntil",
+     {OneOf<&Steam::until, &Steam::value>({"d2", kSymbolD2, kGramsPerKg}, kF2, "CbSteamUntil",
                                           "EdSteamValue")},
      "BtAddSteam",
      &Make<Steam>,
@@ -136,12 +136,12 @@ constexpr KindDef kKinds[] = {
      }},
     {Kind::Coil,
      "coil",
-     "Охлаждение с осушением",
+     {"Охлаждение с осушением", "Cooling with dehumidification"},
      {},
      nullptr,
      true,
-     {Number<&Coil::tAdp>({"tAdp", "t ADP", kDegrees}, "EdCoilAdp"),
-      Number<&Coil::bypass>({"bypass", "BF", {}}, "EdCoilBypass")},
+     {Number<&Coil::tAdp>({"tAdp", Unchanged("t ADP"), kDegrees}, "EdCoilAdp"),
+      Number<&Coil::bypass>({"bypass", Unchanged("BF"), kNoUnit}, "EdCoilBypass")},
      "BtAddCoil",
      &Make<Coil>,
      [](const ProcessInput& in, const Parameters& p) {
@@ -149,14 +149,16 @@ constexpr KindDef kKinds[] = {
      }},
     {Kind::Mixing,
      "mixing",
-     "Смешение",
+     {"Смешение", "Mixing"},
      {},
      nullptr,
      false,
-     {Reference<&Mixing::with>("with", "CbMixingWith", "Выберите второе состояние смешения",
-                               "Для смешения нужны два состояния"),
-      Number<&Mixing::flowFrom>({"flowFrom", "G₁", kKgPerHour}, "EdMixingFlowFrom"),
-      Number<&Mixing::flowWith>({"flowWith", "G₂", kKgPerHour}, "EdMixingFlowWith")},
+     {Reference<&Mixing::with>(
+          "with", "CbMixingWith",
+          {"Выберите второе состояние смешения", "Choose the second state of the mixing"},
+          {"Для смешения нужны два состояния", "Mixing needs two states"}),
+      Number<&Mixing::flowFrom>({"flowFrom", Unchanged("G₁"), kKgPerHour}, "EdMixingFlowFrom"),
+      Number<&Mixing::flowWith>({"flowWith", Unchanged("G₂"), kKgPerHour}, "EdMixingFlowWith")},
      "BtAddMixing",
      &Make<Mixing>,
      [](const ProcessInput& in, const Parameters& p) {
@@ -164,11 +166,11 @@ constexpr KindDef kKinds[] = {
      }},
     {Kind::Ray,
      "ray",
-     "Луч ε",
+     {"Луч ε", "Ray ε"},
      {},
      nullptr,
      true,
-     {Number<&Ray::epsilon>({"epsilon", "ε", kKjPerKg}, "EdRayEpsilon"),
+     {Number<&Ray::epsilon>({"epsilon", Unchanged("ε"), kKjPerKg}, "EdRayEpsilon"),
       Number<&Ray::t2>(kT2, "EdRayT2")},
      "BtAddRay",
      &Make<Ray>,
@@ -177,8 +179,8 @@ constexpr KindDef kKinds[] = {
      }},
     {Kind::HeatingPower,
      "heatingPower",
-     "Нагрев по мощности",
-     "Охлаждение по мощности",
+     {"Нагрев по мощности", "Heating by power"},
+     {"Охлаждение по мощности", "Cooling by power"},
      [](const Parameters& p, Fixed4) { return std::get<HeatingPower>(p).power.raw < 0; },
      true,
      {Number<&HeatingPower::power>(kPower, "EdHeatingPowerQ")},
@@ -190,11 +192,11 @@ constexpr KindDef kKinds[] = {
      2},
     {Kind::SteamFlow,
      "steamFlow",
-     "Паровое увлажнение по расходу",
+     {"Паровое увлажнение по расходу", "Steam humidification by flow"},
      {},
      nullptr,
      true,
-     {Number<&SteamFlow::water>({"W", "W", kKgPerHour}, "EdSteamFlowW")},
+     {Number<&SteamFlow::water>({"W", Unchanged("W"), kKgPerHour}, "EdSteamFlowW")},
      "BtAddSteamFlow",
      &Make<SteamFlow>,
      [](const ProcessInput& in, const Parameters& p) {
@@ -203,12 +205,12 @@ constexpr KindDef kKinds[] = {
      2},
     {Kind::Cooler,
      "cooler",
-     "Воздухоохладитель",
+     {"Воздухоохладитель", "Air cooler"},
      {},
      nullptr,
      true,
      {Number<&Cooler::power>(kPower, "EdCoolerQ"),
-      Number<&Cooler::shr>({"shr", "SHR", {}}, "EdCoolerShr")},
+      Number<&Cooler::shr>({"shr", Unchanged("SHR"), kNoUnit}, "EdCoolerShr")},
      "BtAddCooler",
      &Make<Cooler>,
      [](const ProcessInput& in, const Parameters& p) {
@@ -217,16 +219,18 @@ constexpr KindDef kKinds[] = {
      2},
     {Kind::Recovery,
      "recovery",
-     "Рекуперация тепла",
-     "Рекуперация тепла и влаги",
+     {"Рекуперация тепла", "Heat recovery"},
+     {"Рекуперация тепла и влаги", "Heat and moisture recovery"},
      [](const Parameters& p, Fixed4) { return std::get<Recovery>(p).etaD.raw != 0; },
      true,
      {Reference<&Recovery::exhaust>("exhaust", "CbRecoveryExhaust",
-                                    "Выберите вытяжку: состояние удаляемого воздуха",
-                                    "Для рекуперации нужны два состояния: приток и вытяжка"),
-      Number<&Recovery::flowExhaust>({"flowExhaust", "Gв", kKgPerHour}, "EdRecoveryFlow"),
-      Number<&Recovery::etaT>({"etaT", "ηt", {}}, "EdRecoveryEtaT"),
-      Number<&Recovery::etaD>({"etaD", "ηd", {}}, "EdRecoveryEtaD")},
+                                    {"Выберите вытяжку: состояние удаляемого воздуха",
+                                     "Choose the exhaust: the state of the air taken out"},
+                                    {"Для рекуперации нужны два состояния: приток и вытяжка",
+                                     "Heat recovery needs two states: the supply and the exhaust"}),
+      Number<&Recovery::flowExhaust>({"flowExhaust", {"Gв", "Gex"}, kKgPerHour}, "EdRecoveryFlow"),
+      Number<&Recovery::etaT>({"etaT", Unchanged("ηt"), kNoUnit}, "EdRecoveryEtaT"),
+      Number<&Recovery::etaD>({"etaD", {"ηd", "ηx"}, kNoUnit}, "EdRecoveryEtaD")},
      "BtAddRecovery",
      &Make<Recovery>,
      [](const ProcessInput& in, const Parameters& p) {

@@ -17,9 +17,9 @@ namespace idcalc::process {
 
 // A number a process is given: its key in the chain file, its name and unit in texts.
 struct NumberDef {
-  std::string_view key;   // "t2"
-  std::string_view name;  // "t₂"
-  std::string_view unit;  // "°С"; empty for a ratio
+  std::string_view key;  // "t2"
+  Phrase name;           // "t₂"; "F₂", in English "φ₂"
+  Phrase unit;           // "°С"; empty for a ratio
 };
 
 // One field of a kind's parameters, and the editor's inputs for it.
@@ -39,8 +39,8 @@ struct FieldDef {
   // too few states for the kind.
   std::string_view edit;
   std::string_view choice;
-  std::string_view unset;
-  std::string_view tooFew;
+  Phrase unset;
+  Phrase tooFew;
 
   // The field in its kind's parameters.
   Fixed4 (*value)(const Parameters&) = nullptr;  // Number, OneOf
@@ -69,11 +69,11 @@ inline constexpr std::size_t kMaxFields = 4;
 
 struct KindDef {
   Kind kind;
-  std::string_view key;   // in the chain file: "heating"
-  std::string_view name;  // in texts and the table: "Нагрев"
+  std::string_view key;  // in the chain file: "heating"
+  Phrase name;           // in texts and the table: "Нагрев"
   // The name where `usesAltName` holds for the parameters and the start's temperature: heating
   // below the start is dry cooling. Empty, and no test, for none.
-  std::string_view altName;
+  Phrase altName;
   bool (*usesAltName)(const Parameters& p, Fixed4 startTemp);
   bool exchanges;  // whether the table gives its heat Q and water; mixing exchanges neither
   std::array<FieldDef, kMaxFields> fieldArray;

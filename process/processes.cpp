@@ -18,14 +18,19 @@ constexpr std::int64_t kOne = 10000;  // 1, raw
 // pressure factor the diagram takes (I > 900 kJ/kg): the steam bisection's upper end.
 constexpr std::int64_t kMoistureSearchTop = 10000000;  // 1000 g/kg
 
-std::string Value(Fixed4 v, std::string_view unit) {
+std::string Value(Fixed4 v, const Phrase& unit) {
   std::string text = Number(v, DecimalSeparator());
   text += ' ';
-  text += unit;
+  text += Say(unit);
   return text;
 }
 
-[[noreturn]] void Refuse(std::string_view process, const std::string& why) {
+// A refusal's words with its numbers and names filled in, in the current language.
+std::string Words(const Phrase& pattern, std::initializer_list<std::string_view> arguments) {
+  return Fill(Say(pattern), arguments);
+}
+
+[[noreturn]] void Refuse(std::string_view process, std::string_view why) {
   std::string message(process);
   message += ": ";
   message += why;
@@ -38,19 +43,19 @@ Fixed4 Stored(std::string_view process, Ext e) {
   try {
     Store(f, e);
   } catch (const CalcError& error) {
-    Refuse(process, error.message());
+    Refuse(process, CoreMessage(error));
   }
   return f;
 }
 
 struct PairNames {
-  std::string_view first, firstUnit, second, secondUnit;
+  Phrase first, firstUnit, second, secondUnit;
 };
 constexpr PairNames kNames[] = {
-    {"d₂", kGramsPerKg, "I₂", kKjPerKg},  // type 1
-    {"t₂", kDegrees, "I₂", kKjPerKg},     // type 2
+    {kSymbolD2, kGramsPerKg, kSymbolI2, kKjPerKg},  // type 1
+    {kSymbolT2, kDegrees, kSymbolI2, kKjPerKg},     // type 2
     {},
-    {"t₂", kDegrees, "d₂", kGramsPerKg},  // type 4
+    {kSymbolT2, kDegrees, kSymbolD2, kGramsPerKg},  // type 4
 };
 
 // The calculator's state for the pair, or a refusal naming the pair and the calculator's fault
@@ -61,9 +66,9 @@ End Complete(const Calculator& calc, std::string_view process, int type, Fixed4 
   const std::optional<Reading> r = calc.FromPair(type, first, second, &fault);
   if (!r) {
     const PairNames& n = kNames[type - 1];
-    Refuse(process, "конечная точка (" + Quantity(n.first, first, n.firstUnit) + "; " +
-                        Quantity(n.second, second, n.secondUnit) +
-                        "): " + std::string(fault.message));
+    Refuse(process, Words({"конечная точка (%1; %2): %3", "end point (%1; %2): %3"},
+                          {Quantity(n.first, first, n.firstUnit),
+                           Quantity(n.second, second, n.secondUnit), CoreMessage(fault)}));
   }
   return End{Given{type, first, second}, *r, std::nullopt, std::nullopt};
 }
@@ -71,29 +76,34 @@ End Complete(const Calculator& calc, std::string_view process, int type, Fixed4 
 // An end given by its t2 or d2 must not lie beyond the saturation curve.
 void RefuseBeyondSaturation(std::string_view process, const End& end, const std::string& target) {
   if (end.reading.F.raw > kSaturatedRaw)
-    Refuse(process,
-           target + " за линией насыщения (" + Quantity("F", end.reading.F, kPercent) + ")");
+    Refuse(process, Words({"%1 за линией насыщения (%2)", "%1 beyond the saturation line (%2)"},
+                          {target, Quantity(kSymbolF, end.reading.F, kPercent)}));
 }
 
 // F2 above the start's F and at most 100 %.
 void CheckTargetHumidity(std::string_view process, Fixed4 F2, Fixed4 startF) {
-  if (F2.raw > kSaturatedRaw) Refuse(process, Quantity("F₂", F2, kPercent) + " выше 100 %");
+  const std::string asked = Quantity(kSymbolF2, F2, kPercent);
+  if (F2.raw > kSaturatedRaw) Refuse(process, Words({"%1 выше 100 %", "%1 above 100 %"}, {asked}));
   if (F2.raw < startF.raw)
-    Refuse(process,
-           Quantity("F₂", F2, kPercent) + " ниже начальной влажности " + Value(startF, kPercent));
+    Refuse(process, Words({"%1 ниже начальной влажности %2", "%1 below the start's humidity %2"},
+                          {asked, Value(startF, kPercent)}));
 }
 
 [[noreturn]] void RefuseUnreachable(std::string_view process, Fixed4 F2) {
-  Refuse(process, Quantity("F₂", F2, kPercent) + " не достигается в пределах I-d диаграммы");
+  Refuse(process, Words({"%1 не достигается в пределах I-d диаграммы",
+                         "%1 is not reached within the diagram"},
+                        {Quantity(kSymbolF2, F2, kPercent)}));
 }
 
 // At d = const to t2; below the start's dew point is the coil's, not dry cooling.
 End HeatTo(const Calculator& calc, const Reading& start, Fixed4 t2, std::string_view name,
            const std::string& asked = {}) {
   if (t2.raw < start.t.raw && start.hasDewPoint && t2.raw < start.dewPoint.raw)
-    Refuse(name, (asked.empty() ? "" : asked + ": ") + Quantity("t₂", t2, kDegrees) +
-                     " ниже точки росы: охлаждение с осушением (точка росы " +
-                     Value(start.dewPoint, kDegrees) + ")");
+    Refuse(name, (asked.empty() ? "" : asked + ": ") +
+                     Words({"%1 ниже точки росы: охлаждение с осушением (точка росы %2)",
+                            "%1 below the dew point: that is cooling with dehumidification (dew "
+                            "point %2)"},
+                           {Quantity(kSymbolT2, t2, kDegrees), Value(start.dewPoint, kDegrees)}));
   return Complete(calc, name, kTempMoisture, t2, start.d);
 }
 
@@ -141,43 +151,51 @@ void RefuseAboveSaturation(const Calculator& calc, std::string_view process, Fix
     const auto r = calc.FromTempMoisture(t2, d2);
     if (!r || r->F.raw <= kSaturatedRaw) return;
   }
-  std::string text = why + ": конечная точка (" + Quantity("t₂", t2, kDegrees) + "; " +
-                     Quantity("d₂", d2, kGramsPerKg) + ") за линией насыщения";
-  if (dSat) text += " (насыщение при " + Value(*dSat, kGramsPerKg) + ")";
+  std::string text =
+      Words({"%1: конечная точка (%2; %3) за линией насыщения",
+             "%1: end point (%2; %3) beyond the saturation line"},
+            {why, Quantity(kSymbolT2, t2, kDegrees), Quantity(kSymbolD2, d2, kGramsPerKg)});
+  if (dSat)
+    text += Words({" (насыщение при %1)", " (saturation at %1)"}, {Value(*dSat, kGramsPerKg)});
   Refuse(process, text);
 }
 
 // A number a process is given, refused outside [low, high] with the range named.
-void CheckRange(std::string_view process, std::string_view name, Fixed4 v, std::string_view unit,
+void CheckRange(std::string_view process, const Phrase& name, Fixed4 v, const Phrase& unit,
                 std::int64_t low, std::int64_t high) {
   if (v.raw >= low && v.raw <= high) return;
   std::string range = Number(Fixed4{low}, DecimalSeparator()) + " … " + Value(Fixed4{high}, unit);
-  if (unit.empty()) range.pop_back();
-  Refuse(process, Quantity(name, v, unit) + " вне диапазона " + range);
+  if (Say(unit).empty()) range.pop_back();
+  Refuse(process, Words({"%1 вне диапазона %2", "%1 outside the range %2"},
+                        {Quantity(name, v, unit), range}));
 }
 
 // The chain's flow must carry what a process gives it.
 void RefuseNoFlow(std::string_view process, Fixed4 flow) {
   if (flow.raw <= 0)
-    Refuse(process, "расход " + Quantity("G", flow, kKgPerHour) +
-                        ": процессу по мощности или "
-                        "расходу нужен расход воздуха цепочки больше нуля");
+    Refuse(process, Words({"расход %1: процессу по мощности или расходу нужен расход воздуха "
+                           "цепочки больше нуля",
+                           "flow %1: a process by power or by flow needs the chain's air flow "
+                           "above zero"},
+                          {Quantity(kSymbolG, flow, kKgPerHour)}));
 }
 
 }  // namespace
 
 End Heat(const Calculator& calc, const Reading& start, const Heating& p) {
   const KindDef& kind = Definition(Kind::Heating);
-  return HeatTo(calc, start, p.t2, p.t2.raw < start.t.raw ? kind.altName : kind.name);
+  return HeatTo(calc, start, p.t2, Say(p.t2.raw < start.t.raw ? kind.altName : kind.name));
 }
 
 End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiabatic& p,
                       Fixed4 tLow) {
-  const std::string_view name = Definition(Kind::Adiabatic).name;
+  const std::string_view name = Say(Definition(Kind::Adiabatic).name);
   if (p.until == Adiabatic::Until::Temperature) {
-    const std::string target = Quantity("t₂", p.value, kDegrees);
+    const std::string target = Quantity(kSymbolT2, p.value, kDegrees);
     if (p.value.raw > start.t.raw)
-      Refuse(name, target + " выше начальной температуры " + Value(start.t, kDegrees));
+      Refuse(name,
+             Words({"%1 выше начальной температуры %2", "%1 above the start's temperature %2"},
+                   {target, Value(start.t, kDegrees)}));
     End end = Complete(calc, name, kTempEnthalpy, p.value, start.I);
     RefuseBeyondSaturation(name, end, target);
     return end;
@@ -189,11 +207,13 @@ End HumidifyAdiabatic(const Calculator& calc, const Reading& start, const Adiaba
 }
 
 End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) {
-  const std::string_view name = Definition(Kind::Steam).name;
+  const std::string_view name = Say(Definition(Kind::Steam).name);
   if (p.until == Steam::Until::Moisture) {
-    const std::string target = Quantity("d₂", p.value, kGramsPerKg);
+    const std::string target = Quantity(kSymbolD2, p.value, kGramsPerKg);
     if (p.value.raw < start.d.raw)
-      Refuse(name, target + " ниже начального влагосодержания " + Value(start.d, kGramsPerKg));
+      Refuse(name, Words({"%1 ниже начального влагосодержания %2",
+                          "%1 below the start's moisture content %2"},
+                         {target, Value(start.d, kGramsPerKg)}));
     End end = Complete(calc, name, kTempMoisture, start.t, p.value);
     RefuseBeyondSaturation(name, end, target);
     return end;
@@ -216,21 +236,31 @@ End HumidifySteam(const Calculator& calc, const Reading& start, const Steam& p) 
 }
 
 End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixed4 tLow) {
-  const std::string_view name = Definition(Kind::Coil).name;
+  const std::string_view name = Say(Definition(Kind::Coil).name);
   if (p.bypass.raw < 0 || p.bypass.raw >= kOne)
-    Refuse(name, Quantity("BF", p.bypass, "") + " вне диапазона 0 ≤ BF < 1");
-  const std::string adpText = Quantity("t ADP", p.tAdp, kDegrees);
+    Refuse(name, Words({"%1 вне диапазона 0 ≤ BF < 1", "%1 outside the range 0 ≤ BF < 1"},
+                       {Quantity(Unchanged("BF"), p.bypass, kNoUnit)}));
+  const std::string adpText = Quantity(Unchanged("t ADP"), p.tAdp, kDegrees);
   if (p.tAdp.raw >= start.t.raw)
-    Refuse(name, adpText + " не ниже начальной температуры " + Value(start.t, kDegrees));
+    Refuse(name,
+           Words({"%1 не ниже начальной температуры %2", "%1 not below the start's temperature %2"},
+                 {adpText, Value(start.t, kDegrees)}));
   // Below the diagram's lowest temperature the model's saturation pressure rises again: no
   // saturation curve to put the ADP point on.
   if (p.tAdp.raw < tLow.raw)
-    Refuse(name, adpText + " ниже нижней границы I-d диаграммы (" + Value(tLow, kDegrees) + ")");
+    Refuse(name, Words({"%1 ниже нижней границы I-d диаграммы (%2)",
+                        "%1 below the diagram's lower edge (%2)"},
+                       {adpText, Value(tLow, kDegrees)}));
   const auto adp = idcalc::AtHumidity(calc, p.tAdp, Fixed4{kSaturatedRaw});
-  if (!adp) Refuse(name, adpText + " вне диапазона I-d диаграммы");
+  if (!adp)
+    Refuse(name, Words({"%1 вне диапазона I-d диаграммы", "%1 outside the diagram"}, {adpText}));
   if (adp->d.raw >= start.d.raw)
-    Refuse(name, Quantity("d ADP", adp->d, kGramsPerKg) + " не ниже начального влагосодержания " +
-                     Value(start.d, kGramsPerKg) + ": осушения нет, это сухое охлаждение");
+    Refuse(name,
+           Words({"%1 не ниже начального влагосодержания %2: осушения нет, это сухое "
+                  "охлаждение",
+                  "%1 not below the start's moisture content %2: no dehumidification, "
+                  "this is dry cooling"},
+                 {Quantity({"d ADP", "x ADP"}, adp->d, kGramsPerKg), Value(start.d, kGramsPerKg)}));
   // [x2] := R([x_adp] + [BF] × ([x1] − [x_adp]) ÷ 10000)
   const Fixed4 d2 = Stored(name, Ext(adp->d) + Ext(p.bypass) * (Ext(start.d) - adp->d) / kOne);
   const Fixed4 I2 = Stored(name, Ext(adp->I) + Ext(p.bypass) * (Ext(start.I) - adp->I) / kOne);
@@ -240,12 +270,14 @@ End CoolAndDry(const Calculator& calc, const Reading& start, const Coil& p, Fixe
 }
 
 End Mix(const Calculator& calc, const Reading& first, const Reading& second, const Mixing& p) {
-  const std::string_view name = Definition(Kind::Mixing).name;
+  const std::string_view name = Say(Definition(Kind::Mixing).name);
   for (const auto& [label, flow] : {std::pair{"G₁", p.flowFrom}, std::pair{"G₂", p.flowWith}})
     if (flow.raw < 0 || flow.raw > kMaxFlowRaw)
-      Refuse(name, "расход " + Quantity(label, flow, kKgPerHour) + " вне диапазона 0 … " +
-                       Value(Fixed4{kMaxFlowRaw}, kKgPerHour));
-  if (p.flowFrom.raw + p.flowWith.raw == 0) Refuse(name, "сумма расходов G₁ + G₂ равна нулю");
+      Refuse(name, Words({"расход %1 вне диапазона 0 … %2", "flow %1 outside the range 0 … %2"},
+                         {Quantity(Unchanged(label), flow, kKgPerHour),
+                          Value(Fixed4{kMaxFlowRaw}, kKgPerHour)}));
+  if (p.flowFrom.raw + p.flowWith.raw == 0)
+    Refuse(name, Say({"сумма расходов G₁ + G₂ равна нулю", "the flows' sum G₁ + G₂ is zero"}));
   // [x_M] := R(([G1] × [x1] + [G2] × [x2]) ÷ ([G1] + [G2])): raws in, a raw out.
   const Ext total = Ext(p.flowFrom) + p.flowWith;
   const Fixed4 d = Stored(name, (Ext(p.flowFrom) * first.d + Ext(p.flowWith) * second.d) / total);
@@ -254,22 +286,27 @@ End Mix(const Calculator& calc, const Reading& first, const Reading& second, con
 }
 
 End FollowRay(const Calculator& calc, const Reading& start, const Ray& p) {
-  const std::string_view name = Definition(Kind::Ray).name;
-  const std::string ray = Quantity("ε", p.epsilon, kKjPerKg);
-  const std::string isotherm = Quantity("t₂", p.t2, kDegrees);
+  const std::string_view name = Say(Definition(Kind::Ray).name);
+  const std::string ray = Quantity(Unchanged("ε"), p.epsilon, kKjPerKg);
+  const std::string isotherm = Quantity(kSymbolT2, p.t2, kDegrees);
   // The model's relation of input type 2 with the ray's terms added: with ε = 0 it is that one.
   const EnthalpyRelation& rel = calc.model()->enthalpy;
   const Ext across = Ext(rel.vapourHeat) * p.t2 + rel.latentRaw - Ext(p.epsilon) / 1000;
-  if (across.value() == 0) Refuse(name, ray + " параллелен изотерме " + isotherm);
+  if (across.value() == 0)
+    Refuse(name, Words({"%1 параллелен изотерме %2", "%1 is parallel to the isotherm %2"},
+                       {ray, isotherm}));
   const Ext d = (Ext(start.I) - Ext(p.epsilon) * start.d / 10000000 - Ext(rel.dryAirHeat) * p.t2) /
                 across * 10000;
   if (!(d < Ext(kMoistureSearchTop)) || d < Ext(-kMoistureSearchTop))
-    Refuse(name, ray + " почти параллелен изотерме " + isotherm +
-                     ": они встречаются за пределами I-d диаграммы");
+    Refuse(name, Words({"%1 почти параллелен изотерме %2: они встречаются за пределами I-d "
+                        "диаграммы",
+                        "%1 is nearly parallel to the isotherm %2: they meet outside the diagram"},
+                       {ray, isotherm}));
   const Fixed4 d2 = Stored(name, d);
   if (d2.raw < 0)
-    Refuse(name, "луч встречает изотерму " + isotherm + " при " + Quantity("d₂", d2, kGramsPerKg) +
-                     " < 0");
+    Refuse(name, Words({"луч встречает изотерму %1 при %2 < 0",
+                        "the ray meets the isotherm %1 at %2 < 0"},
+                       {isotherm, Quantity(kSymbolD2, d2, kGramsPerKg)}));
   End end = Complete(calc, name, kTempMoisture, p.t2, d2);
   RefuseBeyondSaturation(name, end, isotherm);
   return end;
@@ -293,9 +330,9 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
                 Fixed4 tLow) {
   const KindDef& kind = Definition(Kind::HeatingPower);
   const bool cooling = p.power.raw < 0;
-  const std::string_view name = cooling ? kind.altName : kind.name;
-  CheckRange(name, "Q", p.power, kKilowatts, -kMaxPowerRaw, kMaxPowerRaw);
-  const std::string asked = Quantity("Q", p.power, kKilowatts);
+  const std::string_view name = Say(cooling ? kind.altName : kind.name);
+  CheckRange(name, Unchanged("Q"), p.power, kKilowatts, -kMaxPowerRaw, kMaxPowerRaw);
+  const std::string asked = Quantity(Unchanged("Q"), p.power, kKilowatts);
   if (p.power.raw == 0) return HeatTo(calc, start, start.t, name, asked);
   RefuseNoFlow(name, flow);
   // The heat the table gives for the end at t, in raw watts; none where the calculator refuses.
@@ -318,7 +355,9 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
       return !q || *q >= target;
     });
     if (t > low + kSpan || !heatAt(t))
-      Refuse(name, asked + " не достигается: конечная точка за пределами расчёта");
+      Refuse(name, Words({"%1 не достигается: конечная точка за пределами расчёта",
+                          "%1 is not reached: the end point is beyond the calculation"},
+                         {asked}));
   } else {
     t = idcalc::FirstTrue(low, start.t.raw, [&](std::int64_t x) {
       const auto q = heatAt(x);
@@ -327,8 +366,9 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
     const auto q = heatAt(t), above = heatAt(t + 1);
     // At the lowest temperature and still more than half a step short: beyond the diagram.
     if (t == low && q && *q > target && above && 2 * (*q - target) > *above - *q)
-      Refuse(name, asked + " не достигается в пределах I-d диаграммы (нижняя граница " +
-                       Value(Fixed4{low}, kDegrees) + ")");
+      Refuse(name, Words({"%1 не достигается в пределах I-d диаграммы (нижняя граница %2)",
+                          "%1 is not reached within the diagram (lower edge %2)"},
+                         {asked, Value(Fixed4{low}, kDegrees)}));
   }
   // Of t and the one below it, the heat nearer the target; the higher on a tie.
   if (t > low) {
@@ -339,9 +379,9 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
 }
 
 End SteamByFlow(const Calculator& calc, const Reading& start, const SteamFlow& p, Fixed4 flow) {
-  const std::string_view name = Definition(Kind::SteamFlow).name;
-  CheckRange(name, "W", p.water, kKgPerHour, 0, kMaxWaterRaw);
-  const std::string asked = Quantity("W", p.water, kKgPerHour);
+  const std::string_view name = Say(Definition(Kind::SteamFlow).name);
+  CheckRange(name, Unchanged("W"), p.water, kKgPerHour, 0, kMaxWaterRaw);
+  const std::string asked = Quantity(Unchanged("W"), p.water, kKgPerHour);
   if (p.water.raw != 0) RefuseNoFlow(name, flow);
   // [d2] := R([d1] + [W] × 10^7 ÷ [G]), the inverse of WaterOf.
   const Fixed4 d2 =
@@ -351,11 +391,15 @@ End SteamByFlow(const Calculator& calc, const Reading& start, const SteamFlow& p
 }
 
 End Cool(const Calculator& calc, const Reading& start, const Cooler& p, Fixed4 flow) {
-  const std::string_view name = Definition(Kind::Cooler).name;
-  CheckRange(name, "Q", p.power, kKilowatts, 0, kMaxPowerRaw);
-  CheckRange(name, "SHR", p.shr, {}, 0, kOne);
-  if (p.power.raw == 0) Refuse(name, "Q = 0: воздухоохладитель отнимает тепло, Q > 0");
-  if (p.shr.raw == 0) Refuse(name, "SHR = 0: без явного тепла воздух не охлаждается, 0 < SHR ≤ 1");
+  const std::string_view name = Say(Definition(Kind::Cooler).name);
+  CheckRange(name, Unchanged("Q"), p.power, kKilowatts, 0, kMaxPowerRaw);
+  CheckRange(name, Unchanged("SHR"), p.shr, kNoUnit, 0, kOne);
+  if (p.power.raw == 0)
+    Refuse(name, Say({"Q = 0: воздухоохладитель отнимает тепло, Q > 0",
+                      "Q = 0: an air cooler takes heat away, Q > 0"}));
+  if (p.shr.raw == 0)
+    Refuse(name, Say({"SHR = 0: без явного тепла воздух не охлаждается, 0 < SHR ≤ 1",
+                      "SHR = 0: without sensible heat the air does not cool, 0 < SHR ≤ 1"}));
   RefuseNoFlow(name, flow);
   const EnthalpyRelation& rel = calc.model()->enthalpy;
   // ΔI·10000 = −[Q] × 3600 × 10000 ÷ [G]; its sensible part SHR·ΔI at d1, the latent rest at t2.
@@ -366,9 +410,11 @@ End Cool(const Calculator& calc, const Reading& start, const Cooler& p, Fixed4 f
                                       (Ext(rel.dryAirHeat) * kOne + Ext(rel.vapourHeat) * start.d));
   const Fixed4 d2 = Stored(
       name, Ext(start.d) + (dI - sensible) * kOne / (Ext(rel.vapourHeat) * t2 + rel.latentRaw));
-  const std::string asked = Quantity("Q", p.power, kKilowatts) + "; " + Quantity("SHR", p.shr, {});
+  const std::string asked = Quantity(Unchanged("Q"), p.power, kKilowatts) + "; " +
+                            Quantity(Unchanged("SHR"), p.shr, kNoUnit);
   if (d2.raw < 0)
-    Refuse(name, asked + ": осушение ниже d = 0 (" + Quantity("d₂", d2, kGramsPerKg) + ")");
+    Refuse(name, Words({"%1: осушение ниже d = 0 (%2)", "%1: dehumidification below x = 0 (%2)"},
+                       {asked, Quantity(kSymbolD2, d2, kGramsPerKg)}));
   RefuseAboveSaturation(calc, name, t2, d2, asked);
   return Complete(calc, name, kTempMoisture, t2, d2);
 }
@@ -376,16 +422,18 @@ End Cool(const Calculator& calc, const Reading& start, const Cooler& p, Fixed4 f
 End Recover(const Calculator& calc, const Reading& supply, const Reading& exhaust,
             const Recovery& p, Fixed4 flow, Fixed4 tLow) {
   const KindDef& kind = Definition(Kind::Recovery);
-  const std::string_view name = p.etaD.raw != 0 ? kind.altName : kind.name;
-  CheckRange(name, "ηt", p.etaT, {}, 0, kOne);
-  CheckRange(name, "ηd", p.etaD, {}, 0, kOne);
+  const std::string_view name = Say(p.etaD.raw != 0 ? kind.altName : kind.name);
+  CheckRange(name, Unchanged("ηt"), p.etaT, kNoUnit, 0, kOne);
+  CheckRange(name, {"ηd", "ηx"}, p.etaD, kNoUnit, 0, kOne);
   if (p.flowExhaust.raw <= 0 || p.flowExhaust.raw > kMaxFlowRaw)
-    Refuse(name, "расход вытяжки " + Quantity("Gв", p.flowExhaust, kKgPerHour) +
-                     " вне диапазона 0 < Gв ≤ " + Value(Fixed4{kMaxFlowRaw}, kKgPerHour));
+    Refuse(name, Words({"расход вытяжки %1 вне диапазона 0 < Gв ≤ %2",
+                        "exhaust flow %1 outside the range 0 < Gex ≤ %2"},
+                       {Quantity({"Gв", "Gex"}, p.flowExhaust, kKgPerHour),
+                        Value(Fixed4{kMaxFlowRaw}, kKgPerHour)}));
   // [x2] := R([x1] + [η] × ([xE] − [x1]) ÷ 10000)
   const Fixed4 t2 = Stored(name, Ext(supply.t) + Ext(p.etaT) * (Ext(exhaust.t) - supply.t) / kOne);
   const Fixed4 d2 = Stored(name, Ext(supply.d) + Ext(p.etaD) * (Ext(exhaust.d) - supply.d) / kOne);
-  RefuseAboveSaturation(calc, name, t2, d2, "приток");
+  RefuseAboveSaturation(calc, name, t2, d2, std::string(Say({"приток", "supply"})));
   End end = Complete(calc, name, kTempMoisture, t2, d2);
 
   // What the supply took, the exhaust gave: [xE2] := R([xE] − [G] × ([x2] − [x1]) ÷ [GE]).
@@ -394,12 +442,16 @@ End Recover(const Calculator& calc, const Reading& supply, const Reading& exhaus
   };
   const Fixed4 IE2 = given(exhaust.I, end.reading.I, supply.I);
   const Fixed4 dE2 = given(exhaust.d, end.reading.d, supply.d);
-  const std::string outlet = "выход вытяжки (" + Quantity("dв₂", dE2, kGramsPerKg) + "; " +
-                             Quantity("Iв₂", IE2, kKjPerKg) + ")";
-  if (dE2.raw < 0) Refuse(name, outlet + ": влаги вытяжки не хватает на такой перенос");
+  const std::string outlet = Words(
+      {"выход вытяжки (%1; %2)", "exhaust outlet (%1; %2)"},
+      {Quantity({"dв₂", "xex₂"}, dE2, kGramsPerKg), Quantity({"Iв₂", "hex₂"}, IE2, kKjPerKg)});
+  if (dE2.raw < 0)
+    Refuse(name, Words({"%1: влаги вытяжки не хватает на такой перенос",
+                        "%1: the exhaust has too little moisture for such a transfer"},
+                       {outlet}));
   CalcFault fault;
   const auto balance = calc.FromPair(kMoistureEnthalpy, dE2, IE2, &fault);
-  if (!balance) Refuse(name, outlet + ": " + std::string(fault.message));
+  if (!balance) Refuse(name, outlet + ": " + CoreMessage(fault));
   ExhaustOutlet out{Given{kMoistureEnthalpy, dE2, IE2}, *balance, Fixed4{}, false};
   if (idcalc::BeyondSaturation(calc, balance->F, balance->d, balance->I)) {
     // Water condenses: the outlet is the saturated air of the balance's enthalpy, the rest drains.
@@ -407,9 +459,15 @@ End Recover(const Calculator& calc, const Reading& supply, const Reading& exhaus
     const auto dry = calc.FromMoistureEnthalpy(Fixed4{}, IE2);
     const auto t =
         TempReachingOnIsenthalp(calc, dry ? dry->t : exhaust.t, IE2, Fixed4{kSaturatedRaw}, tLow);
-    if (!t) Refuse(name, outlet + ": конденсация вытяжки ниже нижней границы I-d диаграммы");
+    if (!t)
+      Refuse(name, Words({"%1: конденсация вытяжки ниже нижней границы I-d диаграммы",
+                          "%1: the exhaust condenses below the diagram's lower edge"},
+                         {outlet}));
     const auto saturated = calc.FromTempEnthalpy(*t, IE2);
-    if (!saturated) Refuse(name, outlet + ": насыщенная вытяжка вне расчёта");
+    if (!saturated)
+      Refuse(name, Words({"%1: насыщенная вытяжка вне расчёта",
+                          "%1: the saturated exhaust is beyond the calculation"},
+                         {outlet}));
     Fixed4 dd;
     Store(dd, Ext(dE2) - saturated->d);
     out = {Given{kTempEnthalpy, *t, IE2}, *saturated, WaterOf(p.flowExhaust, dd), false};

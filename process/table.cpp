@@ -11,9 +11,15 @@
 namespace idcalc::process {
 namespace {
 
-std::string Unit(std::string_view name, std::string_view unit) {
-  return std::string(name) + ", " + std::string(unit);
+std::string Unit(const Phrase& name, const Phrase& unit) {
+  return std::string(Say(name)) + ", " + std::string(Say(unit));
 }
+
+std::string Title(const Phrase& phrase) {
+  return std::string(Say(phrase));
+}
+
+constexpr Phrase kCondensate{"конденсат", "condensate"};
 
 std::size_t Characters(std::string_view s) {
   return static_cast<std::size_t>(std::count_if(
@@ -92,8 +98,8 @@ void PairField(JsonWriter& w, const Given& pair) {
 // The note of an exhaust outlet: the water condensed from it, and frost below 0 °C.
 std::string ExhaustNote(const ExhaustOutlet& e, std::string_view sep) {
   if (e.condensate.raw == 0) return "";
-  std::string note = e.frost ? std::string(kFrost) + ", " : "";
-  return note + Quantity("конденсат", e.condensate, kKgPerHour, sep);
+  std::string note = e.frost ? std::string(Say(kFrost)) + ", " : "";
+  return note + Quantity(kCondensate, e.condensate, kKgPerHour, sep);
 }
 
 // The region of the zone that holds the state, or null.
@@ -117,31 +123,30 @@ void OptionalField(JsonWriter& w, std::string_view key, const std::optional<Fixe
 
 std::string ZoneCell(const ComfortZone& zone, const Reading& r) {
   const auto region = RegionOf(zone, r);
-  return region ? zone.regions[*region].name : "вне зоны";
+  return region ? zone.regions[*region].name : std::string(Say({"вне зоны", "outside the zone"}));
 }
 
 Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_view sep,
                  const ComfortZone* zone) {
   Table t;
-  t.title = "Цепочка процессов: " + PressureText(chain.barInput, sep) + "; " +
-            Quantity("G", chain.flow, kKgPerHour, sep);
+  t.title =
+      Fill(Say({"Цепочка процессов: %1; %2", "Process chain: %1; %2"}),
+           {PressureText(chain.barInput, sep), Quantity(kSymbolG, chain.flow, kKgPerHour, sep)});
   // The tables are the default and their table stays as it was; the physical model is named.
   if (!chain.model.isDefault()) t.title += "; " + std::string(chain.model.name());
-  if (zone) t.title += "; зона: " + zone->name;
-  t.stateColumns = {{"Состояние", false},           {Unit("t", kDegrees), true},
-                    {Unit("d", kGramsPerKg), true}, {Unit("I", kKjPerKg), true},
-                    {Unit("F", kPercent), true},    {Unit("tм", kDegrees), true},
-                    {Unit("tр", kDegrees), true},   {"Примечание", false}};
-  if (zone) t.stateColumns.push_back({"Зона", false});
-  t.processColumns = {{"Процесс", false},
-                      {"Начало", false},
-                      {"Конец", false},
-                      {"Параметры", false},
-                      {Unit("Δt", kDegrees), true},
-                      {Unit("Δd", kGramsPerKg), true},
-                      {Unit("ΔI", kKjPerKg), true},
-                      {Unit("Q", kKilowatts), true},
-                      {Unit("Вода", kKgPerHour), true}};
+  if (zone) t.title += Fill(Say({"; зона: %1", "; zone: %1"}), {zone->name});
+  t.stateColumns = {
+      {Title({"Состояние", "State"}), false},      {Unit(Unchanged("t"), kDegrees), true},
+      {Unit(words::kMoisture, kGramsPerKg), true}, {Unit(words::kEnthalpy, kKjPerKg), true},
+      {Unit(words::kHumidity, kPercent), true},    {Unit(words::kWetBulb, kDegrees), true},
+      {Unit(words::kDewPoint, kDegrees), true},    {Title({"Примечание", "Note"}), false}};
+  t.processColumns = {
+      {Title({"Процесс", "Process"}), false},     {Title({"Начало", "Start"}), false},
+      {Title({"Конец", "End"}), false},           {Title({"Параметры", "Parameters"}), false},
+      {Unit(Unchanged("Δt"), kDegrees), true},    {Unit({"Δd", "Δx"}, kGramsPerKg), true},
+      {Unit({"ΔI", "Δh"}, kKjPerKg), true},       {Unit(Unchanged("Q"), kKilowatts), true},
+      {Unit({"Вода", "Water"}, kKgPerHour), true}};
+  if (zone) t.stateColumns.push_back({Title({"Зона", "Zone"}), false});
   const auto number = [&](Fixed4 v) { return Number(v, sep); };
   const auto optional = [&](const std::optional<Fixed4>& v) { return v ? number(*v) : ""; };
   for (std::size_t i = 0; i < chain.states.size() && i < calculated.states.size(); ++i) {
@@ -179,11 +184,13 @@ std::vector<std::string> ChainWarnings(const Chain& chain, const Calculated& cal
     const auto& f = calculated.states[i].process;
     if (!f || !f->exhaust || !f->exhaust->frost) continue;
     const ExhaustOutlet& x = *f->exhaust;
-    warnings.push_back(std::string(f->name) + " «" + chain.states[i].name +
-                       "»: иней на теплообменнике: вытяжка выходит при " +
-                       Quantity("t", x.reading.t, kDegrees, sep) + " ниже своей точки росы, " +
-                       Quantity("конденсат", x.condensate, kKgPerHour, sep) +
-                       " замерзает; нужна защита от обмерзания");
+    warnings.push_back(Fill(
+        Say({"%1 «%2»: иней на теплообменнике: вытяжка выходит при %3 ниже своей точки росы, %4 "
+             "замерзает; нужна защита от обмерзания",
+             "%1 “%2”: frost on the exchanger: the exhaust leaves at %3 below its dew point, %4 "
+             "freezes; frost protection is needed"}),
+        {f->name, chain.states[i].name, Quantity(Unchanged("t"), x.reading.t, kDegrees, sep),
+         Quantity(kCondensate, x.condensate, kKgPerHour, sep)}));
   }
   return warnings;
 }

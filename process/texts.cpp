@@ -10,12 +10,12 @@ namespace idcalc::process {
 
 std::string_view ProcessName(const Parameters& p, Fixed4 startTemp) {
   const KindDef& kind = Definition(p);
-  if (kind.usesAltName != nullptr && kind.usesAltName(p, startTemp)) return kind.altName;
-  return kind.name;
+  if (kind.usesAltName != nullptr && kind.usesAltName(p, startTemp)) return Say(kind.altName);
+  return Say(kind.name);
 }
 
 std::string ExhaustOutletName(std::string_view state) {
-  return std::string(state) + ": вытяжка";
+  return Fill(Say({"%1: вытяжка", "%1: exhaust"}), {state});
 }
 
 std::string ParametersText(const Parameters& p, std::string_view separator) {
@@ -68,9 +68,26 @@ std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit) {
   return Quantity(name, v, unit, DecimalSeparator());
 }
 
+std::string Quantity(const Phrase& name, Fixed4 v, const Phrase& unit) {
+  return Quantity(Say(name), v, Say(unit), DecimalSeparator());
+}
+
+std::string Quantity(const Phrase& name, Fixed4 v, const Phrase& unit, std::string_view separator) {
+  return Quantity(Say(name), v, Say(unit), separator);
+}
+
+std::string CoreMessage(const CalcFault& fault) {
+  return std::string(fault.message);
+}
+
+std::string CoreMessage(const CalcError& error) {
+  return error.message();
+}
+
 std::string PressureText(Fixed4 barInput, std::string_view separator) {
   // The calculator's own rule: 1200 and more is pascals.
-  return Quantity("P", barInput, barInput.raw >= 12000000 ? "Па" : "мм рт. ст.", separator);
+  return Quantity(Unchanged("P"), barInput,
+                  barInput.raw >= 12000000 ? words::kPascals : words::kMmHg, separator);
 }
 
 }  // namespace idcalc::process

@@ -1,4 +1,5 @@
-// The chain's Russian words: process names, units, and quantities written as "t₂ = 22 °С".
+// The chain's words in both languages: process names, units, symbols, and quantities written as
+// "t₂ = 22 °С".
 #pragma once
 
 #include <string>
@@ -8,23 +9,36 @@
 #include "core/fixed4.h"
 #include "core/language.h"
 #include "process/chain.h"
+#include "text/units.h"
 
 namespace idcalc::process {
 
-// Units as the program writes them (Cyrillic С in "°С", kilograms as "кГ").
-inline constexpr std::string_view kDegrees = "°С";
-inline constexpr std::string_view kGramsPerKg = "г/кГ";
-inline constexpr std::string_view kKjPerKg = "кДж/кГ";
-inline constexpr std::string_view kPercent = "%";
-inline constexpr std::string_view kKgPerHour = "кГ/ч";
-inline constexpr std::string_view kKilowatts = "кВт";
+// Units as the program writes them (text/units.h: in Russian the Cyrillic С in "°С", kilograms
+// as "кГ"); none for a ratio.
+inline constexpr const Phrase& kDegrees = words::kDegrees;
+inline constexpr const Phrase& kGramsPerKg = words::kGramsPerKg;
+inline constexpr const Phrase& kKjPerKg = words::kKjPerKg;
+inline constexpr Phrase kPercent = Unchanged("%");
+inline constexpr const Phrase& kKgPerHour = words::kKgPerHour;
+inline constexpr const Phrase& kKilowatts = words::kKilowatts;
+inline constexpr Phrase kNoUnit{};
+
+// The symbols of the numbers the processes are given and give: the I-d diagram's in Russian, the
+// Mollier chart's in English (x for d, h for I, φ for F).
+inline constexpr Phrase kSymbolT2 = Unchanged("t₂");
+inline constexpr Phrase kSymbolD2{"d₂", "x₂"};
+inline constexpr Phrase kSymbolI2{"I₂", "h₂"};
+inline constexpr Phrase kSymbolF{"F", "φ"};
+inline constexpr Phrase kSymbolF2{"F₂", "φ₂"};
+inline constexpr Phrase kSymbolG = Unchanged("G");
 
 // The flag of a state beyond the saturation curve.
 inline constexpr Phrase kFog{"туман", "fog"};
 // The flag of a recovery's exhaust outlet whose condensate freezes on the exchanger.
-inline constexpr std::string_view kFrost = "иней";
+inline constexpr Phrase kFrost{"иней", "frost"};
 
-// The name the table and the drawing give the exhaust outlet of the recovery that makes `state`.
+// The name the table and the drawing give the exhaust outlet of the recovery that makes `state`:
+// "П: вытяжка".
 std::string ExhaustOutletName(std::string_view state);
 
 // The process's name (kinds.h); heating to a temperature below the start's is dry cooling.
@@ -49,12 +63,21 @@ std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit);
 // The same with an explicit separator.
 std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit,
                      std::string_view separator);
+// The same with the name and the unit in the current language.
+std::string Quantity(const Phrase& name, Fixed4 v, const Phrase& unit);
+std::string Quantity(const Phrase& name, Fixed4 v, const Phrase& unit, std::string_view separator);
+
+// The calculator's message of a fault as a user reads it, in the current language, without the
+// error box's final ".".
+std::string CoreMessage(const CalcFault& fault);
+std::string CoreMessage(const CalcError& error);
 
 // A heat in W as engineers read it: kW to three decimals (to the nearest watt, half away from
 // zero), "31041.9444" W giving "31.042".
 std::string Kilowatts(Fixed4 watts, std::string_view separator);
 
-// "P = 101325 Па", or "P = 745 мм рт. ст." for a value below 1200 (taken as mmHg).
+// "P = 101325 Па", or "P = 745 мм рт. ст." for a value below 1200 (taken as mmHg); "Pa", "mmHg"
+// in English.
 std::string PressureText(Fixed4 barInput, std::string_view separator);
 
 }  // namespace idcalc::process

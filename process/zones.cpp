@@ -17,30 +17,63 @@ constexpr Fixed4 Pc(std::int64_t percent) {
 // GOST 30494-2011 "Здания жилые и общественные. Параметры микроклимата в помещениях", the air
 // temperature and relative humidity of the served zone (the tables write F from the upper end
 // down, "45–30"; the permissible F is an upper limit, its lower end not set).
+constexpr Phrase kOptimal{"оптимальная", "optimal"};
+constexpr Phrase kPermissible{"допустимая", "permissible"};
+
+struct RegionDef {
+  const Phrase& name;
+  Fixed4 tMin, tMax, FMin, FMax;
+};
+struct ZoneDef {
+  std::string_view key;
+  Phrase name, source;
+  RegionDef optimal, permissible;
+};
+
+constexpr ZoneDef kZones[] = {
+    {"gost-residential-cold",
+     {"ГОСТ 30494-2011, жилые помещения, холодный период",
+      "GOST 30494-2011, residential rooms, cold period"},
+     {"табл. 1, жилая комната", "table 1, living room"},
+     {kOptimal, C(20), C(22), Pc(30), Pc(45)},
+     {kPermissible, C(18), C(24), Pc(0), Pc(60)}},
+    {"gost-residential-warm",
+     {"ГОСТ 30494-2011, жилые помещения, теплый период",
+      "GOST 30494-2011, residential rooms, warm period"},
+     {"табл. 1, жилая комната", "table 1, living room"},
+     {kOptimal, C(22), C(25), Pc(30), Pc(60)},
+     {kPermissible, C(20), C(28), Pc(0), Pc(65)}},
+    {"gost-public-cold",
+     {"ГОСТ 30494-2011, общественные здания, холодный период",
+      "GOST 30494-2011, public buildings, cold period"},
+     {"табл. 2, помещения 2-й категории", "table 2, rooms of category 2"},
+     {kOptimal, C(19), C(21), Pc(30), Pc(45)},
+     {kPermissible, C(18), C(23), Pc(0), Pc(60)}},
+    {"gost-public-warm",
+     {"ГОСТ 30494-2011, общественные здания, теплый период",
+      "GOST 30494-2011, public buildings, warm period"},
+     {"табл. 2, помещения с постоянным пребыванием людей",
+      "table 2, rooms where people stay permanently"},
+     {kOptimal, C(23), C(25), Pc(30), Pc(60)},
+     {kPermissible, C(18), C(28), Pc(0), Pc(65)}},
+};
+
+// The zones in the current language, each language's made once.
 const std::vector<ComfortZone>& Zones() {
-  static const std::vector<ComfortZone> zones = {
-      {"gost-residential-cold",
-       "ГОСТ 30494-2011, жилые помещения, холодный период",
-       "табл. 1, жилая комната",
-       {{"оптимальная", C(20), C(22), Pc(30), Pc(45)},
-        {"допустимая", C(18), C(24), Pc(0), Pc(60)}}},
-      {"gost-residential-warm",
-       "ГОСТ 30494-2011, жилые помещения, теплый период",
-       "табл. 1, жилая комната",
-       {{"оптимальная", C(22), C(25), Pc(30), Pc(60)},
-        {"допустимая", C(20), C(28), Pc(0), Pc(65)}}},
-      {"gost-public-cold",
-       "ГОСТ 30494-2011, общественные здания, холодный период",
-       "табл. 2, помещения 2-й категории",
-       {{"оптимальная", C(19), C(21), Pc(30), Pc(45)},
-        {"допустимая", C(18), C(23), Pc(0), Pc(60)}}},
-      {"gost-public-warm",
-       "ГОСТ 30494-2011, общественные здания, теплый период",
-       "табл. 2, помещения с постоянным пребыванием людей",
-       {{"оптимальная", C(23), C(25), Pc(30), Pc(60)},
-        {"допустимая", C(18), C(28), Pc(0), Pc(65)}}},
+  const auto made = [](Language language) {
+    std::vector<ComfortZone> zones;
+    for (const ZoneDef& z : kZones) {
+      std::vector<ZoneRegion> regions;
+      for (const RegionDef& r : {z.optimal, z.permissible})
+        regions.push_back({std::string(In(language, r.name)), r.tMin, r.tMax, r.FMin, r.FMax});
+      zones.push_back({std::string(z.key), std::string(In(language, z.name)),
+                       std::string(In(language, z.source)), std::move(regions)});
+    }
+    return zones;
   };
-  return zones;
+  static const std::vector<ComfortZone> russian = made(Language::Russian);
+  static const std::vector<ComfortZone> english = made(Language::English);
+  return CurrentLanguage() == Language::English ? english : russian;
 }
 
 }  // namespace
@@ -50,7 +83,11 @@ std::span<const ComfortZone> StandardZones() {
 }
 
 ComfortZone ZoneOf(const UserZone& zone) {
-  return {zone.name, zone.name, {}, {{"в зоне", zone.tMin, zone.tMax, zone.FMin, zone.FMax}}};
+  return {
+      zone.name,
+      zone.name,
+      {},
+      {{std::string(Say({"в зоне", "in the zone"})), zone.tMin, zone.tMax, zone.FMin, zone.FMax}}};
 }
 
 std::optional<ComfortZone> ZoneByKey(const Chain& chain, std::string_view key) {
@@ -74,11 +111,14 @@ std::optional<std::size_t> RegionOf(const ComfortZone& zone, const Reading& r) {
 std::optional<std::string> ZoneProblem(const UserZone& zone) {
   if (auto problem = NameProblem(zone.name)) return problem;
   if (zone.tMin.raw >= zone.tMax.raw)
-    return Quantity("t от", zone.tMin, kDegrees) + " не ниже " +
-           Quantity("t до", zone.tMax, kDegrees);
+    return Fill(Say({"%1 не ниже %2", "%1 not below %2"}),
+                {Quantity({"t от", "t from"}, zone.tMin, kDegrees),
+                 Quantity({"t до", "t to"}, zone.tMax, kDegrees)});
   if (zone.FMin.raw < 0 || zone.FMax.raw > kSaturatedRaw || zone.FMin.raw >= zone.FMax.raw)
-    return "влажность " + Quantity("F от", zone.FMin, kPercent) + " … " +
-           Quantity("F до", zone.FMax, kPercent) + " вне 0 ≤ F от < F до ≤ 100 %";
+    return Fill(Say({"влажность %1 … %2 вне 0 ≤ F от < F до ≤ 100 %",
+                     "humidity %1 … %2 outside 0 ≤ φ from < φ to ≤ 100 %"}),
+                {Quantity({"F от", "φ from"}, zone.FMin, kPercent),
+                 Quantity({"F до", "φ to"}, zone.FMax, kPercent)});
   return std::nullopt;
 }
 

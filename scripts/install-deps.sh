@@ -28,9 +28,13 @@ test_packages=(
   xvfb xdotool
   # The Python module (pybind11 over the C API), what it works on and its Dask path on a cluster
   python3-dev pybind11-dev python3-numpy python3-pandas python3-dask python3-distributed
+  # its xarray example, idcalc.chart on matplotlib, and the wheel built from the tree into a venv
+  python3-xarray python3-matplotlib python3-venv python3-pip python3-setuptools python3-wheel
   # make package: the .deb and the checks of the installed package (the chain files' type in the
   # MIME database, read back by gio)
   dpkg-dev desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin
+  # the packages checked against Debian's policy
+  lintian
   # The printed pages read back as a reader sees them: their text (pdftotext) and picture (pdftoppm)
   poppler-utils
 )

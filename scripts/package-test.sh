@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian packages (idcalc, libidcalc1, libidcalc-dev, python3-idcalc), installs them on
+# Builds the Debian packages (idcalc, libidcalc2, libidcalc-dev, python3-idcalc), checks them with
+# lintian (no warning, no error), installs them on
 # this machine with apt, checks what they installed (a C program built against pkg-config idcalc,
 # the Python module) and removes them again, checking that nothing of them is left. Runs as root
 # (CI does); refuses to run when one is installed already, so that it never removes someone's own
@@ -19,7 +20,7 @@ fail() {
 }
 
 [ "$(id -u)" -eq 0 ] || fail "needs root: it installs and removes the package"
-packages=(idcalc libidcalc1 libidcalc-dev python3-idcalc)
+packages=(idcalc libidcalc2 libidcalc-dev python3-idcalc)
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
   [ -z "$status" ] || [ "$status" = not-installed ] ||
@@ -44,12 +45,17 @@ for wanted in /usr/bin/idcalc /usr/bin/idcalc-cli /usr/bin/idcalc-diagram /usr/s
   /usr/share/icons/hicolor/scalable/apps/idcalc.svg /usr/share/icons/hicolor/48x48/apps/idcalc.png \
   /usr/share/icons/hicolor/256x256/apps/idcalc.png /usr/share/man/man1/idcalc.1.gz \
   /usr/share/man/man1/idcalc-cli.1.gz /usr/share/doc/idcalc/copyright /usr/include/idcalc.h \
-  /usr/share/doc/libidcalc1/copyright /usr/share/doc/libidcalc-dev/copyright \
+  /usr/share/doc/libidcalc2/copyright /usr/share/doc/libidcalc-dev/copyright \
+  /usr/share/doc/libidcalc2/changelog.gz /usr/lib/x86_64-linux-gnu/libidcalc.so.2 \
+  /usr/lib/x86_64-linux-gnu/pkgconfig/idcalc.pc \
   /usr/share/doc/python3-idcalc/copyright /usr/share/mime/packages/idcalc.xml \
   /usr/share/doc/idcalc/manual.ru.md /usr/share/doc/idcalc/chooser.png \
   /usr/lib/python3/dist-packages/idcalc/__init__.py /usr/lib/python3/dist-packages/idcalc/__init__.pyi; do
   grep -qxF "$wanted" <<<"$files" || fail "the packages lack $wanted"
 done
+
+# Debian's policy, as lintian checks it: clean of warnings and errors.
+lintian --fail-on warning,error --tag-display-limit 0 "${debs[@]}" || fail "lintian finds faults"
 
 installed=0
 work=$(mktemp -d)
@@ -79,17 +85,18 @@ diff <(echo "$expected") <(echo "$actual") || fail "idcalc-cli differs from the 
 
 # The library from C through pkg-config and from CMake, and the module from Debian's python3: each
 # gives what idcalc-cli --batch gives for the same case.
-ldconfig -p | grep -qF libidcalc.so.1 || fail "ldconfig does not know libidcalc.so.1"
+ldconfig -p | grep -qF libidcalc.so.2 || fail "ldconfig does not know libidcalc.so.2"
 cat >"$work/case.c" <<'C'
 #include <idcalc.h>
 #include <stdio.h>
 int main(void) {
   idcalc_result r;
-  if (idcalc_calculate(IDCALC_MODEL_TABLES, 3, 25.1, 60, 99000, &r) != IDCALC_OK) return 1;
+  if (idcalc_calculate(IDCALC_MODEL_TABLES, 0, IDCALC_PAIR_T_RH, 25.1, 60, 99000, &r) != IDCALC_OK)
+    return 1;
   printf("%.4f;%.4f;%.4f;%.4f;%.4f;%.4f\n", r.t, r.d, r.I, r.F, r.wet_bulb, r.dew_point);
-  idcalc_calculate(IDCALC_MODEL_TABLES, 3, 250, 60, 99000, &r);
+  idcalc_calculate(IDCALC_MODEL_TABLES, IDCALC_RUSSIAN, IDCALC_PAIR_T_RH, 250, 60, 99000, &r);
   printf("error: %s\n", r.message);
-  return r.fault != IDCALC_FAULT_OUT_OF_DIAGRAM;
+  return r.fault != IDCALC_FAULT_TEMP_OUT_OF_DIAGRAM;
 }
 C
 # shellcheck disable=SC2046  # pkg-config's flags are words
@@ -98,7 +105,7 @@ c_out=$("$work/case") || fail "the C program on libidcalc failed"
 echo "package-test: C: $c_out"
 python_out=$(cd "$work" && env -u PYTHONPATH /usr/bin/python3 -c '
 import idcalc
-r = idcalc.calculate(3, [25.1, 250], 60.0, 99000.0)
+r = idcalc.calculate(3, [25.1, 250], 60.0, 99000.0, model="tables", messages="ru")
 print(";".join(repr(float(r[k][0])) for k in idcalc.COLUMNS[:6]))
 print("error: " + r["error"][1])') || fail "the Python module failed"
 echo "package-test: Python: $python_out"
@@ -111,7 +118,7 @@ mkdir "$work/cmake"
 cat >"$work/cmake/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(idcalc_user C)
-find_package(idcalc 1 REQUIRED)
+find_package(idcalc 2 REQUIRED)
 add_executable(case ../case.c)
 target_link_libraries(case PRIVATE idcalc::idcalc)
 CMAKE

@@ -681,6 +681,18 @@
         <source>Легенда не поместилась: не показано записей — %1</source>
         <translation>The legend did not fit: entries not shown: %1</translation>
     </message>
+    <message>
+        <source>Зона комфорта: %1</source>
+        <translation>Comfort zone: %1</translation>
+    </message>
+    <message>
+        <source>до %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>%1: t %2…%3 °С, F %4 %</source>
+        <translation>%1: t %2…%3 °C, φ %4 %</translation>
+    </message>
 </context>
 <context>
     <name>Marker</name>
@@ -1061,6 +1073,65 @@
     </message>
 </context>
 <context>
+    <name>ZonesDialog</name>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>t от, °С</source>
+        <translation>t from, °C</translation>
+    </message>
+    <message>
+        <source>t до, °С</source>
+        <translation>t to, °C</translation>
+    </message>
+    <message>
+        <source>F от, %</source>
+        <translation>φ from, %</translation>
+    </message>
+    <message>
+        <source>F до, %</source>
+        <translation>φ to, %</translation>
+    </message>
+    <message>
+        <source>Строка %1: </source>
+        <translation>Row %1: </translation>
+    </message>
+    <message>
+        <source>зона «%1» уже есть</source>
+        <translation>the zone “%1” is there already</translation>
+    </message>
+    <message>
+        <source>Больше %1 зон</source>
+        <translation>More than %1 zones</translation>
+    </message>
+    <message>
+        <source>Зоны цепочки</source>
+        <translation>The chain&apos;s zones</translation>
+    </message>
+    <message>
+        <source>Свои зоны комфорта: диапазон температуры и относительной влажности. Они хранятся в файле цепочки и выбираются в меню «Вид → Зона комфорта».</source>
+        <translation>Your own comfort zones: a range of temperature and relative humidity. They are kept in the chain file and chosen in the menu “View → Comfort zone”.</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить зону</source>
+        <translation>&amp;Add zone</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить зону</source>
+        <translation>&amp;Remove zone</translation>
+    </message>
+    <message>
+        <source>Зона %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>idcalc::ChainDocument</name>
     <message>
         <source>
@@ -1173,6 +1244,10 @@ The recovery file is kept as “%1”.</translation>
     <message>
         <source>Точка %1</source>
         <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>Зоны цепочки</source>
+        <translation>The chain&apos;s zones</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1399,26 @@ The chain stays in the model “%2”.</translation>
     <message>
         <source>(нет)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Зона &amp;комфорта</source>
+        <translation>Comfort &amp;zone</translation>
+    </message>
+    <message>
+        <source>Зона комфорта</source>
+        <translation>Comfort zone</translation>
+    </message>
+    <message>
+        <source>&amp;Нет</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>Зона «%1»</source>
+        <translation>Zone “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Зоны цепочки…</source>
+        <translation>The chain&apos;s &amp;zones…</translation>
     </message>
 </context>
 <context>

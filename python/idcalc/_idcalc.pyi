@@ -3,17 +3,29 @@ import numpy as np
 import numpy.typing as npt
 
 library_version: str
+MODEL_ASHRAE: int
+MODEL_TABLES: int
+PRESSURE_MMHG: int
+RH_FRACTION: int
+KG_PER_KG: int
+RUSSIAN: int
+NO_WET_BULB: int
+NO_DEW_POINT: int
+DRY_AIR: int
 
 def calculate(
-    input_type: npt.NDArray[np.intc],
+    count: int,
+    pair: npt.NDArray[np.intc],
     first: npt.NDArray[np.float64],
     second: npt.NDArray[np.float64],
     pressure: npt.NDArray[np.float64],
     model: int,
+    options: int,
     threads: int,
-) -> tuple[npt.NDArray[np.float64], ...]: ...
-def model_number(name: str) -> int: ...
-def model_problem(model: int) -> str | None: ...
+    messages: bool,
+) -> dict[str, npt.NDArray[np.float64] | npt.NDArray[np.uint8] | list[str | None]]: ...
+def fault_texts(russian: bool) -> dict[int, str]: ...
+def diagram_json(model: int, options: int, pressure: float) -> str | None: ...
 
 class ChainError(ValueError): ...
 

@@ -108,8 +108,13 @@ TEST_P(AshraeRefusal, ExitsOneWithTheMessage) {
   args.insert(args.begin(), "--json");
   o = RunCli(args);
   EXPECT_EQ(o.status, 1);
-  EXPECT_EQ(o.out, "{\"inputType\":" + GetParam().args[0] + ",\"model\":\"ashrae\",\"error\":\"" +
-                       GetParam().message + "\"}\n");
+  // A failure has the keys of a result, each null.
+  EXPECT_EQ(o.out,
+            "{\"inputType\":" + GetParam().args[0] +
+                ",\"model\":\"ashrae\",\"barInput\":null,\"pressure\":null,\"airTemp\":null,"
+                "\"moisture\":null,\"enthalpy\":null,\"humidity\":null,\"wetBulb\":null,"
+                "\"dewPoint\":null,\"satPressure\":null,\"vapourPressure\":null,\"error\":\"" +
+                GetParam().message + "\"}\n");
 }
 
 const Refusal kRefusals[] = {

@@ -211,12 +211,81 @@ TEST(Cli, BatchGivesOneLinePerLineAndNamesFailingLinesOnStandardError) {
   EXPECT_EQ(RunCli({"--batch"}, "\n\n").out, "\n\n");
 }
 
-TEST(Cli, BatchCasesStartFromAFreshState) {
-  const Outcome o = RunCli({"--batch", "--json"}, "4;25;12.5821;99000\n3;25;60;abc\n");
-  const std::string second = o.out.substr(o.out.find('\n') + 1);
-  EXPECT_EQ(second.rfind("{\"inputType\":3,\"barInput\":0,\"pressure\":0,", 0), 0u) << second;
-  EXPECT_NE(second.find("\"airTempRed\":0,"), std::string::npos);
-  EXPECT_NE(second.find("\"report\":\"\",\"error\":\"'abc' is not"), std::string::npos);
+// A failed case's JSON row has no numbers: every field null (never the zeros or entries a
+// calculation left, which a yearly mean would take in), and nothing of the case before it.
+TEST(Cli, BatchJsonFailuresAreNullInEveryNumber) {
+  for (const char* model : {"tables", "ashrae"}) {
+    const Outcome o = RunCli({"--batch", "--json", "--model", model},
+                             "4;25;12.5821;99000\n3;25;60;abc\n3;500;50;101325\n");
+    const std::string failures = o.out.substr(o.out.find('\n') + 1);
+    EXPECT_EQ(failures.find(":0,"), std::string::npos) << failures;
+    EXPECT_EQ(failures.find("25"), std::string::npos) << failures;
+    EXPECT_EQ(std::count(failures.begin(), failures.end(), '\n'), 2);
+    for (const char* key : {"\"moisture\":null,", "\"wetBulb\":null,", "\"dewPoint\":null,"}) {
+      const std::size_t first = failures.find(key);
+      EXPECT_NE(first, std::string::npos) << key;
+      EXPECT_NE(failures.find(key, first + 1), std::string::npos) << key;
+    }
+    if (std::string_view(model) == "tables") {
+      EXPECT_NE(failures.find("\"report\":\"\",\"error\":\"'abc' is not"), std::string::npos);
+    }
+  }
+}
+
+// --batch --csv: the header, each row's entries as given (quoted where CSV needs it), the
+// results and the message; columns found by name; rows that are no case named on error.
+TEST(Cli, BatchCsvHasAHeaderRow) {
+  const std::string header = "type,first,second,pressure,t,d,I,F,wetBulb,dewPoint,error\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string in, out, err;
+    int status;
+  } cases[] = {
+      {{},
+       "type,first,second,pressure\n3,20,50,101325\n",
+       header + "3,20,50,101325,20,7.2702,38.5372,50,13.299,9.3902,\n",
+       "",
+       0},
+      {{"--model", "ashrae"},
+       "hour,pressure,type,second,first\r\n7,101325,4,0,20\r\n8,101325,3,50,500\r\n\r\n",
+       header + "4,20,0,101325,20,0,20.12,0,5.8364,,\n" +
+           "3,500,50,101325,,,,,,,Температура воздуха вне диапазона от -100 до 100 °C.\n",
+       "line 3: Температура воздуха вне диапазона от -100 до 100 °C.\n",
+       1},
+      {{},
+       "type,first,second,pressure\n3,\"2,5\",50,101325\n3,1\n3,\"x\"y,1,1\n",
+       header + "3,\"2,5\",50,101325,,,,,,,\"'2,5' is not a valid floating point value.\"\n" +
+           "3,1,,,,,,,,,в строке мало полей или кавычка не на месте\n" +
+           ",,,,,,,,,,в строке мало полей или кавычка не на месте\n",
+       "line 2: '2,5' is not a valid floating point value.\n"
+       "line 3: в строке мало полей или кавычка не на месте\n"
+       "line 4: в строке мало полей или кавычка не на месте\n",
+       1},
+      {{},
+       "t,d\n1,2\n",
+       "",
+       "line 1: в заголовке CSV нет столбца «type» (нужны type, first, second и pressure)\n",
+       1},
+      {{"--lang", "en"},
+       "t,d\n1,2\n",
+       "",
+       "line 1: the CSV header has no column 'type' (it names type, first, second and pressure)\n",
+       1},
+      {{}, "", "", "", 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--batch", "--csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = RunCli(args, c.in);
+    EXPECT_EQ(o.out, c.out) << c.in;
+    EXPECT_EQ(o.err, c.err) << c.in;
+    EXPECT_EQ(o.status, c.status) << c.in;
+  }
+  for (const std::vector<std::string>& usage : {std::vector<std::string>{"--csv"},
+                                                {"--batch", "--csv", "--json"},
+                                                {"--batch", "--csv", "--decimal-separator", ","},
+                                                {"--batch", "--csv", "--jobs", "2"}})
+    EXPECT_EQ(RunCli(usage, "").status, 2) << usage.back();
 }
 
 TEST(Cli, BatchJsonStaysValidUtf8WhateverBytesArrive) {

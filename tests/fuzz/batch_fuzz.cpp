@@ -139,10 +139,14 @@ LineOutput CheckLine(std::string_view line, std::uint64_t n) {
 
   Check(object->contains("inputType") && object->at("inputType").text == TypeDigit(fields[0]),
         "JSON inputType is not the line's TYPE", jsonLine);
+  // A result's fields are its numbers; a failure's are all null.
   for (const std::string_view name : kNumberFields) {
     const auto it = object->find(name);
-    Check(it != object->end() && !it->second.isString && IsFixed4Text(it->second.text),
-          "a JSON state field is missing or not a Fixed4 number", name);
+    Check(it != object->end() && !it->second.isString &&
+              (okPlain ? IsFixed4Text(it->second.text) : it->second.text == "null"),
+          okPlain ? "a JSON state field is missing or not a Fixed4 number"
+                  : "a failed case's JSON field is missing or not null",
+          name);
   }
   Check(object->contains("report") && object->at("report").isString, "JSON has no report");
   if (!okPlain) {

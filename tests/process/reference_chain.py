@@ -15,6 +15,11 @@ against the independent model (tests/reference/model.py) and the processes' defi
   a t whose F reaches F2 while t + 1 falls short, steam humidification at a d whose F reaches F2
   while d - 1 falls short;
 - the coil's ADP point is the model's state nearest F = 100 % on its isotherm (factor <= 1);
+- heating by power ends at the t whose heat for the flow is nearest the given Q (of it and both
+  neighbours); steam by flow, the cooler and heat recovery at the pairs their relations give in
+  emulated extended arithmetic, and a recovery's exhaust outlet at its balance, or, past
+  saturation, at the highest t of the balance's enthalpy whose F reaches 100 %, with the water
+  condensed;
 - Q, the water and the differences from the states' raw values.
 
 Chains the tool refuses are counted; their message must name a process or a state. Exit
@@ -142,6 +147,63 @@ def check_chain(chain, out):
             total = add(g1, g2)
             want = (1, R(div(add(mul(g1, a["d"]), mul(g2, b["d"])), total)),
                     R(div(add(mul(g1, a["I"]), mul(g2, b["I"])), total)))
+        elif kind == "heatingPower":
+            target = raw(str(entry["Q"])) * 1000
+
+            def heat(t):
+                s = calc(4, t, a["d"], bar)
+                return None if s is None else R(div(mul(flow, s["I"] - a["I"]), 36000))
+
+            t = pair[1]
+            q = heat(t)
+            for n in (t - 1, t + 1):
+                other = heat(n)
+                if other is not None:
+                    nearer = abs(q - target) < abs(other - target) or (
+                        abs(q - target) == abs(other - target) and t > n)
+                    expect("Q of t nearer than of %d" % (n - t), nearer, True)
+            want = (4, t, a["d"])
+        elif kind == "steamFlow":
+            w = raw(str(entry["W"]))
+            want = (4, a["t"], R(add(a["d"], div(mul(w, 10000000), flow))))
+        elif kind == "cooler":
+            q, shr = raw(str(entry["Q"])), raw(str(entry["shr"]))
+            dI = sub(0, div(mul(q, 36000000), flow))
+            sensible = div(mul(dI, shr), 10000)
+            t2 = R(add(a["t"], div(mul(sensible, 10000),
+                                   add(mul(C_1_005, 10000), mul(C_0_0018, a["d"])))))
+            d2 = R(add(a["d"], div(mul(sub(dI, sensible), 10000),
+                                   add(mul(C_0_0018, t2), 25000))))
+            want = (4, t2, d2)
+        elif kind == "recovery":
+            e = states[entry["exhaust"]]
+            ge_ = raw(str(entry["flowExhaust"]))
+            eta_t, eta_d = raw(str(entry["etaT"])), raw(str(entry["etaD"]))
+            want = (4, R(add(a["t"], div(mul(eta_t, sub(e["t"], a["t"])), 10000))),
+                    R(add(a["d"], div(mul(eta_d, sub(e["d"], a["d"])), 10000))))
+            x = p["exhaust"]
+            out = reading_of(x)
+            IE2 = R(sub(e["I"], div(mul(flow, sub(r["I"], a["I"])), ge_)))
+            dE2 = R(sub(e["d"], div(mul(flow, sub(r["d"], a["d"])), ge_)))
+            balance = calc(1, dE2, IE2, bar)
+            if balance is not None and balance["F"] <= SATURATED and (
+                    F_at(1, dE2, IE2, bar) or 0) <= SATURATED:
+                expect(name + " exhaust pair", (x["pair"]["inputType"], raw(str(x["pair"]["first"])),
+                                                raw(str(x["pair"]["second"]))), (1, dE2, IE2))
+                expect(name + " condensate", raw(str(x["condensate"])), 0)
+            else:
+                t = raw(str(x["pair"]["first"]))
+                expect(name + " exhaust pair", (x["pair"]["inputType"],
+                                                raw(str(x["pair"]["second"]))), (2, IE2))
+                expect("the outlet's F reaches 100 %", F_at(2, t, IE2, bar) >= SATURATED, True)
+                above = F_at(2, t + 1, IE2, bar)
+                expect("one unit warmer falls short", above is None or above < SATURATED, True)
+                expect(name + " condensate", raw(str(x["condensate"])),
+                       R(div(mul(ge_, dE2 - out["d"]), 10000000)))
+                expect(name + " frost", x["frost"], out["t"] < 0)
+            check_state(name + ".exhaust", out, calc(x["pair"]["inputType"],
+                                                     raw(str(x["pair"]["first"])),
+                                                     raw(str(x["pair"]["second"])), bar))
         elif kind == "ray":
             eps, t2 = raw(str(entry["epsilon"])), raw(str(entry["t2"]))
             across = sub(add(mul(C_0_0018, t2), 25000), div(eps, 1000))
@@ -178,7 +240,8 @@ def random_chain(rng):
     start = {"name": "A", "inputType": 3 if by_humidity else 4, "first": t1,
              "second": decimal(rng, 10, 80) if by_humidity else decimal(rng, 0.5, 10)}
     states = [start]
-    kind = rng.choice(["heating", "adiabatic", "steam", "coil", "mixing", "ray"])
+    kind = rng.choice(["heating", "adiabatic", "steam", "coil", "mixing", "ray", "heatingPower",
+                       "steamFlow", "cooler", "recovery"])
     p = {"name": "B", "process": kind, "from": "A"}
     if kind == "heating":
         p["t2"] = decimal(rng, -10, 44)
@@ -200,12 +263,26 @@ def random_chain(rng):
                        "second": decimal(rng, 10, 95)})
         p.update(name="M", **{"with": "C"}, flowFrom=decimal(rng, 0, 10000, 0),
                  flowWith=decimal(rng, 1, 10000, 0))
+    elif kind == "heatingPower":
+        p["Q"] = decimal(rng, -60, 150, 3)
+    elif kind == "steamFlow":
+        p["W"] = decimal(rng, 0, 80, 3)
+    elif kind == "cooler":
+        p["Q"] = decimal(rng, 1, 80, 3)
+        p["shr"] = decimal(rng, 0.3, 1, 3)
+    elif kind == "recovery":
+        states.append({"name": "E", "inputType": 3, "first": decimal(rng, 15, 26),
+                       "second": decimal(rng, 20, 60)})
+        p.update(exhaust="E", flowExhaust=decimal(rng, 3000, 15000, 0),
+                 etaT=decimal(rng, 0, 0.85, 3), etaD=rng.choice([0, decimal(rng, 0, 0.8, 3)]))
     else:
         p["epsilon"] = decimal(rng, -20000, 40000, 0)
         p["t2"] = decimal(rng, -5, 40)
     states.append(p)
+    # The processes by power need a flow to give it to.
+    least = 1000 if kind in ("heatingPower", "steamFlow", "cooler", "recovery") else 0
     return {"format": "idcalc-chain", "version": 1, "barInput": bar,
-            "flow": decimal(rng, 0, 50000, 1), "states": states}
+            "flow": decimal(rng, least, 50000, 1), "states": states}
 
 
 def main():
@@ -242,7 +319,7 @@ def main():
                                                                           ensure_ascii=False)))
     print("%d passed, %d failed, %d refused; calculated by process: %s"
           % (passed, failed, refused, ", ".join("%s %d" % kv for kv in sorted(kinds.items()))))
-    if failed or passed < args.chains // 2 or len(kinds) < 6 or min(kinds.values()) < 20:
+    if failed or passed < args.chains // 2 or len(kinds) < 10 or min(kinds.values()) < 20:
         sys.exit(1)
 
 

@@ -1,6 +1,8 @@
 """idcalc.calculate equals idcalc-cli --batch to the last digit, errors included, on 100,000
 generated cases of all five input types with every number given as its repr text, by either
-model."""
+model: the pressure said in its unit (mmHg where the tool reads a value below 1200 so), and the
+library's own refusals where its rules are not the tool's (a pressure outside the unit's range,
+a value the model cannot mean)."""
 
 import math
 import os
@@ -64,36 +66,70 @@ def field(text):
     return float(text) if text else math.nan
 
 
+# The batch's fields in the module's columns.
+FIELDS = ("t", "d", "I", "F", "wetBulb", "dewPoint")
+FLAG_OF = {"wetBulb": idcalc.NO_WET_BULB, "dewPoint": idcalc.NO_DEW_POINT | idcalc.DRY_AIR}
+
+
 class BatchEquality(unittest.TestCase):
     def check_model(self, model):
         cases = generated_cases(CASES, seed=20)
         expected = batch_lines(cases, model)
         types, first, second, pressure = (np.array(column) for column in zip(*cases))
-        result = idcalc.calculate(types, first, second, pressure, model=model, threads=4)
-        values = np.column_stack([result[name] for name in idcalc.COLUMNS[:-1]])
-        failed = ok = 0
+        # The tool's TYPE is 1 to 5 (6 is the library's (t, dew point)), a value below 1200 mmHg.
+        pairs = np.where((types >= 1) & (types <= 5), types, 0)
+        mmhg = pressure < 1200
+        result = {}
+        for unit, rows in (("Pa", ~mmhg), ("mmHg", mmhg)):
+            part = idcalc.calculate(pairs[rows], first[rows], second[rows], pressure[rows],
+                                    model=model, pressure_unit=unit, messages="ru", threads=4)
+            for name, column in part.items():
+                result.setdefault(name, np.empty(len(cases), dtype=column.dtype))[rows] = column
+        low, high = np.where(mmhg, 75, 10000), np.where(mmhg, 1125, 1e7)
+        out_of_range = ~((pressure >= low) & (pressure <= high))
+        counts = dict(ok=0, failed=0, range=0, marked=0)
         for i, line in enumerate(expected):
-            error = result["error"][i]
-            if line.startswith("error: "):
-                failed += 1
+            fault, error = result["fault"][i], result["error"][i]
+            entries_are_numbers = all(math.isfinite(v) for v in cases[i][1:])
+            if pairs[i] == 0:
+                self.assertEqual(line, "error: TYPE must be one of 1 to 5")
+                self.assertEqual(fault, 22, f"case {cases[i]}")
+            elif out_of_range[i] and entries_are_numbers:
+                counts["range"] += 1
+                self.assertEqual(fault, 24 if mmhg[i] else 23, f"case {cases[i]}")
+            elif line.startswith("error: "):
+                counts["failed"] += 1
                 self.assertEqual(error, line[len("error: "):], f"case {cases[i]}")
-                self.assertTrue(np.isnan(values[i]).all())
+                text = idcalc.fault_texts("ru")[fault].replace("%1", error[1:error.rfind("'")])
+                self.assertEqual(text + ("." if text[-1] > "." else ""), error)
             else:
-                ok += 1
+                counts["ok"] += 1
                 self.assertIsNone(error, f"case {cases[i]}")
-                self.assertEqual([repr(v) for v in values[i].tolist()],
-                                 [repr(field(v)) for v in line.split(";")], f"case {cases[i]}")
-        # The mix holds both in earnest, and every input type succeeds somewhere.
+                self.assertEqual(fault, 0)
+                fields = line.split(";")
+                for name, text in zip(FIELDS, fields):
+                    value = result[name][i]
+                    flag = result["flags"][i] & FLAG_OF.get(name, 0)
+                    if flag:  # NaN, where the batch prints the model's number or nothing
+                        counts["marked"] += 1
+                        self.assertTrue(math.isnan(value), f"case {cases[i]}")
+                    else:
+                        self.assertEqual(repr(value), repr(field(text)),
+                                         f"{name} of case {cases[i]}")
+        # The mix holds each in earnest, and every input type succeeds somewhere.
         # (The generator reaches past the models' ranges often: more than a third calculate.)
-        self.assertGreater(ok, CASES // 3)
-        self.assertGreater(failed, CASES // 100)
-        self.assertEqual(set(types[result["error"] == None]), {1, 2, 3, 4, 5})  # noqa: E711
+        self.assertGreater(counts["ok"], CASES // 3, counts)
+        self.assertGreater(counts["failed"], CASES // 100, counts)
+        self.assertGreater(counts["range"], CASES // 1000, counts)
+        if model == "tables":
+            self.assertGreater(counts["marked"], CASES // 100, counts)
+        self.assertEqual(set(pairs[result["fault"] == 0]), {1, 2, 3, 4, 5})
 
         # One thread gives the same as four.
-        single = idcalc.calculate(types, first, second, pressure, model=model)
-        for name in idcalc.COLUMNS[:-1]:
-            np.testing.assert_array_equal(single[name], result[name])
-        self.assertEqual(single["error"].tolist(), result["error"].tolist())
+        single = idcalc.calculate(pairs[~mmhg], first[~mmhg], second[~mmhg], pressure[~mmhg],
+                                  model=model)
+        for name in idcalc.COLUMNS:
+            np.testing.assert_array_equal(single[name], result[name][~mmhg])
 
     def test_the_tables_equal_the_batch(self):
         self.check_model("tables")

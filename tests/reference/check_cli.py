@@ -102,7 +102,11 @@ def compare(expected, got):
             diffs.append((k, exp, "<missing>"))
             continue
         g = got[k]
-        if k == "inputType" or k in model.FIXED4_FIELDS:
+        if "error" in expected and k in model.FIXED4_FIELDS:
+            # A failed case has no numbers: every field null, whatever the model stored.
+            if g is not None:
+                diffs.append((k, "null", str(g)))
+        elif k == "inputType" or k in model.FIXED4_FIELDS:
             exp = str(exp)
             if not isinstance(g, Num):
                 diffs.append((k, exp + " (number)", repr(g)))

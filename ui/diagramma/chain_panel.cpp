@@ -23,6 +23,11 @@ namespace {
 
 using process::Kind;
 
+QString Said(const Phrase& phrase) {
+  const std::string_view text = Say(phrase);
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 constexpr int kGivenPage = 0;  // CbKind and StackSource: a given pair, then the six processes
 
 int PageOf(Kind kind) {
@@ -191,7 +196,7 @@ void ChainPanel::SetZones(const std::vector<process::UserZone>& zones) {
     candidate.zones = zones;
     return process::Commit(d, std::move(candidate));
   });
-  if (doc) Push(QStringLiteral("Зоны цепочки"), std::move(*doc), Selected());
+  if (doc) Push(tr("Зоны цепочки"), std::move(*doc), Selected());
 }
 
 void ChainPanel::Shown(std::optional<std::size_t> select) {
@@ -332,7 +337,7 @@ void ChainPanel::StartAdding(int kind) {
     std::size_t needed = 1;
     for (const process::FieldDef& f : process::Kinds()[std::size_t(kind - 1)].fields())
       if (f.type == process::FieldDef::Type::Reference && n < ++needed) {
-        SetStatus(QString::fromUtf8(f.tooFew.data(), qsizetype(f.tooFew.size())), true);
+        SetStatus(Said(f.tooFew), true);
         return;
       }
   }
@@ -370,7 +375,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
       if (f.type == process::FieldDef::Type::Reference) {
         const int state = Input<QComboBox>(this, f.choice)->currentIndex();
         if (state < 0) {
-          SetStatus(QString::fromUtf8(f.unset.data(), qsizetype(f.unset.size())), true);
+          SetStatus(Said(f.unset), true);
           return std::nullopt;
         }
         f.setState(p.parameters, std::size_t(state));
@@ -378,7 +383,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
       }
       if (f.type == process::FieldDef::Type::OneOf)
         f.choose(p.parameters, Input<QComboBox>(this, f.choice)->currentIndex());
-      const std::string_view caption = f.Chosen(p.parameters).name;
+      const std::string_view caption = Say(f.Chosen(p.parameters).name);
       f.setValue(p.parameters, read(QString::fromUtf8(caption.data(), qsizetype(caption.size())),
                                     Input<QLineEdit>(this, f.edit)));
     }

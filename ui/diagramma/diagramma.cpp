@@ -111,9 +111,9 @@ TForm4::TForm4(ChainDocument& document, QWidget* parent)
   connect(ui.N16, &QAction::toggled, this, [this] { Redraw(); });
   ConnectHandler(ui.N17, &QAction::triggered, this, &TForm4::EditTitleBlock);
   // "Зона комфорта", off until chosen; filled each time it opens, with the chain's own zones.
-  QMenu* zones = new QMenu(QStringLiteral("Зона &комфорта"), ui.N12);
+  QMenu* zones = new QMenu(tr("Зона &комфорта"), ui.N12);
   zones->setObjectName(QStringLiteral("NZone"));
-  zones->setAccessibleName(QStringLiteral("Зона комфорта"));
+  zones->setAccessibleName(tr("Зона комфорта"));
   ui.N12->addSeparator();
   ui.N12->addMenu(zones);
   FillZoneMenu(zones);
@@ -378,7 +378,7 @@ void TForm4::FillZoneMenu(QMenu* menu) {
       Redraw();
     });
   };
-  add(QStringLiteral("&Нет"), QStringLiteral("NZoneNone"), {});
+  add(tr("&Нет"), QStringLiteral("NZoneNone"), {});
   for (const process::ComfortZone& z : process::StandardZones()) {
     // "NZoneGostResidentialCold": the key in capitalised words.
     QString name = QStringLiteral("NZone");
@@ -389,10 +389,10 @@ void TForm4::FillZoneMenu(QMenu* menu) {
   const auto& own = Chain().chain.zones;
   if (!own.empty()) menu->addSeparator();
   for (std::size_t i = 0; i < own.size(); ++i)
-    add(QStringLiteral("Зона «") + QString::fromStdString(own[i].name) + QStringLiteral("»"),
+    add(tr("Зона «%1»").arg(QString::fromStdString(own[i].name)),
         QStringLiteral("NZoneOwn") + QString::number(i + 1), own[i].name);
   menu->addSeparator();
-  QAction* edit = menu->addAction(QStringLiteral("&Зоны цепочки…"));
+  QAction* edit = menu->addAction(tr("&Зоны цепочки…"));
   edit->setObjectName(QStringLiteral("NZonesEdit"));
   connect(edit, &QAction::triggered, this, [this] { RunHandler([&] { EditZones(); }); });
 }

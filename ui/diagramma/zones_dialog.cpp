@@ -1,6 +1,7 @@
 // The dialog of the chain's own zones: a table of rows, added and removed, checked on OK.
 #include "ui/diagramma/zones_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -17,9 +18,18 @@
 namespace idcalc {
 namespace {
 
-const QStringList kColumns = {QStringLiteral("Имя"), QStringLiteral("t от, °С"),
-                              QStringLiteral("t до, °С"), QStringLiteral("F от, %"),
-                              QStringLiteral("F до, %")};
+QString Tr(const char* source) {
+  return QCoreApplication::translate("ZonesDialog", source);
+}
+
+// The table's columns, in the program's language.
+QStringList Columns() {
+  return {Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Имя")),
+          Tr(QT_TRANSLATE_NOOP("ZonesDialog", "t от, °С")),
+          Tr(QT_TRANSLATE_NOOP("ZonesDialog", "t до, °С")),
+          Tr(QT_TRANSLATE_NOOP("ZonesDialog", "F от, %")),
+          Tr(QT_TRANSLATE_NOOP("ZonesDialog", "F до, %"))};
+}
 
 void AddRow(QTableWidget* table, const process::UserZone& zone) {
   const int row = table->rowCount();
@@ -38,13 +48,12 @@ QString Cell(const QTableWidget* table, int row, int column) {
 std::optional<std::vector<process::UserZone>> Read(const QTableWidget* table, QString& problem) {
   std::vector<process::UserZone> zones;
   for (int row = 0; row < table->rowCount(); ++row) {
-    const QString where =
-        QStringLiteral("Строка ") + QString::number(row + 1) + QStringLiteral(": ");
+    const QString where = Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Строка %1: ")).arg(row + 1);
     process::UserZone zone;
     zone.name = Cell(table, row, 0).trimmed().toStdString();
     Fixed4* ends[] = {&zone.tMin, &zone.tMax, &zone.FMin, &zone.FMax};
     for (int c = 0; c < 4; ++c) {
-      const Entry e = ReadEntry(kColumns[c + 1], Cell(table, row, c + 1));
+      const Entry e = ReadEntry(Columns()[c + 1], Cell(table, row, c + 1));
       if (!e.value) {
         problem = where + e.problem;
         return std::nullopt;
@@ -57,15 +66,14 @@ std::optional<std::vector<process::UserZone>> Read(const QTableWidget* table, QS
     }
     for (const process::UserZone& other : zones)
       if (other.name == zone.name) {
-        problem = where + QStringLiteral("зона «") + QString::fromStdString(zone.name) +
-                  QStringLiteral("» уже есть");
+        problem = where + Tr(QT_TRANSLATE_NOOP("ZonesDialog", "зона «%1» уже есть"))
+                              .arg(QString::fromStdString(zone.name));
         return std::nullopt;
       }
     zones.push_back(std::move(zone));
   }
   if (zones.size() > process::kMaxZones) {
-    problem =
-        QStringLiteral("Больше ") + QString::number(process::kMaxZones) + QStringLiteral(" зон");
+    problem = Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Больше %1 зон")).arg(process::kMaxZones);
     return std::nullopt;
   }
   return zones;
@@ -77,34 +85,39 @@ std::optional<std::vector<process::UserZone>> AskZones(
     const std::vector<process::UserZone>& current, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("ZonesDialog"));
-  dialog.setWindowTitle(QStringLiteral("Зоны цепочки"));
+  dialog.setWindowTitle(Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Зоны цепочки")));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* help = new QLabel(QStringLiteral("Свои зоны комфорта: диапазон температуры и "
-                                         "относительной влажности. Они хранятся в файле цепочки "
-                                         "и выбираются в меню «Вид → Зона комфорта»."),
-                          &dialog);
+  auto* help =
+      new QLabel(Tr(QT_TRANSLATE_NOOP("ZonesDialog",
+                                      "Свои зоны комфорта: диапазон температуры и "
+                                      "относительной влажности. Они хранятся в файле цепочки и "
+                                      "выбираются в меню «Вид → Зона комфорта».")),
+                 &dialog);
   help->setWordWrap(true);
   layout->addWidget(help);
-  auto* table = new QTableWidget(0, int(kColumns.size()), &dialog);
+  const QStringList columns = Columns();
+  auto* table = new QTableWidget(0, int(columns.size()), &dialog);
   table->setObjectName(QStringLiteral("TableZones"));
-  table->setAccessibleName(QStringLiteral("Зоны цепочки"));
-  table->setHorizontalHeaderLabels(kColumns);
+  table->setAccessibleName(Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Зоны цепочки")));
+  table->setHorizontalHeaderLabels(columns);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setStretchLastSection(true);
   for (const process::UserZone& zone : current) AddRow(table, zone);
   layout->addWidget(table);
   auto* rows = new QDialogButtonBox(&dialog);
-  QPushButton* add =
-      rows->addButton(QStringLiteral("&Добавить зону"), QDialogButtonBox::ActionRole);
+  QPushButton* add = rows->addButton(Tr(QT_TRANSLATE_NOOP("ZonesDialog", "&Добавить зону")),
+                                     QDialogButtonBox::ActionRole);
   add->setObjectName(QStringLiteral("BtAddZone"));
-  QPushButton* remove =
-      rows->addButton(QStringLiteral("&Удалить зону"), QDialogButtonBox::ActionRole);
+  QPushButton* remove = rows->addButton(Tr(QT_TRANSLATE_NOOP("ZonesDialog", "&Удалить зону")),
+                                        QDialogButtonBox::ActionRole);
   remove->setObjectName(QStringLiteral("BtRemoveZone"));
   layout->addWidget(rows);
   QObject::connect(add, &QPushButton::clicked, &dialog, [table] {
     // A new zone proposed as the optimal cold-period one of dwellings, to be typed over.
-    AddRow(table, {"Зона " + std::to_string(table->rowCount() + 1), Fixed4{200000}, Fixed4{220000},
-                   Fixed4{300000}, Fixed4{450000}});
+    AddRow(
+        table,
+        {Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Зона %1")).arg(table->rowCount() + 1).toStdString(),
+         Fixed4{200000}, Fixed4{220000}, Fixed4{300000}, Fixed4{450000}});
     table->setCurrentCell(table->rowCount() - 1, 0);
     table->editItem(table->item(table->rowCount() - 1, 0));
   });
@@ -119,14 +132,15 @@ std::optional<std::vector<process::UserZone>> AskZones(
   layout->addWidget(problem);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Cancel)
+      ->setAccessibleName(Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Отмена")));
   layout->addWidget(buttons);
   std::vector<process::UserZone> zones;
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
     QString why;
     const auto read = Read(table, why);
     if (!read) {
-      SetStatusText(problem, QStringLiteral("Зоны цепочки"), why);
+      SetStatusText(problem, Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Зоны цепочки")), why);
       problem->show();
       return;
     }

@@ -3,6 +3,7 @@
 // deleted with it.
 #include <windows.h>
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QString>
 #include <stdexcept>
@@ -15,8 +16,12 @@
 namespace idcalc {
 namespace {
 
+// The temporary file's fault with its reason, in the words of the Linux memory file's.
 [[noreturn]] void Fail(unsigned long error) {
-  throw std::runtime_error("Не удалось подготовить PDF: " + fileio::win::ErrorText(error));
+  throw std::runtime_error(
+      QCoreApplication::translate("PdfInMemory", "Не удалось подготовить PDF: %1")
+          .arg(QString::fromStdString(fileio::win::ErrorText(error)))
+          .toStdString());
 }
 
 }  // namespace
