@@ -22,7 +22,7 @@ void BM_RunCalculation(benchmark::State& state) {
 BENCHMARK(BM_RunCalculation)->ArgName("type")->DenseRange(1, 5);
 
 constexpr Case kFailing[] = {
-    {3, "20", "0", "101325"},     // division by zero in the mode routine
+    {3, "20", "50", "0.55"},      // division by zero in the mode routine: a factor of 0
     {2, "60", "200", "101325"},   // past the saturation table
     {3, "20,5", "50", "101325"},  // not a number
 };

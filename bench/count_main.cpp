@@ -41,17 +41,17 @@ bool Run(std::string_view workload, long n) {
   } else if (workload == "fault") {
     for (long i = 0; i < n; ++i) {
       try {
-        RunCalculation(kTempHumidity, "20", "0", "101325");
+        RunCalculation(kTempHumidity, "20", "50", "0.55");
       } catch (const CalcError& e) {
         sink = static_cast<std::size_t>(e.kind());
       }
     }
   } else if (workload == "tryfault") {
-    // Relative humidity 0 in type 3: the division by zero of the mode routine.
+    // 0.55 mmHg, a pressure factor of 0, in type 3: the division by zero of the mode routine.
     CalcFault fault;
     for (long i = 0; i < n; ++i) {
       airState = AirState{};
-      if (!TryEnterValues(kTempHumidity, 20, 0, 101325, fault) || !TryRunMode(kTempHumidity, fault))
+      if (!TryEnterValues(kTempHumidity, 20, 50, 0.55L, fault) || !TryRunMode(kTempHumidity, fault))
         sink = static_cast<std::size_t>(fault.kind);
     }
   } else if (workload == "text") {

@@ -13,6 +13,7 @@
 #include "core/language.h"
 #include "core/number_text.h"
 #include "core/request.h"
+#include "core/tables_model.h"
 #include "text/terminal_text.h"
 
 namespace idcalc::cli {
@@ -61,20 +62,25 @@ void AppendLineError(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNum
   s.inputType = inputType;
 }
 
-// The six results of the table model's state and the line feed.
+// The six results of the table model's state and the line feed, its properties constants here.
 void AppendPlainResult(OutputBuffer& out, const AirState& s, const DecimalBytes& separator) {
+  constexpr Model kTables(kTablesModel);
   char* const start = out.tail(kPlainResultRoom);
-  out.commit(static_cast<std::size_t>(WritePlainResult(start, separator, s, true) - start));
+  char* const end = WritePlainResult(start, separator, s, Gives(kTables, s.wetBulb, s.airTemp),
+                                     s.moisture.raw != 0 && Gives(kTables, s.dewPoint, s.airTemp));
+  out.commit(static_cast<std::size_t>(end - start));
 }
 
 // The same of any model's state.
-void AppendPlainResult(OutputBuffer& out, const Reading& r, const DecimalBytes& separator) {
+void AppendPlainResult(OutputBuffer& out, Model m, const Reading& r,
+                       const DecimalBytes& separator) {
   const struct {
     Fixed4 airTemp, moisture, enthalpy, humidity, wetBulb, dewPoint;
   } s{r.t, r.d, r.I, r.F, r.wetBulb, r.dewPoint};
   char* const start = out.tail(kPlainResultRoom);
-  out.commit(
-      static_cast<std::size_t>(WritePlainResult(start, separator, s, r.hasDewPoint) - start));
+  char* const end = WritePlainResult(start, separator, s, Gives(m, r.wetBulb, r.t),
+                                     r.hasDewPoint && Gives(m, r.dewPoint, r.t));
+  out.commit(static_cast<std::size_t>(end - start));
 }
 
 void AppendFailure(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumber, bool json,
@@ -98,7 +104,7 @@ void AppendFailure(OutputBuffer& out, OutputBuffer& err, std::uint64_t lineNumbe
 enum class Kernel { TableModel, AnyModel };
 
 Kernel KernelFor(Model m) {
-  if (m == Model::Tables) return Kernel::TableModel;
+  if (m == Model(kTablesModel)) return Kernel::TableModel;
   return Kernel::AnyModel;
 }
 
@@ -129,7 +135,7 @@ template <Kernel kKernel>
         AppendStateJson(out, format.model, state, format.json);
         out.push_back('\n');
       } else {
-        AppendPlainResult(out, ReadingOf(state), format.plain);
+        AppendPlainResult(out, format.model, ReadingOf(state), format.plain);
       }
       return true;
     }
@@ -213,7 +219,7 @@ bool RunGroup(Group& group, bool json, const BatchFormat& format, OutputBuffer& 
       AppendStateJson(out, format.model, state, format.json);
       out.push_back('\n');
     } else {
-      AppendPlainResult(out, ReadingOf(state), format.plain);
+      AppendPlainResult(out, format.model, ReadingOf(state), format.plain);
     }
     out.maybeFlush();
   }
@@ -243,7 +249,14 @@ bool ProcessBlockIn(std::string_view block, std::uint64_t& lineNumber, bool json
       // The block ends in a line feed, which no number takes, so q is inside it.
       if (q != nullptr && (*q == '\n' || (*q == '\r' && q[1] == '\n'))) {
         const int inputType = static_cast<int>(type) + 1;
-        FreshState(state, inputType);
+        // A plain line shows only what its calculation writes, and no routine reads a field
+        // before its own calculation has written it (the calculation fuzz target checks that
+        // the outcome never depends on the state before): so only a JSON line, which shows a
+        // failed calculation's whole state, needs the fresh one.
+        if (json)
+          FreshState(state, inputType);
+        else
+          state.inputType = inputType;
         p = q + (*q == '\n' ? 1 : 2);
         if constexpr (kKernel == Kernel::AnyModel) {
           if (grouped) {

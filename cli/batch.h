@@ -67,13 +67,15 @@ bool RunBatch(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigne
 bool RunBatchJobs(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs,
                   Model model = Model());
 
-// t;d;I;F;wet bulb;dew point of a state (the dew point an empty field when the state has none)
-// and the line feed, written at o, which has kPlainResultRoom bytes. State: the table model's
-// AirState, or any state with the same six fields.
+// t;d;I;F;wet bulb;dew point of a state and the line feed, written at o, which has
+// kPlainResultRoom bytes: a wet bulb or dew point that the model does not mean (core/model.h
+// Gives) or that the state has not (dry air's dew point) an empty field. State: the table
+// model's AirState, or any state with the same six fields.
 inline constexpr std::size_t kPlainResultRoom = 6 * kFixed4Room;
 template <typename State>
 [[gnu::always_inline]] inline char* WritePlainResult(char* o, const DecimalBytes& separator,
-                                                     const State& s, bool hasDewPoint) {
+                                                     const State& s, bool wetBulbGiven,
+                                                     bool dewPointGiven) {
   o = WriteFixed4(o, s.airTemp, separator);
   *o++ = ';';
   o = WriteFixed4(o, s.moisture, separator);
@@ -82,9 +84,9 @@ template <typename State>
   *o++ = ';';
   o = WriteFixed4(o, s.humidity, separator);
   *o++ = ';';
-  o = WriteFixed4(o, s.wetBulb, separator);
+  if (wetBulbGiven) o = WriteFixed4(o, s.wetBulb, separator);
   *o++ = ';';
-  if (hasDewPoint) o = WriteFixed4(o, s.dewPoint, separator);
+  if (dewPointGiven) o = WriteFixed4(o, s.dewPoint, separator);
   *o++ = '\n';
   return o;
 }

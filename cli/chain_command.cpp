@@ -29,9 +29,8 @@ int RunChainCommand(const char* path, bool json, OutputBuffer& out, std::optiona
       error = AtAltitude(path, refusal->what());
   if (error) {
     if (json) {
-      out.append("{\"error\":");
-      AppendJsonString(out, *error);
-      out.append("}\n");
+      AppendErrorJson(out, {{*error}});
+      out.push_back('\n');
       out.flush();
     }
     std::fprintf(stderr, "idcalc-cli: %s\n", TerminalText(*error).c_str());

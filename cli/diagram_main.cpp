@@ -17,6 +17,7 @@
 #include "core/air_state.h"
 #include "core/errors.h"
 #include "core/extended.h"
+#include "core/fault_texts.h"
 #include "core/number_text.h"
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
@@ -280,7 +281,7 @@ int Run(int argc, char** argv) {
     if (!idcalc::TryReadEntry(values[0], idcalc::DecimalSeparator(), barInput, fault)) {
       const std::string message = idcalc::ErrorBoxText(fault.kind == idcalc::FaultKind::Conversion
                                                            ? idcalc::ConversionMessage(values[0])
-                                                           : std::string(fault.message));
+                                                           : std::string(idcalc::FaultText(fault)));
       std::fprintf(stderr, "%s\n", idcalc::TerminalText(message).c_str());
       return kFailed;
     }

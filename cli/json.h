@@ -32,9 +32,10 @@ DecimalBytes JsonSeparator(std::string_view separator);
 
 // One JSON object for the state `s` that the model `m` calculated: "inputType"; "model" with the
 // model's key for every model but the default one (whose objects stay as they were before there
-// were models); the model's fields (ModelDef::fields; a dew point the state has not, as dry air,
-// null); "report" and the two lines with their colours, built from the state as the calculation
-// window shows them, with the separator `reportSeparator` (from JsonSeparator).
+// were models); the model's fields (ModelDef::fields), a wet bulb or dew point that the model does
+// not mean (core/model.h Gives) or that the state has not (dry air's dew point) as null; "report"
+// and the two lines with their colours, built from the state as the calculation window shows
+// them, with the separator `reportSeparator` (from JsonSeparator).
 void AppendStateJson(OutputBuffer& out, Model m, const ModelState& s,
                      const DecimalBytes& reportSeparator);
 // The same after a failed calculation: "inputType", "model", the model's failure fields as the

@@ -5,31 +5,9 @@
 #include <cstring>
 #include <cwchar>
 
+#include "core/unicode.h"
+
 namespace idcalc::cli {
-namespace {
-
-std::string EncodeUtf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
-}  // namespace
-
 std::string LocaleDecimalSeparator() {
   std::setlocale(LC_ALL, "");
   const char* point = std::localeconv()->decimal_point;
@@ -39,7 +17,9 @@ std::string LocaleDecimalSeparator() {
   const std::size_t length = std::strlen(point);
   const std::size_t n = std::mbrtowc(&c, point, length, &state);
   if (n == 0 || n > length || c > 0x10FFFF) return ".";
-  return EncodeUtf8(static_cast<char32_t>(c));
+  std::string separator;
+  AppendUtf8(separator, static_cast<char32_t>(c));
+  return separator;
 }
 
 }  // namespace idcalc::cli

@@ -3,6 +3,7 @@
 
 #include "core/air_state.h"
 #include "core/errors.h"
+#include "core/fault_texts.h"
 
 namespace idcalc::cli {
 
@@ -14,7 +15,7 @@ bool RunCase(Model m, int inputType, std::string_view first, std::string_view se
     result = RunCalculation(m, inputType, first, second, pressure, state);
     return true;
   } catch (const CalcError& e) {
-    error = ErrorBoxText(e.message());
+    error = ErrorBoxText(FaultText({e.kind(), e.message()}));
     return false;
   }
 }

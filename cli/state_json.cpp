@@ -8,6 +8,7 @@
 
 #include "cli/json.h"
 #include "core/calculation.h"
+#include "core/fault_texts.h"
 
 namespace idcalc::cli {
 namespace {
@@ -34,12 +35,24 @@ void Put(char*& o, const std::array<char, N>& bytes) {
   o += N;
 }
 
-// The labels go into JSON strings unescaped; a label that needed escaping would fail here.
-static_assert(IsPlainJson(kTempLabel) && IsPlainJson(kMoistureLabel) &&
-              IsPlainJson(kEnthalpyLabel) && IsPlainJson(kHumidityLabel) &&
-              IsPlainJson(kWetBulbLabel) && IsPlainJson(kWetBulbNegative) &&
-              IsPlainJson(kDewPointLabel) && IsPlainJson(kDewPointNegative) &&
-              IsPlainJson(kNoDewPoint));
+// The report's labels in one language, as named texts for the joins.
+template <Language L>
+struct Labels {
+  static constexpr std::string_view temp = In(L, kTempLabel);
+  static constexpr std::string_view moisture = In(L, kMoistureLabel);
+  static constexpr std::string_view enthalpy = In(L, kEnthalpyLabel);
+  static constexpr std::string_view humidity = In(L, kHumidityLabel);
+  static constexpr std::string_view wetBulb = In(L, kWetBulbLabel);
+  static constexpr std::string_view wetBulbNegative = In(L, kWetBulbNegative);
+  static constexpr std::string_view dewPoint = In(L, kDewPointLabel);
+  static constexpr std::string_view dewPointNegative = In(L, kDewPointNegative);
+  static constexpr std::string_view noDewPoint = In(L, kNoDewPoint);
+
+  // The labels go into JSON strings unescaped; a label that needed escaping would fail here.
+  static_assert(IsPlainJson(temp) && IsPlainJson(moisture) && IsPlainJson(enthalpy) &&
+                IsPlainJson(humidity) && IsPlainJson(wetBulb) && IsPlainJson(wetBulbNegative) &&
+                IsPlainJson(dewPoint) && IsPlainJson(dewPointNegative) && IsPlainJson(noDewPoint));
+};
 
 // The key of each field with its comma and colon, in StateField's order: every key of a state's
 // object is spelled here, and only here. Copied 24 bytes at a time.
@@ -114,15 +127,17 @@ char* WriteHead(char* o, Model m, int inputType) {
 }
 
 // The fields of `fields`, each key and its number (null for a dew point the state has not).
-// Each field of `fields` in the object's order: its key and its number (null for a dew point the
-// state has not).
-char* WriteFields(char* o, StateFields fields, const ModelState& s) {
+// Each field of `fields` in the object's order: its key and its number, or null for a wet bulb
+// or dew point the state has not (`given` false: the model does not mean it, or dry air).
+char* WriteFields(char* o, StateFields fields, const ModelState& s, bool wetBulbGiven,
+                  bool dewPointGiven) {
   for (const StateField f : kJsonOrder) {
     if ((fields & FieldBit(f)) == 0) continue;
     const FieldKey& key = kFieldKeys[static_cast<unsigned>(f)];
     std::memcpy(o, key.bytes, sizeof key.bytes);
     o += key.size;
-    if (f == StateField::DewPoint && !s.hasDewPoint) {
+    if ((f == StateField::WetBulb && !wetBulbGiven) ||
+        (f == StateField::DewPoint && !dewPointGiven)) {
       Put(o, kJoined<kNull>);
       continue;
     }
@@ -142,9 +157,9 @@ MessageText ErrorBoxPieces(const CalcFault& fault, std::string_view text) {
   if (fault.kind == FaultKind::Conversion)
     return {{"'", text, "' is not a valid floating point value."}};
   // The error box's period, after a message that ends in a letter or digit.
-  const bool period =
-      !fault.message.empty() && static_cast<unsigned char>(fault.message.back()) > '.';
-  return {{fault.message, period ? "." : ""}};
+  const std::string_view message = FaultText(fault);
+  const bool period = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+  return {{message, period ? "." : ""}};
 }
 
 DecimalBytes JsonSeparator(std::string_view separator) {
@@ -154,39 +169,55 @@ DecimalBytes JsonSeparator(std::string_view separator) {
       {escaped, static_cast<std::size_t>(WriteJsonStringBody(escaped, first) - escaped)});
 }
 
-void AppendStateJson(OutputBuffer& out, Model m, const ModelState& s,
-                     const DecimalBytes& reportSeparator) {
+namespace {
+
+// The object with the report's labels of the language L.
+template <Language L>
+void AppendStateJsonIn(OutputBuffer& out, Model m, const ModelState& s,
+                       const DecimalBytes& reportSeparator) {
+  using T = Labels<L>;
   char* const start = out.tail(kFieldsRoom + JsonStringRoom(m.key().size()) + kTextsRoom);
-  char* o = WriteFields(WriteHead(start, m, s.inputType), m->fields, s);
   const Reading r = ReadingOf(s);
-  Put(o, kJoined<kReport, kQuote, kTempLabel>);
+  char* o = WriteFields(WriteHead(start, m, s.inputType), m->fields, s, Gives(m, r.wetBulb, r.t),
+                        r.hasDewPoint && Gives(m, r.dewPoint, r.t));
+  Put(o, kJoined<kReport, kQuote, T::temp>);
   o = WriteFixed4(o, r.t, reportSeparator);
-  Put(o, kJoined<kCr, kMoistureLabel>);
+  Put(o, kJoined<kCr, T::moisture>);
   o = WriteFixed4(o, r.d, reportSeparator);
-  Put(o, kJoined<kCr, kEnthalpyLabel>);
+  Put(o, kJoined<kCr, T::enthalpy>);
   o = WriteFixed4(o, r.I, reportSeparator);
-  Put(o, kJoined<kCr, kHumidityLabel>);
+  Put(o, kJoined<kCr, T::humidity>);
   o = WriteFixed4(o, r.F, reportSeparator);
   Put(o, kJoined<kCr, kQuote, kWetBulbLine>);
   // Each line as the window shows it: the number where the model gives the value, the warning
   // otherwise (core/calculation.h ResultTexts).
-  if (Gives(m, r.wetBulb)) {
-    Put(o, kJoined<kWetBulbLabel>);
+  if (!SaysBelowZero(m, r.wetBulb)) {
+    Put(o, kJoined<T::wetBulb>);
     o = WriteFixed4(o, r.wetBulb, reportSeparator);
     Put(o, kJoined<kWetBulbColour, kNavy, kDewPointLine>);
   } else {
-    Put(o, kJoined<kWetBulbNegative, kWetBulbColour, kMaroon, kDewPointLine>);
+    Put(o, kJoined<T::wetBulbNegative, kWetBulbColour, kMaroon, kDewPointLine>);
   }
   if (!r.hasDewPoint) {
-    Put(o, kJoined<kNoDewPoint, kDewPointColour, kMaroon, kClose>);
-  } else if (Gives(m, r.dewPoint)) {
-    Put(o, kJoined<kDewPointLabel>);
+    Put(o, kJoined<T::noDewPoint, kDewPointColour, kMaroon, kClose>);
+  } else if (!SaysBelowZero(m, r.dewPoint)) {
+    Put(o, kJoined<T::dewPoint>);
     o = WriteFixed4(o, r.dewPoint, reportSeparator);
     Put(o, kJoined<kDewPointColour, kNavy, kClose>);
   } else {
-    Put(o, kJoined<kDewPointNegative, kDewPointColour, kMaroon, kClose>);
+    Put(o, kJoined<T::dewPointNegative, kDewPointColour, kMaroon, kClose>);
   }
   out.commit(static_cast<std::size_t>(o - start));
+}
+
+}  // namespace
+
+void AppendStateJson(OutputBuffer& out, Model m, const ModelState& s,
+                     const DecimalBytes& reportSeparator) {
+  if (CurrentLanguage() == Language::English)
+    AppendStateJsonIn<Language::English>(out, m, s, reportSeparator);
+  else
+    AppendStateJsonIn<Language::Russian>(out, m, s, reportSeparator);
 }
 
 void AppendFailureJson(OutputBuffer& out, Model m, const ModelState& s, const MessageText& error) {

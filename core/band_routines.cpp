@@ -1,8 +1,8 @@
 // Pressure factor, saturation pressure and the banded wet-bulb and dew-point lines: the public
 // routines over the inline ones of band_routines.h.
-#include "core/bands.h"
-
 #include "core/band_routines.h"
+
+#include "core/bands.h"
 
 namespace idcalc {
 namespace {

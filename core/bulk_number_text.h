@@ -46,8 +46,8 @@ inline void PutPair(char* p, unsigned n) {
 // Writes n >= 10000 in decimal digits; returns the end.
 char* WriteLongDecimal(char* p, std::uint64_t n);
 
-// Most parts have one to four digits.
-inline char* WriteDecimal(char* p, std::uint64_t n) {
+// Most parts have one to four digits. Always inlined, as WriteFixed4 is (below).
+[[gnu::always_inline]] inline char* WriteDecimal(char* p, std::uint64_t n) {
   if (n < 100) {
     if (n < 10) {
       *p = static_cast<char>('0' + n);

@@ -13,8 +13,8 @@ void AppendNumber(Text& text, Fixed4 v) {
   text.appendWritten(kMaxFixed4Text, [&](char* out) { return Fixed4ToText(v, separator, out); });
 }
 
-void ReportLine(ReportText& report, std::string_view label, Fixed4 v) {
-  report.append(label);
+void ReportLine(ReportText& report, const Phrase& label, Fixed4 v) {
+  report.append(Say(label));
   AppendNumber(report, v);
   report.push_back('\r');
 }
@@ -29,16 +29,16 @@ void WriteReport(ReportText& report, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F) {
 
 // The number line in navy where the model gives the value (the tables: 0 or above), the warning
 // in maroon otherwise.
-void ResultLineFor(ResultLine& line, Fixed4 v, std::string_view label, std::string_view negative,
+void ResultLineFor(ResultLine& line, Fixed4 v, const Phrase& label, const Phrase& negative,
                    Model model) {
   line.text.clear();
-  if (Gives(model, v)) {
+  if (!SaysBelowZero(model, v)) {
     line.colour = LineColour::Navy;
-    line.text.append(label);
+    line.text.append(Say(label));
     AppendNumber(line.text, v);
   } else {
     line.colour = LineColour::Maroon;
-    line.text.append(negative);
+    line.text.append(Say(negative));
   }
 }
 
@@ -89,7 +89,7 @@ CalcResult ResultTexts(Model model, const Reading& r) {
     ResultLineFor(result.dewPoint, r.dewPoint, kDewPointLabel, kDewPointNegative, model);
   } else {
     result.dewPoint.colour = LineColour::Maroon;
-    result.dewPoint.text.append(kNoDewPoint);
+    result.dewPoint.text.append(Say(kNoDewPoint));
   }
   return result;
 }

@@ -27,21 +27,31 @@ constexpr std::string_view ColourName(LineColour c) {
   return c == LineColour::Navy ? "navy" : "maroon";
 }
 
-// The fixed parts of the result texts; "°C" in them is written with the Latin letter C.
-inline constexpr std::string_view kTempLabel = "ТЕМПЕРАТУРА ВОЗДУХА, °C,            t= ";
-inline constexpr std::string_view kMoistureLabel = "ВЛАГОСОДЕРЖАНИЕ , г/кГ,              d= ";
-inline constexpr std::string_view kEnthalpyLabel = "ЭНТАЛЬПИЯ, кДж/кГ,                       I=  ";
-inline constexpr std::string_view kHumidityLabel = "ОТНОСИТЕЛЬНАЯ ВЛАЖНОСТЬ,%,      F= ";
-inline constexpr std::string_view kWetBulbLabel =
-    "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,          t=  ";
-inline constexpr std::string_view kWetBulbNegative = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!";
-inline constexpr std::string_view kDewPointLabel = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ";
-inline constexpr std::string_view kDewPointNegative = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!";
+// The fixed parts of the result texts, written in the current language (core/language.h); "°C" in
+// them is written with the Latin letter C. The Russian are the calculator's own, blanks and all;
+// the English use the Mollier chart's symbols, x for d, h for I, φ for F.
+inline constexpr Phrase kTempLabel{"ТЕМПЕРАТУРА ВОЗДУХА, °C,            t= ",
+                                   "AIR TEMPERATURE, °C,          t= "};
+inline constexpr Phrase kMoistureLabel{"ВЛАГОСОДЕРЖАНИЕ , г/кГ,              d= ",
+                                       "MOISTURE CONTENT, g/kg,       x= "};
+inline constexpr Phrase kEnthalpyLabel{"ЭНТАЛЬПИЯ, кДж/кГ,                       I=  ",
+                                       "ENTHALPY, kJ/kg,              h= "};
+inline constexpr Phrase kHumidityLabel{"ОТНОСИТЕЛЬНАЯ ВЛАЖНОСТЬ,%,      F= ",
+                                       "RELATIVE HUMIDITY, %,         φ= "};
+inline constexpr Phrase kWetBulbLabel{"ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,          t=  ",
+                                      "WET-BULB TEMPERATURE, °C,     t= "};
+inline constexpr Phrase kWetBulbNegative{"ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!",
+                                         "WET-BULB TEMPERATURE < 0 !!!"};
+inline constexpr Phrase kDewPointLabel{"ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ",
+                                       "DEW POINT, °C,                t= "};
+inline constexpr Phrase kDewPointNegative{"ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!", "DEW POINT < 0 !!!"};
 // Below 0 °C the physical model's dew point is over ice, a frost point: the calculation window,
 // its page, the diagram's legend and readout name it so (the tools keep kDewPointLabel).
-inline constexpr std::string_view kFrostPointLabel = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ (ИНЕЯ),°C,   t=  ";
+inline constexpr Phrase kFrostPointLabel{"ТЕМПЕРАТУРА ТОЧКИ РОСЫ (ИНЕЯ),°C,   t=  ",
+                                         "DEW POINT (FROST POINT), °C,  t= "};
 // The physical model's dry air (d = 0) has no dew point.
-inline constexpr std::string_view kNoDewPoint = "ТОЧКИ РОСЫ НЕТ: ВОЗДУХ СУХОЙ (d = 0)";
+inline constexpr Phrase kNoDewPoint{"ТОЧКИ РОСЫ НЕТ: ВОЗДУХ СУХОЙ (d = 0)",
+                                    "NO DEW POINT: DRY AIR (x = 0)"};
 
 struct ResultLine {
   LineText text;
@@ -72,7 +82,7 @@ CalcResult RunCalculation(Model m, int inputType, std::string_view first, std::s
 void BuildReport();
 
 // The report and the two lines of a calculated state, as RunCalculation writes them, by the
-// model's rule for the wet-bulb and dew-point lines (core/model.h Gives).
+// model's rule for the wet-bulb and dew-point lines (core/model.h SaysBelowZero).
 CalcResult ResultTexts(Model model, const Reading& r);
 
 // A calculation that succeeded, in any model: what the diagram draws of it.

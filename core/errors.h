@@ -25,8 +25,10 @@ inline constexpr std::string_view kEnthalpyOutOfDiagramMessage =
 inline constexpr std::string_view kWetBulbOutOfDiagramMessage =
     "Температура мокрого термометра вне диапазона I-d диаграммы";
 
-// The physical model's refusals (FaultKind::OutOfDiagram), each naming the quantity that leaves
-// the domain of the formulas.
+// The refusals of what cannot be (FaultKind::OutOfDiagram), each naming the quantity: the physical
+// model's, where a quantity leaves the domain of its formulas, and the table model's of the
+// entries and results that no air has (a pressure not above 0, a negative F or d, a wet bulb
+// above the air), with the same words.
 inline constexpr std::string_view kModelPressureMessage =
     "Барометрическое давление должно быть больше 0";
 inline constexpr std::string_view kModelTempRangeMessage =
@@ -44,6 +46,9 @@ inline constexpr std::string_view kModelMoistureTooLargeMessage =
     "Влагосодержание вне диапазона чисел калькулятора";
 inline constexpr std::string_view kModelEnthalpyTooLargeMessage =
     "Энтальпия вне диапазона чисел калькулятора";
+// The table model's refusal of a pressure so low (below 69.9375 Pa) that its factor k is negative.
+inline constexpr std::string_view kPressureOutOfDiagramMessage =
+    "Барометрическое давление вне диапазона I-d диаграммы";
 inline constexpr std::string_view kModelBeyondSaturationMessage =
     "Состояние за линией насыщения: относительная влажность больше 100 %";
 inline constexpr std::string_view kModelVapourPressureMessage =

@@ -64,15 +64,16 @@ class Ext {
 };
 
 // Rounds to the nearest integer, ties to even, by the x87 store under the default control word,
-// straight into `out`.
-inline void RoundToInt64(long double v, std::int64_t& out) {
+// straight into `out`. The stores and the operations are always inlined: the formulas are made of
+// them, and whether the link-time inliner takes them depends on everything else the tools link.
+[[gnu::always_inline]] inline void RoundToInt64(long double v, std::int64_t& out) {
   __asm__("fistpll %0" : "=m"(out) : "t"(v) : "st");
 }
 
 // [dst] := R(e). A value whose rounding leaves the 64-bit range (a NaN included) is an invalid
 // operation, or the fault of the division it came from; dst is then unchanged and the slot says
 // which.
-inline bool TryStore(Fixed4& dst, Ext e) {
+[[gnu::always_inline]] inline bool TryStore(Fixed4& dst, Ext e) {
   const long double v = e.value();
   if (__builtin_expect(!(v >= -0x1p63L && v < 0x1p63L - 0.5L), 0)) return StoreFault();
   RoundToInt64(v, dst.raw);
@@ -86,7 +87,7 @@ inline void Store(Fixed4& dst, Ext e) {
 
 // [dst] := R(value × 10000) for an entry converted from text, which may lie anywhere in the
 // extended range: its product is the one of the core that can overflow.
-inline bool TryStoreEntry(Fixed4& dst, long double value) {
+[[gnu::always_inline]] inline bool TryStoreEntry(Fixed4& dst, long double value) {
   const long double r = value * 10000;
   if (__builtin_expect(BeyondExtended(r), 0)) {
     threadFault = FaultOf(FaultKind::Overflow);

@@ -63,6 +63,8 @@ constexpr std::array<FaultEntry, kLastFaultCode + 1> kCatalogue{{
      "Температура точки росы выше температуры воздуха", "Dew point above the air temperature"},
     {C::Argument, "argument", "Аргумент - нулевой указатель или неизвестный параметр",
      "An argument is a NULL pointer or an unknown option"},
+    {C::PressureOutOfDiagram, "pressure_out_of_diagram", kPressureOutOfDiagramMessage,
+     "Barometric pressure outside the I-d diagram's range"},
 }};
 
 constexpr bool CodesInOrder() {
@@ -101,6 +103,15 @@ FaultCode FaultCodeOf(const CalcFault& fault) {
 std::string FaultMessage(FaultCode code, Language language, std::string_view parameter) {
   const FaultEntry& e = kCatalogue[static_cast<std::size_t>(code)];
   return Fill(language == Language::Russian ? e.russian : e.english, {parameter});
+}
+
+std::string_view FaultText(const CalcFault& fault) {
+  if (CurrentLanguage() == Language::Russian || fault.kind == FaultKind::Conversion)
+    return fault.message;
+  for (const FaultEntry& e : kCatalogue)
+    if (e.code != C::None && e.code != C::Conversion && e.russian == fault.message)
+      return e.english;
+  return fault.message;
 }
 
 std::string FaultMessage(const CalcFault& fault, Language language) {

@@ -38,16 +38,17 @@ enum class FaultCode : std::uint8_t {
   VapourPressure = 19,
   WetBulbPressure = 20,
   // The library's own: its arguments and units.
-  Model = 21,              // no such model
-  Pair = 22,               // an input pair that is none of 1 to 6
-  PressureRangePa = 23,    // a pressure in Pa outside its sane range
-  PressureRangeMmHg = 24,  // a pressure in mmHg outside its sane range
-  DewPointAboveTemp = 25,  // the (t, dew point) pair with the dew point above t
-  Argument = 26,           // a NULL pointer or an unknown option of the C API
+  Model = 21,                 // no such model
+  Pair = 22,                  // an input pair that is none of 1 to 6
+  PressureRangePa = 23,       // a pressure in Pa outside its sane range
+  PressureRangeMmHg = 24,     // a pressure in mmHg outside its sane range
+  DewPointAboveTemp = 25,     // the (t, dew point) pair with the dew point above t
+  Argument = 26,              // a NULL pointer or an unknown option of the C API
+  PressureOutOfDiagram = 27,  // the tables: a pressure so low that their factor is negative
 };
 
 // The highest code in use: codes run from 0 to it without gaps.
-inline constexpr std::uint8_t kLastFaultCode = 26;
+inline constexpr std::uint8_t kLastFaultCode = 27;
 
 struct FaultEntry {
   FaultCode code;
@@ -76,5 +77,11 @@ std::string FaultMessage(FaultCode code, Language language, std::string_view par
 
 // A fault the core reports, in a language: the conversion's typed text taken from its message.
 std::string FaultMessage(const CalcFault& fault, Language language);
+
+// A fault the core reports as the tools and windows show it, in the current language
+// (core/language.h): the catalogue's English where the language is English and the catalogue
+// knows the message, else the message as it is (a conversion's text reads the same in both).
+// Static storage where it is the catalogue's; else the fault's own message.
+std::string_view FaultText(const CalcFault& fault);
 
 }  // namespace idcalc

@@ -182,11 +182,20 @@ int ModelNumber(Model m);
 std::string ModelKeyList(std::string_view open, std::string_view close,
                          std::string_view beforeLast);
 
-// Whether the model gives the wet-bulb temperature or dew point `v`: the table model gives none
-// below 0 °C (its lines put those points above the air temperature); the calculation window then
-// says "… < 0 !!!", every other view "< 0".
-inline bool Gives(Model m, Fixed4 v) {
-  return v.raw >= 0 || m->givesBelowZero;
+// Whether the model's wet-bulb temperature or dew point `v` lies below 0 °C where the model gives
+// none: the table model's lines do not hold there (they put those points above the air
+// temperature), and its views say so ("… < 0 !!!" in the calculation window, "< 0" elsewhere).
+inline bool SaysBelowZero(Model m, Fixed4 v) {
+  return v.raw < 0 && !m->givesBelowZero;
+}
+
+// Whether the model means the wet-bulb temperature or dew point `v` of air at `airTemp`: not one
+// it says is below 0 °C (SaysBelowZero), and never one above the air temperature, which no air's
+// wet bulb or dew point is (the table model's lines give such values near and beyond saturation
+// and below 0 °C). The one rule of every output that gives the number or none: an empty field in
+// the batch, null in JSON, NaN with its flag in the C library and the module.
+inline bool Gives(Model m, Fixed4 v, Fixed4 airTemp) {
+  return !SaysBelowZero(m, v) && v.raw <= airTemp.raw;
 }
 // Whether a state's dew point is over ice, a frost point: one below 0 °C of a model that gives
 // them there.

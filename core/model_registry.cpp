@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "core/model.h"
+#include "core/tables_model.h"
 
 namespace idcalc {
 
-extern const ModelDef kTablesModel;  // core/tables_model.cpp
 extern const ModelDef kAshraeModel;  // core/ashrae_model.cpp
 
 namespace {

@@ -26,6 +26,22 @@ Ext EnthalpyRaw(Fixed4 t, Fixed4 d) {
   return (Ext(kDryAirHeatTables) * t * 10000 + (Ext(kVapourHeatTables) * t + 25000) * d) / 10000;
 }
 
+// A moisture content below 0, entered or calculated: no air has it. With the factor above 0 (a
+// pressure that is not, or so low that the factor is negative, is refused before) a reduced d
+// has the sign of its restored one, and an F the sign of its d (the saturation pressure is
+// positive), so a d of 0 or above gives an F of 0 or above too.
+[[gnu::always_inline]] inline bool NotNegative(Fixed4 d) {
+  return d.raw >= 0 || steps::Refusal(kModelMoistureNegativeMessage);
+}
+
+// F = 0 is dry air: d = 0, the limit of the formula of input type 3, which it would reach by
+// dividing by zero. Asked only when that formula's store failed, so the usual path tests nothing.
+inline bool DryAir(AirState& s) {
+  if (s.humidityRed.raw != 0) return false;  // another fault: it stands
+  s.moistureRed = Fixed4{};
+  return true;
+}
+
 template <bool (*Routine)(AirState&)>
 void Raising() {
   if (!Routine(airState)) RaiseFault(threadFault);
@@ -47,7 +63,7 @@ bool TryCompleteState(AirState& s) {
 }
 
 bool TryCalcFromMoistureEnthalpy(AirState& s) {
-  return steps::ComputePressureFactor(s) &&
+  return NotNegative(s.moisture) && steps::ComputePressureFactor(s) &&
          // t = (I - 2.5·d) / (1.005 + 0.0018·d)
          TryStore(s.airTemp, (Ext(s.enthalpy) - Ext(kLatentHeatTables) * s.moisture) /
                                  (Ext(kVapourHeatTables) * s.moisture + 10050) * 10000) &&
@@ -58,25 +74,30 @@ bool TryCalcFromTempEnthalpy(AirState& s) {
   // d = (I - 1.005·t) / (2.5 + 0.0018·t)
   return TryStore(s.moisture, (Ext(s.enthalpy) - Ext(kDryAirHeatTables) * s.airTemp) /
                                   (Ext(kVapourHeatTables) * s.airTemp + 25000) * 10000) &&
-         steps::ComputePressureFactor(s) && steps::ComputeSatPressure(s) && TryCompleteState(s);
+         NotNegative(s.moisture) && steps::ComputePressureFactor(s) &&
+         steps::ComputeSatPressure(s) && TryCompleteState(s);
 }
 
 bool TryCalcFromTempMoisture(AirState& s) {
-  return TryStore(s.enthalpy, EnthalpyRaw(s.airTemp, s.moisture)) &&
+  return NotNegative(s.moisture) && TryStore(s.enthalpy, EnthalpyRaw(s.airTemp, s.moisture)) &&
          steps::ComputePressureFactor(s) && steps::ComputeSatPressure(s) && TryCompleteState(s);
 }
 
 bool TryCalcFromTempHumidity(AirState& s) {
   // airTemp holds the reduced temperature until it is restored below; the saturation pressure
   // divides it by the factor once more.
-  return steps::ComputePressureFactor(s) && Reduce(s, s.airTemp, s.airTemp) &&
+  return (s.humidity.raw >= 0 || steps::Refusal(kModelHumidityNegativeMessage)) &&
+         steps::ComputePressureFactor(s) && Reduce(s, s.airTemp, s.airTemp) &&
          steps::ComputeSatPressure(s) &&
          TryStore(s.humidityRed, Ext(s.humidity) * 101325 / s.pressure * 10000) &&
-         // d = 623 / (100 · 101325 / (F·ps) - 1)
-         TryStore(s.moistureRed,
-                  Ext(623) /
-                      (Ext(10132500) / (Ext(s.humidityRed) * s.satPressure) * 100000000 - 1) *
-                      10000) &&
+         // d = 623 / (100 · 101325 / (F·ps) - 1). An F so high that F·ps passes 100 · 101325
+         // would give a negative d: the vapour above the whole pressure.
+         (TryStore(s.moistureRed,
+                   Ext(623) /
+                       (Ext(10132500) / (Ext(s.humidityRed) * s.satPressure) * 100000000 - 1) *
+                       10000) ||
+          DryAir(s)) &&
+         (s.moistureRed.raw >= 0 || steps::Refusal(kModelVapourPressureMessage)) &&
          TryStore(s.enthalpyRed, EnthalpyRaw(s.airTemp, s.moistureRed)) &&
          steps::ComputeWetBulbDewPoint(s) && Restore(s, s.moisture, s.moistureRed) &&
          Restore(s, s.airTemp, s.airTemp) && Restore(s, s.enthalpy, s.enthalpyRed) &&
@@ -84,7 +105,8 @@ bool TryCalcFromTempHumidity(AirState& s) {
 }
 
 bool TryCalcFromTempWetBulb(AirState& s) {
-  if (!(steps::ComputePressureFactor(s) &&
+  if (!((s.wetBulb.raw <= s.airTemp.raw || steps::Refusal(kModelWetBulbAboveTempMessage)) &&
+        steps::ComputePressureFactor(s) &&
         Reduce(s, s.airTemp, s.airTemp) &&  // reduced until restored
         Reduce(s, s.wetBulbRed, s.wetBulb) && steps::ComputeSatPressure(s)))
     return false;
@@ -93,7 +115,7 @@ bool TryCalcFromTempWetBulb(AirState& s) {
          // d = (I - 1.005·t) / (2.5 + 0.0018·t)
          TryStore(s.moistureRed, (Ext(s.enthalpyRed) * 10000 - Ext(10050) * s.airTemp) /
                                      (Ext(kVapourHeatTables) * s.airTemp + 25000)) &&
-         steps::ComputeDewPointOnBand(s, *row) &&
+         NotNegative(s.moistureRed) && steps::ComputeDewPointOnBand(s, *row) &&
          TryStore(s.humidityRed, Ext(100) * s.moistureRed * 101325 /
                                      ((Ext(s.moistureRed) + 6230000) * s.satPressure) *
                                      100000000) &&
@@ -126,13 +148,6 @@ ModeRoutine ModeRoutineFor(int inputType) {
   static constexpr ModeRoutine kRoutines[] = {CalcFromMoistureEnthalpy, CalcFromTempEnthalpy,
                                               CalcFromTempHumidity, CalcFromTempMoisture,
                                               CalcFromTempWetBulb};
-  return IsInputType(inputType) ? kRoutines[inputType - 1] : nullptr;
-}
-
-TryModeRoutine TryModeRoutineFor(int inputType) {
-  static constexpr TryModeRoutine kRoutines[] = {TryCalcFromMoistureEnthalpy,
-                                                 TryCalcFromTempEnthalpy, TryCalcFromTempHumidity,
-                                                 TryCalcFromTempMoisture, TryCalcFromTempWetBulb};
   return IsInputType(inputType) ? kRoutines[inputType - 1] : nullptr;
 }
 

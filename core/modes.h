@@ -1,6 +1,8 @@
 // The five calculation modes, one per input type, and the completion shared by types 1, 2 and 4.
 #pragma once
 
+#include "core/air_state.h"
+
 namespace idcalc {
 
 // After types 1, 2 and 4: reduces t, d and I, finds F, wet bulb and dew point, restores them.
@@ -16,8 +18,6 @@ void CalcFromTempWetBulb();       // input type 5
 using ModeRoutine = void (*)();
 ModeRoutine ModeRoutineFor(int inputType);
 
-struct AirState;
-
 // The same routines on an explicit state and without exceptions: each stops at the operation
 // that faults and returns false, with the fault in threadFault (core/extended.h). The routines
 // above run them on airState and raise that fault.
@@ -29,6 +29,11 @@ bool TryCalcFromTempMoisture(AirState& s);
 bool TryCalcFromTempWetBulb(AirState& s);
 
 using TryModeRoutine = bool (*)(AirState&);
-TryModeRoutine TryModeRoutineFor(int inputType);
+inline TryModeRoutine TryModeRoutineFor(int inputType) {
+  constexpr TryModeRoutine kRoutines[] = {TryCalcFromMoistureEnthalpy, TryCalcFromTempEnthalpy,
+                                          TryCalcFromTempHumidity, TryCalcFromTempMoisture,
+                                          TryCalcFromTempWetBulb};
+  return IsInputType(inputType) ? kRoutines[inputType - 1] : nullptr;
+}
 
 }  // namespace idcalc

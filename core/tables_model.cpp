@@ -1,5 +1,7 @@
-// The table model: the I-d diagram's band tables and mode routines (core/modes.h), the
-// calculator's own model, as a ModelDef.
+// The table model's operations: its calculation by the mode routines, its limits and the solving
+// of its curves.
+#include "core/tables_model.h"
+
 #include <cmath>
 
 #include "core/calculator.h"
@@ -8,8 +10,7 @@
 #include "core/model.h"
 #include "core/request.h"
 
-namespace idcalc {
-namespace {
+namespace idcalc::tables {
 
 bool Calculate(AirState& s, int inputType, bool /*fog: the tables have none*/, ModelState& out,
                CalcFault& fault) {
@@ -18,9 +19,11 @@ bool Calculate(AirState& s, int inputType, bool /*fog: the tables have none*/, M
   return ok;
 }
 
-Limits TablesLimits(const Calculator& calc) {
+Limits DiagramLimits(const Calculator& calc) {
   return ComputeLimits(calc.pressureFactor());
 }
+
+namespace {
 
 long double Value(Fixed4 x) {
   return static_cast<long double>(x.raw) / 10000;
@@ -37,6 +40,8 @@ std::optional<Reading> ShownAsTyped(const Calculator& calc, Fixed4 t, Fixed4 d,
   if (RoundTrips(d, calc.pressureFactor())) return here;
   return calc.FromTempMoisture(t, NearestRoundTrip(d, calc.pressureFactor(), -1));
 }
+
+}  // namespace
 
 std::optional<Reading> AtHumidity(const Calculator& calc, Fixed4 t, Fixed4 F,
                                   std::optional<Fixed4> satPressure) {
@@ -97,25 +102,4 @@ std::optional<Reading> AtEnthalpyLimit(const Calculator& calc, Fixed4 t) {
   return ShownAsTyped(calc, t, d, here);
 }
 
-}  // namespace
-
-extern const ModelDef kTablesModel = {
-    .key = "tables",
-    .name = {"По таблицам I-d диаграммы", "By the I-d diagram's tables"},
-    .calculate = Calculate,
-    .calculateMany = nullptr,  // its modes read the request's converted values, not only the pair
-    .windowsState = true,
-    .reducesByFactor = true,
-    .givesBelowZero = false,
-    .fogBeyondSaturation = false,
-    .dewPointOnCurve = false,
-    .enthalpy = kTablesEnthalpy,
-    .fogWaterHeat = 0,
-    .limits = TablesLimits,
-    .atHumidity = AtHumidity,
-    .atEnthalpyLimit = AtEnthalpyLimit,
-    .fields = kAllStateFields & ~FieldBit(StateField::VapourPressure),
-    .failureFields = kAllStateFields & ~FieldBit(StateField::VapourPressure),
-};
-
-}  // namespace idcalc
+}  // namespace idcalc::tables

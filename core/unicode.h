@@ -1,8 +1,10 @@
-// The Unicode rules the texts need: UTF-8 sequences by the well-formed table, and the kinds of
-// character that print nothing of their own (controls, format and combining characters, blanks).
+// The Unicode rules the texts need: UTF-8 sequences by the well-formed table both ways, and the
+// kinds of character that print nothing of their own (controls, format and combining characters,
+// blanks).
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace idcalc {
 
@@ -14,6 +16,9 @@ struct Utf8Sequence {
   char32_t code;
 };
 Utf8Sequence Utf8At(const unsigned char* p, const unsigned char* end);
+
+// Appends the UTF-8 sequence of the code point c (at most U+10FFFF) to `out`: the one encoder.
+void AppendUtf8(std::string& out, char32_t c);
 
 // C0 controls, DEL and the C1 controls.
 constexpr bool IsControlCharacter(char32_t c) {

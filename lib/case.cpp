@@ -111,13 +111,6 @@ int SecondShift(int pair, unsigned options) {
   return 0;
 }
 
-// The rule for a wet bulb or dew point the model cannot mean: one it gives none of (the tables
-// below 0 °C, core/model.h Gives), or one above the air temperature from a model whose lines and
-// saturation curve disagree, where they put points of such states.
-bool Means(Model m, Fixed4 v, Fixed4 t) {
-  return Gives(m, v) && (m->dewPointOnCurve || v.raw <= t.raw);
-}
-
 // The values of a state: its six fields (no dew point for dry air) at its pressure (Pa).
 struct Values {
   Fixed4 t, d, I, F, wetBulb, dewPoint;
@@ -149,7 +142,7 @@ void SetValues(idcalc_result& result, Model model, const Values& r, unsigned opt
   result.F = ToDouble(r.F, options & IDCALC_RH_FRACTION ? 6 : 4);
   result.flags = 0;
   result.wet_bulb = ToDouble(r.wetBulb);
-  if (!Means(model, r.wetBulb, r.t)) {
+  if (!Gives(model, r.wetBulb, r.t)) {
     result.wet_bulb = kNaN;
     result.flags |= IDCALC_NO_WET_BULB;
   }
@@ -157,7 +150,7 @@ void SetValues(idcalc_result& result, Model model, const Values& r, unsigned opt
   if (!r.hasDewPoint) {
     result.dew_point = kNaN;
     result.flags |= IDCALC_DRY_AIR;
-  } else if (!Means(model, r.dewPoint, r.t)) {
+  } else if (!Gives(model, r.dewPoint, r.t)) {
     result.dew_point = kNaN;
     result.flags |= IDCALC_NO_DEW_POINT;
   }

@@ -75,13 +75,22 @@ std::vector<std::string> Titles(const std::vector<Column>& columns) {
   return titles;
 }
 
-void ReadingFields(JsonWriter& w, const Reading& r) {
+// A state's figures; a wet bulb or dew point the model does not mean (core/model.h Gives), or dry
+// air's dew point, null, as the batch's JSON gives it.
+void ReadingFields(JsonWriter& w, Model m, const Reading& r) {
   w.Field("t", r.t);
   w.Field("d", r.d);
   w.Field("I", r.I);
   w.Field("F", r.F);
-  w.Field("wetBulb", r.wetBulb);
-  w.Field("dewPoint", r.dewPoint);
+  const auto temperature = [&](std::string_view key, Fixed4 v, bool has) {
+    w.Key(key);
+    if (has && Gives(m, v, r.t))
+      w.Number(v);
+    else
+      w.Null();
+  };
+  temperature("wetBulb", r.wetBulb, true);
+  temperature("dewPoint", r.dewPoint, r.hasDewPoint);
   w.Field("satPressure", r.satPressure);
 }
 
@@ -276,7 +285,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
     w.BeginObject();
     w.Field("name", chain.states[i].name);
     WriteSource(w, chain, chain.states[i]);
-    ReadingFields(w, c.reading);
+    ReadingFields(w, chain.model, c.reading);
     w.Key("beyondSaturation");
     w.Bool(c.beyondSaturation);
     if (zone) ZoneField(w, *zone, c.reading);
@@ -301,7 +310,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
     w.Key("adp");
     if (f->adp) {
       w.BeginObject();
-      ReadingFields(w, *f->adp);
+      ReadingFields(w, chain.model, *f->adp);
       w.EndObject();
     } else {
       w.Null();
@@ -312,7 +321,7 @@ void WriteTableJson(JsonWriter& w, const Chain& chain, const Calculated& calcula
       w.BeginObject();
       w.Field("name", ExhaustOutletName(chain.states[i].name));
       PairField(w, f->exhaust->pair);
-      ReadingFields(w, f->exhaust->reading);
+      ReadingFields(w, chain.model, f->exhaust->reading);
       w.Field("condensate", f->exhaust->condensate);
       w.Key("frost");
       w.Bool(f->exhaust->frost);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/fault_texts.h"
 #include "core/number_text.h"
 #include "process/kinds.h"
 
@@ -49,7 +50,7 @@ std::string Kilowatts(Fixed4 watts, std::string_view separator) {
 }
 
 std::string WetBulbOrDewPoint(Model model, Fixed4 v, std::string_view separator) {
-  return Gives(model, v) ? Number(v, separator) : std::string(kBelowZero);
+  return !SaysBelowZero(model, v) ? Number(v, separator) : std::string(kBelowZero);
 }
 
 std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit,
@@ -77,11 +78,11 @@ std::string Quantity(const Phrase& name, Fixed4 v, const Phrase& unit, std::stri
 }
 
 std::string CoreMessage(const CalcFault& fault) {
-  return std::string(fault.message);
+  return std::string(FaultText(fault));
 }
 
 std::string CoreMessage(const CalcError& error) {
-  return error.message();
+  return std::string(FaultText({error.kind(), error.message()}));
 }
 
 std::string PressureText(Fixed4 barInput, std::string_view separator) {

@@ -51,7 +51,7 @@ std::string ParametersText(const Parameters& p, std::string_view separator);
 std::string Number(Fixed4 v, std::string_view separator);
 
 // A wet-bulb temperature or dew point as every view but the batch shows it: its text, or "< 0"
-// where the model gives none (core/calculator.h Gives).
+// where the model gives none (core/model.h SaysBelowZero).
 inline constexpr std::string_view kBelowZero = "< 0";
 // The physical model gives dry air (d = 0) no dew point.
 inline constexpr Phrase kNoDewPointShort{"нет", "none"};

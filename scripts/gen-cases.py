@@ -5,7 +5,8 @@ Usage: scripts/gen-cases.py [--valid | --failing PERCENT | --ashrae-type3] [COUN
        (1000000 cases, seed 4)
 
 The mix is what a real batch looks like plus the failures a user produces: about 80 % ordinary
-cases over all five input types (pressures in Pa and mmHg, 0 to 4 decimals), 8 % beyond the band
+cases over all five input types (pressures in Pa and mmHg, 0 to 4 decimals; air that exists,
+with a moisture content above 0), 8 % beyond the band
 tables, 4 % texts that are not numbers, 3 % divisions by zero, 2 % exponent and blank forms and
 3 % malformed lines (wrong field count or type). With --valid, only the ordinary cases, which all
 succeed. With --failing P, P % of the cases fail (beyond the tables, not numbers, divisions by
@@ -40,10 +41,32 @@ ORDINARY = {
 }
 
 
+# The I-d diagram's saturated enthalpy at the wet bulb tw, kJ/kg (the band lines e2·tw + e1).
+def saturated_enthalpy(tw):
+    if tw < 10:
+        return 1.98 * tw + 9.5
+    if tw < 20:
+        return 2.8 * tw + 1.3
+    return 4.27 * tw - 28.1
+
+
+# Air that exists: an enthalpy or a wet bulb whose d is above 0 by a margin (I above 1.005·t), as
+# the calculator refuses a negative d.
+def exists(kind, first, second):
+    if kind == 2:
+        return second >= 1.005 * first + 0.5
+    if kind == 5:
+        return saturated_enthalpy(second) >= 1.005 * first + 0.5
+    return True
+
+
 def ordinary(rng):
     kind = rng.randint(1, 5)
     (a_low, a_high), (b_low, b_high) = ORDINARY[kind]
-    return f"{kind};{decimal(rng, a_low, a_high)};{decimal(rng, b_low, b_high)};{pressure(rng)}"
+    while True:
+        first, second = decimal(rng, a_low, a_high), decimal(rng, b_low, b_high)
+        if exists(kind, float(first), float(second)):
+            return f"{kind};{first};{second};{pressure(rng)}"
 
 
 def ashrae_type3(rng):

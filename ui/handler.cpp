@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/extended.h"
+#include "core/fault_texts.h"
 #include "ui/error_box.h"
 
 namespace idcalc {
@@ -24,7 +25,7 @@ void HandleException(std::exception_ptr error) noexcept {
     std::rethrow_exception(error);
   } catch (const CalcError& e) {
     if (IsArithmeticFault(e.kind())) InitFloatingPoint();
-    message = e.message();
+    message = FaultText({e.kind(), e.message()});
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {

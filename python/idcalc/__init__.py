@@ -112,13 +112,19 @@ def _numpy(value, name, missing):
 def _pairs(value):
     a = _numpy(value, "input_type", 0)
     if a.dtype.kind in "UO":
-        names = a.reshape(-1)
+        # Each distinct name looked up once: a column of names is a few distinct values. (Objects
+        # may mix names and numbers, which do not sort: each is looked up.)
+        if a.dtype.kind == "U":
+            distinct, where = np.unique(a.reshape(-1), return_inverse=True)
+        else:
+            distinct, where = a.reshape(-1), np.arange(a.size)
         try:
-            numbers_ = [PAIRS[n] if isinstance(n, str) else _pair_number(n) for n in names]
+            numbers_ = [PAIRS[str(n)] if isinstance(n, str) else _pair_number(n)
+                        for n in distinct]
         except KeyError as e:
             raise ValueError(f"unknown pair {e.args[0]!r}: one of "
                              f"{', '.join(map(repr, PAIRS))}") from None
-        return np.array(numbers_, dtype=np.intc).reshape(a.shape)
+        return np.array(numbers_, dtype=np.intc)[where].reshape(a.shape)
     if a.dtype.kind not in "iu":
         raise TypeError(f"input_type must be a pair's name or number 1 to 6, not {a.dtype}")
     # Anything outside 1 to 6 is a case that fails, as the batch reports it; it must not wrap into

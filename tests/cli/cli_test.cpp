@@ -48,7 +48,7 @@ TEST(Cli, JsonHoldsEveryFieldAsAnExactNumber) {
 }
 
 TEST(Cli, CalculationErrorExitsOneWithTheErrorBoxText) {
-  Outcome o = RunCli({"3", "20", "0", "101325"});
+  Outcome o = RunCli({"3", "20", "50", "0.55"});  // a factor of 0
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, "Floating point division by zero.\n");
@@ -176,7 +176,7 @@ TEST(Cli, BatchGivesOneLinePerLineAndNamesFailingLinesOnStandardError) {
   const std::string input =
       "3;25;60;99000\r\n"
       "\n"
-      "3;20;0;101325\n"
+      "3;20;50;0.55\n"
       "3;25;60\n"
       "3;25;60;99000;1\n"
       "9;1;1;1\n"

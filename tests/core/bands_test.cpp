@@ -22,13 +22,27 @@ TEST_F(Bands, PressureFactorFromPascalsOrMillimetres) {
       {7450000, "99324.89", "0.9802"},
       {1013250000, "101325", "1"},
       {990000000, "99000", "0.977"},
-      {0, "0", "-0.0007"},
+      {5246, "69.9407", "0"},  // the lowest pressure whose factor is not negative
   };
   for (const auto& c : cases) {
     airState.barInput = Fixed4{c.barInput};
     ComputePressureFactor();
     EXPECT_EQ(Text(airState.pressure), c.pressure) << c.barInput;
     EXPECT_EQ(Text(airState.pressureFactor), c.factor) << c.barInput;
+  }
+  // No pressure (0 or below), and one whose factor would be negative, are refused by name.
+  for (const auto& [barInput, message] : {std::pair{INT64_C(0), kModelPressureMessage},
+                                          {INT64_C(-1013250000), kModelPressureMessage},
+                                          {INT64_C(5245), kPressureOutOfDiagramMessage}}) {
+    airState = AirState{};
+    airState.barInput = Fixed4{barInput};
+    try {
+      ComputePressureFactor();
+      ADD_FAILURE() << barInput << " accepted";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.kind(), FaultKind::OutOfDiagram) << barInput;
+      EXPECT_EQ(e.message(), message) << barInput;
+    }
   }
 }
 

@@ -22,14 +22,21 @@ class Faults : public FreshState {
   }
 };
 
-TEST_F(Faults, ZeroHumidityDividesByZeroAfterReducingTheTemperature) {
-  const CalcError e = Failing(3, "20", "0", "99000");
-  EXPECT_EQ(e.kind(), FaultKind::DivideByZero);
-  EXPECT_EQ(ErrorBoxText(e.what()), "Floating point division by zero.");
-  EXPECT_EQ(Text(airState.airTemp), "20.4708");  // reduced in place, never restored
+// F = 0 is dry air, the limit of d = 623 / (100 · 101325 / (F·ps) - 1): d = 0, as type 4 gives it
+// from d = 0, and no dew point (the formula would divide by zero to reach it).
+TEST_F(Faults, ZeroHumidityIsDryAir) {
+  const CalcResult dry = Run(3, "20", "0", "99000");
+  EXPECT_EQ(Text(airState.airTemp), "20");
   EXPECT_EQ(airState.humidityRed.raw, 0);
-  EXPECT_EQ(airState.moistureRed.raw, 0);  // not reached
-  EXPECT_TRUE(airState.reportText.empty());
+  EXPECT_EQ(airState.moistureRed.raw, 0);
+  EXPECT_EQ(airState.moisture.raw, 0);
+  EXPECT_EQ(dry.dewPoint.text.view(), kNoDewPoint.russian);
+  EXPECT_EQ(dry.dewPoint.colour, LineColour::Maroon);
+  const Fixed4 enthalpy = airState.enthalpy, wetBulb = airState.wetBulb;
+  const CalcResult typed = Run(4, "20", "0", "99000");
+  EXPECT_EQ(airState.enthalpy, enthalpy);
+  EXPECT_EQ(airState.wetBulb, wetBulb);
+  EXPECT_EQ(typed.dewPoint.text.view(), kNoDewPoint.russian);
 }
 
 TEST_F(Faults, ZeroPressureFactorFaultsAtTheFirstDivision) {
@@ -50,50 +57,66 @@ TEST_F(Faults, ZeroPressureFactorFaultsAtTheFirstDivision) {
   EXPECT_EQ(airState.airTemp.raw, 200000);
 }
 
-TEST_F(Faults, ZeroPressureGivesANegativeFactorAndNoState) {
-  // A factor below 0 turns any temperature but 0 into a reduced one thousands of degrees from
-  // the diagram: below it for -5 °C (reduced twice), above it for 5 °C.
-  EXPECT_EQ(Failing(3, "-5", "50", "0").what(), kTempOutOfDiagramMessage);
+// A pressure of 0 has no air to calculate: refused before its factor (which would be negative
+// and turn every reduced quantity into one thousands of degrees from the diagram) is stored.
+TEST_F(Faults, ZeroPressureIsRefusedBeforeItsFactor) {
+  EXPECT_EQ(Failing(3, "-5", "50", "0").what(), kModelPressureMessage);
   EXPECT_EQ(airState.pressure.raw, 0);
-  EXPECT_EQ(Text(airState.pressureFactor), "-0.0007");
+  EXPECT_EQ(airState.pressureFactor.raw, 0);
   EXPECT_EQ(airState.satPressure.raw, 0);
   airState = AirState{};
-  EXPECT_EQ(Failing(3, "0", "0", "0").kind(), FaultKind::Invalid);
+  EXPECT_EQ(Failing(3, "0", "0", "0").kind(), FaultKind::OutOfDiagram);
   airState = AirState{};
-  EXPECT_EQ(Failing(3, "5", "50", "0").what(), kTempOutOfDiagramMessage);
+  EXPECT_EQ(Failing(3, "5", "50", "0").what(), kModelPressureMessage);
 }
 
 // The lowest reduced temperature, -17.05, reached by every input type: the last pair that
 // calculates and the next raw unit down, which is refused. Types 3 and 5 reduce the temperature
-// twice off 101325 Pa, so their bound lies higher there.
+// twice off 101325 Pa, so their bound lies higher there. Type 5 has no valid pair there at all:
+// its band line gives every wet bulb not above the air a negative d at these temperatures, and
+// the wet bulbs of -10 °C that these rows once took lie above the air, refused first.
 TEST_F(Faults, BelowTheLowestReducedTemperatureEveryTypeIsRefused) {
+  constexpr std::string_view kTemp = kTempOutOfDiagramMessage;
+  constexpr std::string_view kWetBulb = kModelWetBulbAboveTempMessage;
   const struct {
     int type;
     const char *first, *second, *pressure;
-    bool calculates;
+    std::string_view refusal;  // empty: it calculates
   } cases[] = {
-      {3, "-17.05", "80", "101325", true},    {3, "-17.0501", "80", "101325", false},
-      {3, "-26", "80", "101325", false},      {3, "-40", "90", "101325", false},
-      {4, "-17.05", "0.5", "101325", true},   {4, "-17.0501", "0.5", "101325", false},
-      {2, "-17.05", "-15", "101325", true},   {2, "-17.0501", "-15", "101325", false},
-      {1, "0.5", "-15.9006", "101325", true}, {1, "0.5", "-15.9007", "101325", false},
-      {5, "-17.05", "-10", "101325", true},   {5, "-17.0501", "-10", "101325", false},
-      {4, "-16.6578", "0.5", "99000", true},  {4, "-16.6579", "0.5", "99000", false},
-      {1, "0.5", "-15.5061", "99000", true},  {1, "0.5", "-15.5062", "99000", false},
-      {5, "-16.2747", "-10", "99000", true},  {5, "-16.2748", "-10", "99000", false},
-      {3, "-16.3815", "80", "745", true},     {3, "-16.3816", "80", "745", false},
-      {2, "-16.7124", "-15", "745", true},    {2, "-16.7125", "-15", "745", false},
+      {3, "-17.05", "80", "101325", {}},
+      {3, "-17.0501", "80", "101325", kTemp},
+      {3, "-26", "80", "101325", kTemp},
+      {3, "-40", "90", "101325", kTemp},
+      {4, "-17.05", "0.5", "101325", {}},
+      {4, "-17.0501", "0.5", "101325", kTemp},
+      {2, "-17.05", "-15", "101325", {}},
+      {2, "-17.0501", "-15", "101325", kTemp},
+      {1, "0.5", "-15.9006", "101325", {}},
+      {1, "0.5", "-15.9007", "101325", kTemp},
+      {5, "-17.05", "-10", "101325", kWetBulb},
+      {5, "-17.0501", "-10", "101325", kWetBulb},
+      {5, "-17.05", "-17.1", "101325", kModelMoistureNegativeMessage},
+      {4, "-16.6578", "0.5", "99000", {}},
+      {4, "-16.6579", "0.5", "99000", kTemp},
+      {1, "0.5", "-15.5061", "99000", {}},
+      {1, "0.5", "-15.5062", "99000", kTemp},
+      {5, "-16.2747", "-10", "99000", kWetBulb},
+      {5, "-16.2748", "-10", "99000", kWetBulb},
+      {3, "-16.3815", "80", "745", {}},
+      {3, "-16.3816", "80", "745", kTemp},
+      {2, "-16.7124", "-15", "745", {}},
+      {2, "-16.7125", "-15", "745", kTemp},
   };
   for (const auto& c : cases) {
     airState = AirState{};
     const std::string row =
         std::to_string(c.type) + " " + c.first + " " + c.second + " " + c.pressure;
-    if (c.calculates) {
+    if (c.refusal.empty()) {
       EXPECT_NO_THROW(Run(c.type, c.first, c.second, c.pressure)) << row;
     } else {
       const CalcError e = Failing(c.type, c.first, c.second, c.pressure);
       EXPECT_EQ(e.kind(), FaultKind::OutOfDiagram) << row;
-      EXPECT_EQ(e.what(), kTempOutOfDiagramMessage) << row;
+      EXPECT_EQ(e.message(), c.refusal) << row;
     }
   }
 }

@@ -31,11 +31,12 @@ TEST_F(StateLifetime, EnteredHumidityIsShownAsStoredNeverRecomputed) {
 TEST_F(StateLifetime, AFailedCalculationKeepsWhatWasStoredBefore) {
   Run(1, "7.3", "40", "101325");
   const AirState before = airState;
-  EXPECT_THROW(Run(3, "20", "0", "101325"), CalcError);
+  // 50 °C lies past the saturation-pressure table, after the temperature was reduced.
+  EXPECT_THROW(Run(3, "50", "50", "101325"), CalcError);
   EXPECT_EQ(airState.dewPoint, before.dewPoint);
   EXPECT_EQ(airState.wetBulb, before.wetBulb);
   EXPECT_EQ(airState.reportText.view(), before.reportText.view());
-  EXPECT_EQ(airState.airTemp.raw, 200000);  // reduced at factor 1, i.e. unchanged
+  EXPECT_EQ(airState.airTemp.raw, 500000);  // reduced at factor 1, i.e. unchanged
 }
 
 TEST_F(StateLifetime, UnknownInputTypeStoresNothingAndReportsTheState) {

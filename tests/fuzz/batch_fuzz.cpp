@@ -55,6 +55,24 @@ bool IsFixed4Text(std::string_view t) {
   return true;
 }
 
+// The raw value of a text of that form (its whole part of at most 15 digits fits 64 bits).
+std::int64_t RawOfText(std::string_view t) {
+  const bool negative = t.starts_with('-');
+  if (negative) t.remove_prefix(1);
+  std::int64_t raw = 0;
+  int fractionDigits = -1;
+  for (const char c : t) {
+    if (c == '.') {
+      fractionDigits = 0;
+      continue;
+    }
+    raw = raw * 10 + (c - '0');
+    if (fractionDigits >= 0) ++fractionDigits;
+  }
+  for (int i = fractionDigits < 0 ? 0 : fractionDigits; i < 4; ++i) raw *= 10;
+  return negative ? -raw : raw;
+}
+
 std::vector<std::string_view> Split(std::string_view s, char by) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
@@ -72,6 +90,8 @@ bool IsCalculationError(std::string_view shown, const std::vector<std::string_vi
   for (const std::string_view m :
        {kInvalidMessage, kDivideByZeroMessage, kOverflowMessage, kTempOutOfDiagramMessage,
         kEnthalpyOutOfDiagramMessage, kWetBulbOutOfDiagramMessage})
+    if (shown == ErrorBoxText(m)) return true;
+  for (const std::string_view m : kTableRefusals)
     if (shown == ErrorBoxText(m)) return true;
   return false;
 }
@@ -142,8 +162,11 @@ LineOutput CheckLine(std::string_view line, std::uint64_t n) {
   // A result's fields are its numbers; a failure's are all null.
   for (const std::string_view name : kNumberFields) {
     const auto it = object->find(name);
+    // A wet bulb or dew point the model does not mean is null on a result too.
+    const bool mayBeNull = okPlain && (name == "wetBulb" || name == "dewPoint");
     Check(it != object->end() && !it->second.isString &&
-              (okPlain ? IsFixed4Text(it->second.text) : it->second.text == "null"),
+              (okPlain ? IsFixed4Text(it->second.text) || (mayBeNull && it->second.text == "null")
+                       : it->second.text == "null"),
           okPlain ? "a JSON state field is missing or not a Fixed4 number"
                   : "a failed case's JSON field is missing or not null",
           name);
@@ -162,10 +185,21 @@ LineOutput CheckLine(std::string_view line, std::uint64_t n) {
   const std::vector<std::string_view> numbers = Split(plainLine, ';');
   Check(numbers.size() == 6, "a result line without six numbers", plainLine);
   for (std::size_t i = 0; i < 6; ++i) {
+    // The wet bulb and the dew point: an empty field where the JSON has null.
+    const std::string& inJson = object->at(std::string(kPlainFields[i])).text;
+    if (i >= 4 && numbers[i].empty()) {
+      Check(inJson == "null", "an empty field that JSON gives as a number", jsonLine);
+      continue;
+    }
     Check(IsFixed4Text(numbers[i]), "a result that is not a Fixed4 number", numbers[i]);
-    Check(object->at(std::string(kPlainFields[i])).text == numbers[i],
-          "JSON and plain results differ", jsonLine);
+    Check(inJson == numbers[i], "JSON and plain results differ", jsonLine);
   }
+  // A wet bulb or dew point given lies at or below the air temperature, and at or above 0 °C
+  // (the table model's, the batch's default).
+  for (std::size_t i = 4; i < 6; ++i)
+    if (!numbers[i].empty())
+      Check(!numbers[i].starts_with('-') && RawOfText(numbers[i]) <= RawOfText(numbers[0]),
+            "a wet bulb or dew point given that the model does not mean", plainLine);
   Check(object->size() == 22 && !object->contains("error"), "wrong JSON result object", jsonLine);
   for (const std::string_view colour : {"wetBulbColor", "dewPointColor"}) {
     const auto it = object->find(colour);

@@ -162,7 +162,7 @@ bool MessageFitsKind(FaultKind kind, std::string_view m) {
       return m == kOverflowMessage;
     case FaultKind::OutOfDiagram:
       return m == kTempOutOfDiagramMessage || m == kEnthalpyOutOfDiagramMessage ||
-             m == kWetBulbOutOfDiagramMessage;
+             m == kWetBulbOutOfDiagramMessage || IsTableRefusal(m);
     default:
       return false;
   }
@@ -229,8 +229,13 @@ void CheckCase(int type, std::string_view first, std::string_view second,
     CheckLine(a.result->wetBulb, a.state.wetBulb,
               "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,          t=  ",
               "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!");
-    CheckLine(a.result->dewPoint, a.state.dewPoint,
-              "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ", "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!");
+    if (a.state.moisture.raw == 0)  // dry air has no dew point
+      Check(a.result->dewPoint.text.view() == kNoDewPoint.russian &&
+                a.result->dewPoint.colour == LineColour::Maroon,
+            "dry air's dew-point line is not the maroon one of no dew point");
+    else
+      CheckLine(a.result->dewPoint, a.state.dewPoint,
+                "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  ", "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!");
     return;
   }
 
@@ -258,6 +263,28 @@ void CheckCase(int type, std::string_view first, std::string_view second,
     Check(next == kWetBulbRed && type != 5, "enthalpy out of diagram away from the wet bulb");
   if (a.message == kWetBulbOutOfDiagramMessage)
     Check(next == kEnthalpyRed && type == 5, "wet bulb out of diagram away from its band lookup");
+  // The refusals of what no air has, each where its quantity is first known: the entries before
+  // anything is calculated from them, a calculated d right after its store, the pressure before
+  // it is stored (or its factor right after, when negative).
+  const Field last = order[*steps - 1];
+  if (a.message == kModelPressureMessage)
+    Check(next == kPressure, "a pressure not above 0 refused away from its store");
+  if (a.message == kPressureOutOfDiagramMessage)
+    Check(last == kPressureFactor && a.state.pressureFactor.raw < 0,
+          "a negative factor refused away from its store");
+  if (a.message == kModelHumidityNegativeMessage)
+    Check(type == 3 && *steps == 5 && a.state.humidity.raw < 0, "a negative F refused late");
+  if (a.message == kModelWetBulbAboveTempMessage)
+    Check(type == 5 && *steps == 5 && a.state.wetBulb.raw > a.state.airTemp.raw,
+          "a wet bulb above the air refused late");
+  if (a.message == kModelMoistureNegativeMessage)
+    Check(((type == 1 || type == 4) && *steps == 5 && a.state.moisture.raw < 0) ||
+              (type == 2 && last == kMoisture && a.state.moisture.raw < 0) ||
+              (type == 5 && last == kMoistureRed && a.state.moistureRed.raw < 0),
+          "a negative d refused away from where it is known");
+  if (a.message == kModelVapourPressureMessage)
+    Check(type == 3 && last == kMoistureRed && a.state.moistureRed.raw < 0,
+          "the vapour above the pressure refused away from d");
 }
 
 }  // namespace

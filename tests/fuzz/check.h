@@ -28,12 +28,23 @@ inline std::string ConversionMessage(std::string_view text) {
 }
 
 // One of the fixed messages a calculation can end with (every message but the conversion one).
+// The table model's refusals of what no air has (FaultKind::OutOfDiagram, as the band tables').
+inline constexpr std::string_view kTableRefusals[] = {
+    kModelPressureMessage,         kPressureOutOfDiagramMessage,  kModelMoistureNegativeMessage,
+    kModelHumidityNegativeMessage, kModelWetBulbAboveTempMessage, kModelVapourPressureMessage};
+
+inline bool IsTableRefusal(std::string_view m) {
+  for (const std::string_view refusal : kTableRefusals)
+    if (m == refusal) return true;
+  return false;
+}
+
 inline bool IsFixedMessage(std::string_view m) {
   for (const std::string_view fixed :
        {kInvalidMessage, kDivideByZeroMessage, kOverflowMessage, kTempOutOfDiagramMessage,
         kEnthalpyOutOfDiagramMessage, kWetBulbOutOfDiagramMessage})
     if (m == fixed) return true;
-  return false;
+  return IsTableRefusal(m);
 }
 
 // The separators a user's locale can give: one character of one to four bytes, none of which a

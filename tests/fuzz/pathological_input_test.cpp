@@ -171,7 +171,7 @@ TEST_F(Pathological, MalformedLinesFailAloneAndTheBatchGoesOn) {
       {"3;\xC3\x28;60;99000", "error: '\\xc3(' is not a valid floating point value."},
       {"3;\x1b[2J\x7f\u202e;60;99000",
        "error: '\\x1b[2J\\x7f\\u202e' is not a valid floating point value."},
-      {"3;25;0;99000", "error: Floating point division by zero."},
+      {"3;25;60;0.55", "error: Floating point division by zero."},  // a factor of 0
       {"4;20;7.3;101325", std::string(kType4)},
   };
   std::string input, expectedErr;

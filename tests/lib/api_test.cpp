@@ -145,7 +145,8 @@ TEST(CApi, UnitsAreSaidNeverGuessed) {
       }
     }
   // 760 mmHg is 760 × 133.322 = 101324.72 Pa, as the tools read a value below 1200.
-  EXPECT_TRUE(Same(One(IDCALC_MODEL_DEFAULT, IDCALC_PRESSURE_MMHG, 3, 20, 50, 760), One(IDCALC_MODEL_DEFAULT, 0, 3, 20, 50, 101324.72)));
+  EXPECT_TRUE(Same(One(IDCALC_MODEL_DEFAULT, IDCALC_PRESSURE_MMHG, 3, 20, 50, 760),
+                   One(IDCALC_MODEL_DEFAULT, 0, 3, 20, 50, 101324.72)));
 
   struct Fraction {
     int pair;
@@ -182,7 +183,8 @@ TEST(CApi, ValuesTheModelCannotMeanAreNaNWithTheirFlag) {
       {IDCALC_MODEL_TABLES, 3, 20, 50, 0},
       {IDCALC_MODEL_TABLES, 3, -10, 80, IDCALC_NO_WET_BULB | IDCALC_NO_DEW_POINT},  // below 0
       {IDCALC_MODEL_TABLES, 3, 8, 30, IDCALC_NO_DEW_POINT},
-      {IDCALC_MODEL_TABLES, 5, 10, -5, IDCALC_NO_WET_BULB | IDCALC_NO_DEW_POINT},
+      // (10 °C with a wet bulb of -5 °C the tables refuse: their d would be below 0.)
+      {IDCALC_MODEL_TABLES, 5, 2, -1, IDCALC_NO_WET_BULB | IDCALC_NO_DEW_POINT},
       {IDCALC_MODEL_ASHRAE, 3, -10, 80, 0},  // the frost point and the ice bulb
       {IDCALC_MODEL_ASHRAE, 4, 20, 0, IDCALC_DRY_AIR},
   };
@@ -214,7 +216,8 @@ TEST(CApi, TheDewPointPairIsTheSaturatedMoistureAtIt) {
   EXPECT_EQ(One(IDCALC_MODEL_DEFAULT, 0, IDCALC_PAIR_T_TDP, 20, 20, 101325).F, 100);
   EXPECT_EQ(One(IDCALC_MODEL_DEFAULT, 0, IDCALC_PAIR_T_TDP, 20, 20.0001, 101325).fault,
             IDCALC_FAULT_DEW_POINT_ABOVE_TEMP);
-  EXPECT_EQ(One(IDCALC_MODEL_TABLES, 0, IDCALC_PAIR_T_TDP, 20, 30, 101325).fault, IDCALC_FAULT_DEW_POINT_ABOVE_TEMP);
+  EXPECT_EQ(One(IDCALC_MODEL_TABLES, 0, IDCALC_PAIR_T_TDP, 20, 30, 101325).fault,
+            IDCALC_FAULT_DEW_POINT_ABOVE_TEMP);
 }
 
 // The further properties by the Handbook's relations, at 20 °C and 10 g/kg at 101325 Pa:
@@ -227,12 +230,14 @@ TEST(CApi, FurtherPropertiesByTheHandbook) {
   EXPECT_NEAR(r.vapour_pressure, 101325 * 0.01 / 0.631945, 1e-6);
   // The vapour pressure over the saturation pressure is F (to the rounding of d).
   const idcalc_result s = One(IDCALC_MODEL_ASHRAE, 0, IDCALC_PAIR_T_RH, 20, 50, 101325);
-  EXPECT_NEAR(s.vapour_pressure / One(IDCALC_MODEL_DEFAULT, 0, 3, 20, 100, 101325).vapour_pressure, 0.5, 1e-4);
+  EXPECT_NEAR(s.vapour_pressure / One(IDCALC_MODEL_DEFAULT, 0, 3, 20, 100, 101325).vapour_pressure,
+              0.5, 1e-4);
 }
 
 TEST(CApi, ArgumentsAndMessages) {
   // A NULL result, unknown options, NULL arrays: argument errors, never a crash.
-  EXPECT_EQ(idcalc_calculate(IDCALC_MODEL_DEFAULT, 0, 3, 20, 50, 101325, nullptr), IDCALC_FAULT_ARGUMENT);
+  EXPECT_EQ(idcalc_calculate(IDCALC_MODEL_DEFAULT, 0, 3, 20, 50, 101325, nullptr),
+            IDCALC_FAULT_ARGUMENT);
   EXPECT_EQ(One(IDCALC_MODEL_DEFAULT, 1u << 20, 3, 20, 50, 101325).fault, IDCALC_FAULT_ARGUMENT);
   const int pair = 3;
   const double v = 50;

@@ -48,7 +48,7 @@ def raw(text):
 
 
 def text(r):
-    return model.Fixed4ToText(r)
+    return "null" if r is None else model.Fixed4ToText(r)
 
 
 def calc(input_type, first, second, bar):
@@ -56,9 +56,12 @@ def calc(input_type, first, second, bar):
     s = model.run_mode(bar, input_type, first, second)
     if s is None:
         return None
+    # A wet bulb or dew point the tables do not mean (below 0 °C or above t), and dry air's dew
+    # point, are null in the tool's JSON (model.means).
     return {"t": s.airTemp, "d": s.moisture, "I": s.enthalpy, "F": s.humidity,
-            "wetBulb": s.wetBulb, "dewPoint": s.dewPoint, "satPressure": s.satPressure,
-            "k": s.pressureFactor}
+            "wetBulb": s.wetBulb if model.means(s, s.wetBulb) else None,
+            "dewPoint": s.dewPoint if s.moisture != 0 and model.means(s, s.dewPoint) else None,
+            "satPressure": s.satPressure, "k": s.pressureFactor}
 
 
 class Mismatch(Exception):
@@ -71,8 +74,8 @@ def expect(what, got, want):
 
 
 def reading_of(obj):
-    return {k: raw(str(obj[k])) for k in ("t", "d", "I", "F", "wetBulb", "dewPoint",
-                                          "satPressure")}
+    return {k: None if obj[k] is None else raw(str(obj[k]))
+            for k in ("t", "d", "I", "F", "wetBulb", "dewPoint", "satPressure")}
 
 
 def check_state(name, got, want):

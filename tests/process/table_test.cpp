@@ -229,7 +229,11 @@ TEST_F(WinterChain, JsonHoldsEveryFigureAsAnExactNumber) {
     EXPECT_EQ(F4(states[i].find("d")->text), r.d);
     EXPECT_EQ(F4(states[i].find("I")->text), r.I);
     EXPECT_EQ(F4(states[i].find("F")->text), r.F);
-    EXPECT_EQ(F4(states[i].find("dewPoint")->text), r.dewPoint);
+    // The outdoor air's dew point, -7.2442 at -15 °C, is one the tables do not mean: null.
+    if (Gives(doc_.chain.model, r.dewPoint, r.t))
+      EXPECT_EQ(F4(states[i].find("dewPoint")->text), r.dewPoint);
+    else
+      EXPECT_EQ(states[i].find("dewPoint")->type, json::Value::Type::Null);
     EXPECT_EQ(states[i].find("beyondSaturation")->type, json::Value::Type::Bool);
   }
   EXPECT_EQ(states[2].find("process")->text, "mixing");

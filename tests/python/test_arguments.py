@@ -158,7 +158,7 @@ class Faults(unittest.TestCase):
         self.assertEqual(r["fault"].tolist(), [0, 22, 2, 6, 25])
         self.assertEqual(idcalc.FAULTS[6], "Temperature outside the range of the I-d diagram")
         self.assertEqual(idcalc.fault_texts("ru")[6], "Температура вне диапазона I-d диаграммы")
-        self.assertEqual(set(idcalc.FAULTS), set(range(1, 27)))
+        self.assertEqual(set(idcalc.FAULTS), set(range(1, 28)))
         self.assertNotIn("error", r)
         en = idcalc.calculate([3, 3, 3], [25, float("nan"), 500], 60, 101325, model="tables",
                               messages="en")["error"].tolist()

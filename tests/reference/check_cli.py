@@ -106,6 +106,9 @@ def compare(expected, got):
             # A failed case has no numbers: every field null, whatever the model stored.
             if g is not None:
                 diffs.append((k, "null", str(g)))
+        elif exp is None:  # a wet bulb or dew point not meant, or dry air's dew point: null
+            if g is not None:
+                diffs.append((k, "null", g))
         elif k == "inputType" or k in model.FIXED4_FIELDS:
             exp = str(exp)
             if not isinstance(g, Num):

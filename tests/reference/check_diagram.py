@@ -272,7 +272,7 @@ def check_usage(tool, folder):
                          (["--view", "10:5:4", out, "745"], 2),
                          (["--view", "-20:10", out, "745"], 2),
                          (["--view", "-20:10:0", out, "745"], 2),
-                         ([out, "3", "20", "0", "101325"], 1),
+                         ([out, "3", "20", "-1", "101325"], 1),
                          ([out, "abc"], 1)):
         run = subprocess.run([tool] + args, capture_output=True)
         if run.returncode != status or os.path.exists(out):

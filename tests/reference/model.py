@@ -30,6 +30,18 @@ MSG_BADTEXT = "'%s' is not a valid floating point value"
 MSG_TEMP_RANGE = "Температура вне диапазона I-d диаграммы"
 MSG_ENTH_RANGE = "Энтальпия вне диапазона I-d диаграммы"
 MSG_WETBULB_RANGE = "Температура мокрого термометра вне диапазона I-d диаграммы"
+# What no air has is refused, each naming its quantity: a pressure that is not above 0 (or so low,
+# below 69.9375 Pa, that the factor turns negative and flips the sign of every reduced quantity),
+# a negative F entered, a negative d entered or calculated (types 1, 2, 4, 5; a d of 0 or above
+# gives an F of 0 or above, the saturation pressure being positive), a wet bulb above the air, and
+# in type 3 an F so high that the vapour would pass the whole pressure (a negative d). The
+# formulas themselves would give these numbers as if they were air; the calculator refuses them.
+MSG_PRESSURE = "Барометрическое давление должно быть больше 0"
+MSG_PRESSURE_RANGE = "Барометрическое давление вне диапазона I-d диаграммы"
+MSG_MOISTURE_NEG = "Влагосодержание меньше 0"
+MSG_HUMIDITY_NEG = "Относительная влажность меньше 0"
+MSG_WETBULB_ABOVE = "Температура мокрого термометра выше температуры воздуха"
+MSG_VAPOUR = "Парциальное давление водяного пара не меньше барометрического давления"
 
 
 class CalcError(Exception):
@@ -281,9 +293,18 @@ class AirState:
 def ComputePressureFactor(s):
     if s.barInput >= 12000000:
         s.pressure = s.barInput
+    elif s.barInput <= 0:
+        raise CalcError(MSG_PRESSURE)
     else:
         s.pressure = R(mul(C_133_322, s.barInput))
     s.pressureFactor = R(mul(div(sub(s.pressure, 750000), 1012500000), 10000))
+    if s.pressureFactor < 0:
+        raise CalcError(MSG_PRESSURE_RANGE)
+
+
+def _not_negative(d):
+    if d < 0:
+        raise CalcError(MSG_MOISTURE_NEG)
 
 
 def ComputeSatPressure(s):
@@ -352,6 +373,7 @@ def CompleteState(s):
 
 
 def CalcFromMoistureEnthalpy(s):
+    _not_negative(s.moisture)
     ComputePressureFactor(s)
     s.airTemp = R(mul(div(sub(s.enthalpy, mul(C_2_5, s.moisture)),
                           add(mul(C_0_0018, s.moisture), 10050)), 10000))
@@ -362,12 +384,14 @@ def CalcFromMoistureEnthalpy(s):
 def CalcFromTempEnthalpy(s):
     s.moisture = R(mul(div(sub(s.enthalpy, mul(C_1_005, s.airTemp)),
                            add(mul(C_0_0018, s.airTemp), 25000)), 10000))
+    _not_negative(s.moisture)
     ComputePressureFactor(s)
     ComputeSatPressure(s)
     CompleteState(s)
 
 
 def CalcFromTempMoisture(s):
+    _not_negative(s.moisture)
     s.enthalpy = R(div(add(mul(mul(C_1_005, s.airTemp), 10000),
                            mul(add(mul(C_0_0018, s.airTemp), 25000), s.moisture)), 10000))
     ComputePressureFactor(s)
@@ -376,13 +400,21 @@ def CalcFromTempMoisture(s):
 
 
 def CalcFromTempHumidity(s):
+    if s.humidity < 0:
+        raise CalcError(MSG_HUMIDITY_NEG)
     ComputePressureFactor(s)
     k = s.pressureFactor
     s.airTemp = R(mul(div(s.airTemp, k), 10000))
     ComputeSatPressure(s)
     s.humidityRed = R(mul(div(mul(s.humidity, 101325), s.pressure), 10000))
-    s.moistureRed = R(mul(div(623, sub(mul(div(10132500, mul(s.humidityRed, s.satPressure)),
-                                              100000000), 1)), 10000))
+    if s.humidityRed == 0:
+        # Dry air: the limit of d as F goes to 0, which the formula would reach dividing by 0.
+        s.moistureRed = 0
+    else:
+        s.moistureRed = R(mul(div(623, sub(mul(div(10132500, mul(s.humidityRed, s.satPressure)),
+                                                  100000000), 1)), 10000))
+        if s.moistureRed < 0:
+            raise CalcError(MSG_VAPOUR)
     s.enthalpyRed = R(div(add(mul(mul(C_1_005, s.airTemp), 10000),
                               mul(add(mul(C_0_0018, s.airTemp), 25000), s.moistureRed)), 10000))
     ComputeWetBulbDewPoint(s)
@@ -394,6 +426,8 @@ def CalcFromTempHumidity(s):
 
 
 def CalcFromTempWetBulb(s):
+    if s.wetBulb > s.airTemp:
+        raise CalcError(MSG_WETBULB_ABOVE)
     ComputePressureFactor(s)
     k = s.pressureFactor
     s.airTemp = R(mul(div(s.airTemp, k), 10000))
@@ -402,6 +436,7 @@ def CalcFromTempWetBulb(s):
     row = WetBulbBandLookup(s)
     s.moistureRed = R(div(sub(mul(s.enthalpyRed, 10000), mul(10050, s.airTemp)),
                           add(mul(C_0_0018, s.airTemp), 25000)))
+    _not_negative(s.moistureRed)
     s.dewPointRed = _dew_point_red(s, row)
     s.humidityRed = R(mul(div(mul(mul(100, s.moistureRed), 101325),
                               mul(add(s.moistureRed, 6230000), s.satPressure)), 100000000))
@@ -520,6 +555,7 @@ WETBULB_OK = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА,°C,   
 WETBULB_NEG = "ТЕМПЕРАТУРА МОКРОГО ТЕРМОМЕТРА < 0 !!!"
 DEWPOINT_OK = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ,°C,          t=  "
 DEWPOINT_NEG = "ТЕМПЕРАТУРА ТОЧКИ РОСЫ < 0 !!!"
+NO_DEW_POINT = "ТОЧКИ РОСЫ НЕТ: ВОЗДУХ СУХОЙ (d = 0)"
 CR = "\r"
 
 
@@ -550,11 +586,20 @@ def RunCalculation(s, input_type, first, second, pressure, sep=b"."):
         wl, wc = WETBULB_OK + Fixed4ToText(s.wetBulb, ssep), "navy"
     else:
         wl, wc = WETBULB_NEG, "maroon"
-    if s.dewPoint >= 0:
+    if s.moisture == 0:
+        dl, dc = NO_DEW_POINT, "maroon"  # dry air has no dew point
+    elif s.dewPoint >= 0:
         dl, dc = DEWPOINT_OK + Fixed4ToText(s.dewPoint, ssep), "navy"
     else:
         dl, dc = DEWPOINT_NEG, "maroon"
     return s.reportText, wl, wc, dl, dc
+
+
+def means(s, v):
+    """Whether the tables mean the wet bulb or dew point v of the state s: not below 0 °C, where
+    their lines do not hold, and never above the air temperature, which no air's wet bulb or dew
+    point is. A value not meant is null in the JSON output (and an empty field in a batch)."""
+    return 0 <= v <= s.airTemp
 
 
 def run_mode(bar, input_type, first, second):
@@ -588,6 +633,10 @@ def expected_output(input_type, first, second, pressure):
         return out
     for f in FIXED4_FIELDS:
         out[f] = Fixed4ToText(getattr(s, f))
+    if not means(s, s.wetBulb):
+        out["wetBulb"] = None
+    if s.moisture == 0 or not means(s, s.dewPoint):
+        out["dewPoint"] = None
     out.update(report=rep, wetBulbLine=wl, wetBulbColor=wc,
                dewPointLine=dl, dewPointColor=dc)
     return out
@@ -666,20 +715,30 @@ CALC_CASES = [
      {"pressureFactor": "0", "error": MSG_DIVZERO}),
     ("factor 0, t zero: invalid", 4, "0", "5", "0.6005",
      {"pressureFactor": "0", "error": MSG_INVALID}),
-    ("0.5245 is no factor 0: t far below the diagram", 4, "20", "5", "0.5245",
-     {"pressureFactor": "-0.0001", "error": MSG_TEMP_RANGE}),
+    ("0.5245: a factor below 0 refused", 4, "20", "5", "0.5245",
+     {"pressureFactor": "-0.0001", "error": MSG_PRESSURE_RANGE}),
     ("0.6006 is no factor 0", 4, "20", "5", "0.6006", {"pressureFactor": "0.0001", "error": MSG_TEMP_RANGE}),
     ("factor 0 in type 3: reduction of t", 3, "20", "50", "0.55",
      {"error": MSG_DIVZERO, "airTemp": "20"}),
     ("factor 0 in type 5, t 0: invalid", 5, "0", "0", "0.55", {"error": MSG_INVALID}),
-    ("pressure 0: factor -0.0007", 4, "-0.0314", "0", "0", {"pressure": "0", "pressureFactor": "-0.0007"}),
-    ("pressure 0, type 4 t -0.0315 past end", 4, "-0.0315", "0", "0", {"error": MSG_TEMP_RANGE}),
-    ("pressure 0, type 2 I -0.063 past end", 2, "0", "-0.063", "0", {"error": MSG_ENTH_RANGE}),
-    ("pressure 0, type 2 I -0.0629 no error", 2, "0", "-0.0629", "0", {"pressureFactor": "-0.0007"}),
-    ("pressure 0, type 3 positive t past end", 3, "1", "50", "0", {"error": MSG_TEMP_RANGE}),
-    ("pressure 0, type 5 positive t past end", 5, "1", "0", "0", {"error": MSG_TEMP_RANGE}),
-    ("pressure 0, type 3 t < 0 far below the diagram", 3, "-1", "50", "0", {"error": MSG_TEMP_RANGE}),
-    ("pressure 0, type 3 t <= 0 and F 0: invalid", 3, "0", "0", "0", {"error": MSG_INVALID}),
+    ("pressure 0 refused before its factor", 4, "-0.0314", "0", "0",
+     {"pressure": "0", "pressureFactor": "0", "error": MSG_PRESSURE}),
+    ("pressure 0, type 4", 4, "-0.0315", "0", "0", {"error": MSG_PRESSURE}),
+    ("pressure 0, type 2", 2, "0", "0.063", "0", {"error": MSG_PRESSURE}),
+    ("pressure 0, type 3", 3, "1", "50", "0", {"error": MSG_PRESSURE}),
+    ("pressure 0, type 5", 5, "1", "0", "0", {"error": MSG_PRESSURE}),
+    ("pressure 0, type 3 t <= 0 and F 0", 3, "0", "0", "0", {"error": MSG_PRESSURE}),
+    ("pressure below 0 refused", 3, "20", "50", "-101325", {"error": MSG_PRESSURE}),
+    ("F below 0 refused", 3, "20", "-1", "101325", {"error": MSG_HUMIDITY_NEG}),
+    ("winter psychrometer: d below 0 refused", 5, "-10", "-11", "101325",
+     {"error": MSG_MOISTURE_NEG}),
+    ("type 2: d below 0 refused", 2, "20", "-1000", "101325", {"error": MSG_MOISTURE_NEG}),
+    ("type 1: d below 0 refused", 1, "-0.0001", "20", "101325", {"error": MSG_MOISTURE_NEG}),
+    ("type 4: d below 0 refused", 4, "20", "-0.0001", "101325", {"error": MSG_MOISTURE_NEG}),
+    ("wet bulb above the air refused", 5, "20", "20.0001", "101325", {"error": MSG_WETBULB_ABOVE}),
+    ("type 3: the vapour above the pressure refused", 3, "20", "5000", "101325",
+     {"error": MSG_VAPOUR}),
+    ("type 3 F 0: dry air", 3, "20", "0", "101325", {"moisture": "0", "enthalpy": "20.1"}),
     # Modes
     ("103000 type 3 t 2.11", 3, "2.11", "50", "103000", {"pressureFactor": "1.0165", "airTemp": "2.1101"}),
     ("103000 type 3 t 7.71", 3, "7.71", "50", "103000", {"airTemp": "7.7099"}),
@@ -687,8 +746,8 @@ CALC_CASES = [
     ("103000 type 5 t 11.24", 5, "11.24", "5", "103000", {"airTemp": "11.2401"}),
     ("type 4 not inverse of type 3", 4, "25", "12.5821", "99000",
      {"humidity": "62.2268", "satPressure": "3222.1242"}),
-    ("type 3 F 0: division by zero", 3, "25", "0", "99000",
-     {"error": MSG_DIVZERO, "airTemp": "25.5885", "humidityRed": "0", "humidity": "0"}),
+    ("type 3 F 0: dry air, the limit of d", 3, "25", "0", "99000",
+     {"airTemp": "25", "humidityRed": "0", "humidity": "0", "moistureRed": "0", "moisture": "0"}),
     ("type 3 keeps entered F", 3, "25", "60.1234", "99000", {"humidity": "60.1234"}),
     ("type 5 wet bulb 30 past WetBulbBands", 5, "35", "30", "101325", {"error": MSG_WETBULB_RANGE}),
     # Conversions (stored as airTemp of type 4 at 101325 Pa; factor 1 restores exactly)
@@ -832,6 +891,7 @@ def selftest():
     check("type 0 runs no mode", st.barInput == 0)
     st = AirState()
     st.dewPoint = -1
+    st.moisture = 1  # not dry air, which has no dew point
     r = RunCalculation(st, 0, b"0", b"0", b"0")
     check("dew point -0.0001 maroon", r[3] == DEWPOINT_NEG and r[4] == "maroon")
     check("wet bulb 0 navy ends in 0", r[1] == WETBULB_OK + "0" and r[2] == "navy")

@@ -185,10 +185,14 @@ class CalculationWindowTest : public QObject {
                                     << "60"
                                     << "99000"
                                     << "'двадцать' is not a valid floating point value.";
-    QTest::newRow("humidity 0 divides by zero") << "25"
-                                                << "0"
-                                                << "99000"
-                                                << "Floating point division by zero.";
+    QTest::newRow("a pressure factor of 0 divides by zero") << "25"
+                                                            << "60"
+                                                            << "0.55"
+                                                            << "Floating point division by zero.";
+    QTest::newRow("a negative humidity is refused") << "25"
+                                                    << "-1"
+                                                    << "99000"
+                                                    << "Относительная влажность меньше 0.";
   }
   void failedCalculationKeepsEarlierLines() {
     QFETCH(QString, first);

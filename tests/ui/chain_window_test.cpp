@@ -541,7 +541,7 @@ class ChainWindowTest : public QObject {
     const QString drawn = folder_.filePath(QStringLiteral("cli.png"));
     QProcess cli;
     cli.start(QStringLiteral(IDCALC_DIAGRAM),
-              {"--decimal-separator", ".", "--chain", kWinterChain, drawn});
+              {"--lang", "ru", "--decimal-separator", ".", "--chain", kWinterChain, drawn});
     QVERIFY(cli.waitForFinished());
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(QImage(drawn), QImage(window));

@@ -128,7 +128,7 @@ class DiagramWindowTest : public QObject {
     Calculate(3, "25", "60", "99000");
     const diagram::StatePoint before = *Form4->State();
     guard_->OnNext([](QWidget*) {});
-    Recalculate(3, "20", "0", "101325");  // division by zero
+    Recalculate(3, "20", "50", "0.55");  // division by zero: a pressure factor of 0
     QCOMPARE(guard_->Take().size(), 1);
     QCOMPARE(Form4->State()->at.d, before.at.d);
     QCOMPARE(Form4->State()->at.I, before.at.I);

@@ -22,7 +22,7 @@ QString ReadingWords(const Reading& r, const render::DiagramScene& scene, const 
   const Model model = scene.geometry ? scene.geometry->model : Model();
   // "= 5,2 °С", or "< 0" where the model gives no such temperature.
   const auto temperature = [&](Fixed4 v) {
-    return Gives(model, v) ? QStringLiteral("= %1 %2").arg(n(v), Said(words::kDegrees))
+    return !SaysBelowZero(model, v) ? QStringLiteral("= %1 %2").arg(n(v), Said(words::kDegrees))
                            : QString::fromUtf8(process::kBelowZero);
   };
   QStringList words{

@@ -24,6 +24,7 @@
 #include "core/calculation.h"
 #include "core/errors.h"
 #include "core/extended.h"
+#include "core/fault_texts.h"
 #include "fileio/write_file.h"
 #include "render/diagram_scene.h"
 #include "render/local_path.h"
@@ -282,8 +283,8 @@ TForm1::Shown TForm1::Calculate(Model model, const Entries& entries) const {
   if (const Reading& r = shown.calculation.reading;
       IsFrostPoint(model, r.hasDewPoint, r.dewPoint)) {
     LineText frost;
-    frost.append(kFrostPointLabel);
-    frost.append(shown.texts.dewPoint.text.view().substr(kDewPointLabel.size()));
+    frost.append(Say(kFrostPointLabel));
+    frost.append(shown.texts.dewPoint.text.view().substr(Say(kDewPointLabel).size()));
     shown.texts.dewPoint.text = frost;
   }
   return shown;
@@ -307,7 +308,7 @@ TForm1::Shown TForm1::CalculateOrSayWhere(const Entries& entries) const {
         InitFloatingPoint();
         continue;
       }
-      std::string message = refusal.message();
+      std::string message(FaultText({refusal.kind(), refusal.message()}));
       while (!message.empty() && message.back() == '.') message.pop_back();
       const QString phrase = render::ModelPhrase(other);
       const QString path = modelsMenu_->title().remove(QLatin1Char('&')) + QStringLiteral(" → ") +
