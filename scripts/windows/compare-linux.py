@@ -7,8 +7,9 @@ Compares standard output, standard error and the exit status of both tools on:
 - every golden batch input of tests/cli/golden, plain and --json, each decimal separator;
 - N generated batch cases of each model (scripts/gen-cases.py: mixed cases for the table model,
   physical-model cases for the other), plain, --json and with --jobs 4;
-- N states of each model in generated chain files (500 states a file: given states and every
-  process kind), --chain plain and --chain --json.
+- at least N states of each model in generated chain files (some 850 a file: given states of all
+  five pairs and every process kind, those the Linux build refuses left out so that every chain
+  calculates), --chain plain and --chain --json.
 WINDOWS_CLI runs through RUNNER (wine, or the build's wine-run) when one is given. Prints one line
 per check and "N passed, N failed"; exit status 1 on any difference.
 """
@@ -17,12 +18,13 @@ import argparse
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-STATES_PER_FILE = 500
+STATES_PER_FILE = 1000
 
 
 def run(command, stdin_path=None):
@@ -74,18 +76,56 @@ def process(rng, name, source, other):
     return p
 
 
-def chain_file(rng, model):
-    states = []
-    for i in range(STATES_PER_FILE):
-        name = "S%d" % i
-        if i >= 2 and rng.random() < 0.3:
-            a, b = rng.sample([s["name"] for s in states[-20:]], 2)
-            states.append(process(rng, name, a, b))
-        else:
-            states.append(given(rng, name))
-    return {"format": "idcalc-chain", "version": 1, "model": model,
-            "barInput": rng.choice([101325, 99000, 745, 90000, 103000]),
-            "flow": decimal(rng, 0, 50000, 1), "states": states}
+CHUNK = 50  # states that refer only to each other, refused states found a chunk at a time
+
+
+def calculating(chain, linux, path):
+    """Leaves out of the chain each state the Linux build refuses (its message names states[i])
+    and the states that refer to it, until the chain calculates; False when it cannot."""
+    while True:
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(chain, f, ensure_ascii=False)
+        status, _, err = run([linux, "--chain", path])
+        found = re.search(rb"states\[(\d+)\]", err)
+        if status == 0 or not found:
+            return status == 0
+        gone = {chain["states"][int(found.group(1))]["name"]}
+        kept = []
+        for state in chain["states"]:
+            if state["name"] in gone or state.get("from") in gone or state.get("with") in gone:
+                gone.add(state["name"])
+            else:
+                kept.append(state)
+        chain["states"] = kept
+
+
+def chain_file(rng, model, linux, path):
+    """A chain of about STATES_PER_FILE states that the Linux build calculates: given states drawn
+    and kept where its batch calculates them at the chain's pressure, processes from them, and
+    the processes it refuses left out, CHUNK states at a time."""
+    bar = rng.choice([101325, 99000, 745, 90000, 103000])
+    drawn = [given(rng, "") for _ in range(2 * STATES_PER_FILE)]
+    lines = "".join("%d;%r;%r;%d\n" % (g["inputType"], g["first"], g["second"], bar) for g in drawn)
+    out = subprocess.run([linux, "--batch", "--json", "--model", model, "--decimal-separator", "."],
+                         input=lines.encode(), capture_output=True).stdout.decode().splitlines()
+    calculated = [g for g, line in zip(drawn, out) if '"error"' not in line]
+    chain = {"format": "idcalc-chain", "version": 1, "model": model, "barInput": bar,
+             "flow": decimal(rng, 0, 50000, 1), "states": []}
+    whole = []
+    for first in range(0, STATES_PER_FILE, CHUNK):
+        states, givens = [], []
+        for i in range(first, first + CHUNK):
+            name = "S%d" % i
+            if len(givens) >= 2 and rng.random() < 0.3:
+                states.append(process(rng, name, *rng.sample(givens, 2)))
+            elif calculated:
+                states.append(dict(calculated.pop(), name=name))
+                givens.append(name)
+        chain["states"] = states
+        if calculating(chain, linux, path):
+            whole += chain["states"]
+    chain["states"] = whole
+    return calculating(chain, linux, path)
 
 
 def main():
@@ -137,12 +177,16 @@ def main():
 
         rng = random.Random(11)
         for model in ("tables", "ashrae"):
-            files = max(1, args.cases // STATES_PER_FILE)
-            same = True
-            for i in range(files):
-                path = os.path.join(work, "chain-%s-%d.idchain.json" % (model, i))
-                with open(path, "w", encoding="utf-8") as f:
-                    json.dump(chain_file(rng, model), f, ensure_ascii=False)
+            same, states, files = True, 0, 0
+            while states < args.cases:
+                files += 1
+                path = os.path.join(work, "chain-%s-%d.idchain.json" % (model, files))
+                if not chain_file(rng, model, args.linux, path):
+                    same = False
+                    print("DIFFERENT: no calculating chain made for %s" % path)
+                    continue
+                with open(path, encoding="utf-8") as f:
+                    states += len(json.load(f)["states"])
                 for extra in ([], ["--json"]):
                     a = run([args.linux, "--chain", path] + extra)
                     b = run(windows + ["--chain", path] + extra)
@@ -150,7 +194,7 @@ def main():
                         same = False
                         print("DIFFERENT: chain %s %s" % (path, " ".join(extra)))
             label = "%d %s states in %d chain files, --chain and --chain --json" % (
-                files * STATES_PER_FILE, model, files)
+                states, model, files)
             if same:
                 passed += 1
                 print("same: " + label)
