@@ -11,7 +11,9 @@
 
 #include "core/air_state.h"
 #include "core/calculation.h"
+#include "core/calculator.h"
 #include "core/extended.h"
+#include "core/model.h"
 #include "core/number_text.h"
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
@@ -32,11 +34,20 @@ AirState Calculated() {
   return airState;
 }
 
+// The models of the registry by their number (0 the tables, 1 the physical model).
+Model ModelAt(std::int64_t number) {
+  return *ModelByNumber(static_cast<int>(number));
+}
+
 void BM_BuildGeometry(benchmark::State& state) {
   const Fixed4 bar{kBarInputs[state.range(0)]};
-  for (auto _ : state) benchmark::DoNotOptimize(diagram::BuildGeometry(bar));
+  const Model model = ModelAt(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(diagram::BuildGeometry(bar, model));
 }
-BENCHMARK(BM_BuildGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildGeometry)
+    ->ArgNames({"pressure", "model"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_StatePoint(benchmark::State& state) {
   const AirState calculated = Calculated();
@@ -93,6 +104,24 @@ void BM_ExportPng(benchmark::State& state) {
   state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
+
+// The default page as idcalc-diagram makes it in each model: the lines built at 99000 Pa, the
+// state point of 25 °C and 60 % in that model, the page drawn, compressed and written.
+void BM_DiagramPng(benchmark::State& state) {
+  const Model model = ModelAt(state.range(0));
+  const Fixed4 bar = Calculated().barInput;
+  const auto calculated = Calculator(bar, model).FromPair(3, Fixed4{250000}, Fixed4{600000});
+  if (!calculated) return state.SkipWithError("no state");
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("diagram.png"));
+  for (auto _ : state) {
+    const diagram::Geometry g = diagram::BuildGeometry(bar, model);
+    const diagram::StatePoint point = diagram::BuildStatePoint(g, 3, *calculated);
+    const QString error = render::ExportDiagram(path, {&g, &point, std::string(",")});
+    if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
+  }
+}
+BENCHMARK(BM_DiagramPng)->ArgName("model")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What "Диаграмма" costs the first time: the window built (its lines at 101325 Pa), given the
 // calculated state, and drawn once at its size.

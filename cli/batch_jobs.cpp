@@ -31,8 +31,15 @@ struct ChunkLimits {
   std::size_t bytes, lines;
 };
 constexpr ChunkLimits kPlainChunk = {1 << 16, 0}, kJsonChunk = {1 << 14, 512};
-// The output room a chunk keeps between its uses: a usual chunk's, not that of a long line.
-constexpr std::size_t kKeptOutput = 1 << 20;
+// The output room a chunk keeps between its uses: a usual chunk's, not that of a long line (a
+// JSON chunk of 512 short lines writes some 460 KiB; error lines are few).
+constexpr std::size_t kKeptOutput = 1 << 20, kKeptErrors = 1 << 16;
+// The input bytes in flight, read and not yet written out, a job (two plain blocks, the slots
+// a job has): a line of up to 1 MiB gives
+// some ten times its bytes of output (a JSON string escapes a control byte to six, standard error
+// to four), so a budget on the input bounds what the chunks hold, whatever their lines. A chunk
+// is always let through when none is in flight.
+constexpr std::size_t kInFlightInputPerJob = 1 << 17;
 
 // A chunk's error lines, "line N: ..." with N counted within the chunk, written with the lines of
 // the chunks before it added.
@@ -77,6 +84,18 @@ struct alignas(64) Chunk {
     }
     if (!from.lines.empty()) std::memcpy(input.get(), from.lines.data(), from.lines.size());
     block = {{input.get(), from.lines.size()}, from.tooLong};
+  }
+
+  // Once written out: a long line's room given back now, not when the slot is next used, so that
+  // the chunks waiting for their turn hold no more than the bytes in flight.
+  void Release(std::size_t usual) {
+    out.clear(kKeptOutput);
+    err.clear(kKeptErrors);
+    if (capacity > usual) {
+      input.reset();
+      capacity = 0;
+    }
+    block = {};
   }
 };
 
@@ -145,7 +164,7 @@ class Pool {
       try {
         // A long line's output is not kept for the chunks after it.
         c.out.clear(kKeptOutput);
-        c.err.clear(kKeptOutput);
+        c.err.clear(kKeptErrors);
         // Lines are numbered from 1 within the chunk; the writer adds the lines before it.
         std::uint64_t lineNumber = 1;
         c.ok = ProcessReadBlock(c.block, lineNumber, json_, format_, state, c.out, c.err);
@@ -192,22 +211,28 @@ bool RunBatchJobs(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, uns
   bool atEnd = false, allOk = true;
   std::size_t read = 0, written = 0;
   std::uint64_t linesWritten = 0;
+  const std::size_t inFlightBudget = kInFlightInputPerJob * jobs;
+  std::size_t inFlight = 0;  // input bytes of the chunks read and not yet written out
   for (;;) {
-    // Keep every slot busy, then write out the oldest chunk once it is done.
-    while (!atEnd && read - written < pool.slots()) {
+    // Keep the slots busy within the budget, then write out the oldest chunk once it is done.
+    while (!atEnd && read - written < pool.slots() &&
+           (read == written || inFlight < inFlightBudget)) {
       if (!reader.Next(block, limits.lines)) {
         atEnd = true;
         break;
       }
       pool.slot(read).Take(block, limits.bytes);
+      inFlight += block.lines.size();
       pool.Dispatch(read++);
     }
     if (written == read) break;
     Chunk& c = pool.WaitFor(written++);
+    inFlight -= c.block.lines.size();
     out.write(c.out.view());
     WriteErrorLines(err, c.err.view(), linesWritten);
     linesWritten += c.lines;
     allOk &= c.ok;
+    c.Release(limits.bytes);
   }
   out.flush();
   err.flush();

@@ -23,17 +23,18 @@ std::string AtAltitude(std::string_view path, std::string_view refusal) {
 int RunChainCommand(const char* path, bool json, OutputBuffer& out, std::optional<Fixed4> barInput,
                     const char* zoneKey) {
   process::Document doc = process::NewDocument();
-  std::optional<std::string> error = process::OpenChainFile(path, doc);
-  if (!error && barInput)
+  std::optional<Failure> failure = process::OpenChainFile(path, doc);
+  if (!failure && barInput)
     if (const auto refusal = process::SetBarInput(doc, *barInput))
-      error = AtAltitude(path, refusal->what());
-  if (error) {
+      failure = Failure(refusal->code(), AtAltitude(path, refusal->message()));
+  if (failure) {
+    const std::string& error = failure->message();
     if (json) {
-      AppendErrorJson(out, {{*error}});
+      AppendErrorJson(out, {{error}});
       out.push_back('\n');
       out.flush();
     }
-    std::fprintf(stderr, "idcalc-cli: %s\n", TerminalText(*error).c_str());
+    std::fprintf(stderr, "idcalc-cli: %s\n", TerminalText(error).c_str());
     return kCalculationFailed;
   }
   std::optional<process::ComfortZone> zone;

@@ -65,7 +65,8 @@ constexpr std::string_view kUsage =
     "  --compare-models       also draw the other model's saturation curve, thin and dashed\n"
     "  --size WxH             pixels of an SVG or PNG, each side 1 to 20000 (default 1754x1240)\n"
     "  --view TMIN:TMAX:DMAX  show only temperatures TMIN to TMAX (°C) and d from 0 to DMAX\n"
-    "                         (g/kg), e.g. -20:10:4 for the winter corner; '.' or ',' in them\n"
+    "                         (g/kg), e.g. -20:10:4 for the winter corner; '.' or ',' in them;\n"
+    "                         -100 <= TMIN < TMAX <= 100, 0.01 <= DMAX <= 1000\n"
     "  --decimal-separator C  the decimal separator for reading the values and for the labels\n"
     "                         (default: the locale's); not a digit, sign, e, E, ';', blank,\n"
     "                         control, format or combining character\n"
@@ -132,7 +133,14 @@ bool ParseSize(std::string_view text, QSize& size) {
   return true;
 }
 
-// "TMIN:TMAX:DMAX", each a decimal number with '.' or ','.
+// The views that show a part of some model's diagram: temperatures within the widest model's,
+// -100 to +100 °C, at least 0.1 K apart, and d from 0 to at most 1000 g/kg, at least 0.01 wide.
+// Beyond them the frame is no diagram (a view of 1e300 K has no line to draw, and its scale
+// overflows).
+constexpr double kViewLowestTemp = -100, kViewHighestTemp = 100, kViewLeastSpan = 0.1;
+constexpr double kViewLeastMoisture = 0.01, kViewMostMoisture = 1000;
+
+// "TMIN:TMAX:DMAX", each a decimal number with '.' or ',', within the bounds above.
 bool ParseView(std::string_view text, double& tMin, double& tMax, double& dMax) {
   double* values[] = {&tMin, &tMax, &dMax};
   for (int i = 0; i < 3; ++i) {
@@ -146,7 +154,10 @@ bool ParseView(std::string_view text, double& tMin, double& tMax, double& dMax) 
       return false;
     text.remove_prefix(i < 2 ? end + 1 : end);
   }
-  return tMin < tMax && dMax > 0;
+  // (The span as typed: 10.1 - 10 is a hair below 0.1 in binary.)
+  return tMin >= kViewLowestTemp && tMax <= kViewHighestTemp &&
+         tMax - tMin >= kViewLeastSpan * (1 - 1e-9) && dMax >= kViewLeastMoisture &&
+         dMax <= kViewMostMoisture;
 }
 
 std::string ParseOptions(int argc, char** argv, Options& options) {
@@ -178,7 +189,8 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
     } else if (name == "--view") {
       double tMin = 0, tMax = 0, dMax = 0;
       if (!ParseView(value, tMin, tMax, dMax))
-        return "--view needs TMIN:TMAX:DMAX with TMIN below TMAX and DMAX above 0, e.g. -20:10:4";
+        return "--view needs TMIN:TMAX:DMAX with -100 <= TMIN < TMAX <= 100 (°C, at least 0.1 "
+               "apart) and 0.01 <= DMAX <= 1000 (g/kg), e.g. -20:10:4";
       options.view = idcalc::render::ViewOfTemperatures(tMin, tMax, dMax);
     } else if (name == "--decimal-separator") {
       if (value.empty()) return "--decimal-separator needs a character";
@@ -257,7 +269,7 @@ int Run(int argc, char** argv) {
   idcalc::process::Document chain;
   if (options.chain != nullptr) {
     if (const auto error = idcalc::process::OpenChainFile(options.chain, chain))
-      return Failed(*error);
+      return Failed(error->message());
     if (altitudePressure)
       if (const auto refusal = idcalc::process::SetBarInput(chain, *altitudePressure))
         return Failed(idcalc::cli::AtAltitude(options.chain, refusal->what()));
@@ -322,7 +334,7 @@ int Run(int argc, char** argv) {
   idcalc::InitFloatingPoint();
   // The file's name as its bytes were given, never re-encoded.
   if (const auto error = idcalc::render::ExportDiagram(std::string(args[0]), scene, options.size))
-    return Failed(*error);
+    return Failed(error->message());
   return 0;
 }
 

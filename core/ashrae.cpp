@@ -121,14 +121,33 @@ bool Saturate(Air& air, CalcFault& fault) {
 
 // F, the dew point and (unless entered) the wet bulb of an unsaturated or saturated state, and
 // every store of the state but its entries (the input type's two fields).
-bool Complete(Air& air, long double p, long double lnPw, int inputType, State& out,
+// Whether the wet bulb of air at t and W lies certainly above the lowest one the model gives
+// (−100.0001 °C): the psychrometer residual there (eq. 35) is negative.
+bool WetBulbAboveFloor(long double t, long double W, long double p) {
+  static const long double floorPws = Exp(LnPws(kLowestTemp - 0.0001L).ln);
+  if (!(floorPws < p)) return false;
+  const long double ws = HumidityRatio(floorPws, p);
+  const Psychrometer e = PsychrometerTerms(t, kLowestTemp - 0.0001L, ws);
+  return e.numerator - W * e.denominator < -1e-9L * (1 + fabsl(t));
+}
+
+bool Complete(Air& air, long double p, long double lnPw, int inputType, Values values, State& out,
               CalcFault& fault) {
   const bool wetBulbEntered = inputType == 5;
   air.humidity = air.pw >= air.pws ? 100 : 100 * air.pw / air.pws;
-  out.hasDewPoint = air.pw > 0 && SolveDewPoint(lnPw, air.t, air.sat, air.dewPoint);
-  if (!wetBulbEntered && !SolveWetBulb(air.t, air.W, p, air.sat, air.pws,
-                                       out.hasDewPoint ? air.dewPoint : kWetBulbFloor, air.wetBulb))
+  // The plane alone: the dew point and wet bulb are solved only to refuse what the whole
+  // calculation refuses, where the wet bulb may lie below the model's range.
+  const bool plane =
+      values == Values::Plane && (wetBulbEntered || WetBulbAboveFloor(air.t, air.W, p));
+  out.hasDewPoint = !plane && air.pw > 0 && SolveDewPoint(lnPw, air.t, air.sat, air.dewPoint);
+  if (!wetBulbEntered && !plane &&
+      !SolveWetBulb(air.t, air.W, p, air.sat, air.pws,
+                    out.hasDewPoint ? air.dewPoint : kWetBulbFloor, air.wetBulb))
     return Refuse(fault, kModelWetBulbRangeMessage);
+  if (values == Values::Plane) {
+    out.hasDewPoint = false;
+    air.dewPoint = air.wetBulb = 0;
+  }
   return (inputType != 1 || Store(out.airTemp, air.t, fault)) &&
          (inputType == 1 || inputType == 4 ||
           StoreOrRefuse(out.moisture, 1000 * air.W, kModelMoistureTooLargeMessage, fault)) &&
@@ -192,7 +211,7 @@ bool TakeFast(const fast::Result& r, State& out) {
 
 // The calculation in extended precision, after Begin.
 bool Extended(int inputType, Fixed4 first, Fixed4 second, State& out, CalcFault& fault,
-              bool allowFog) {
+              bool allowFog, Values values) {
   const long double p = ValueOf(out.pressure);
 
   Air air;
@@ -306,7 +325,7 @@ bool Extended(int inputType, Fixed4 first, Fixed4 second, State& out, CalcFault&
   }
   if (!(air.pw < p)) return Refuse(fault, kModelVapourPressureMessage);
   if (air.pw > 0 && lnPw == 0) lnPw = Ln(air.pw);
-  if (!Complete(air, p, lnPw, inputType, out, fault)) return false;
+  if (!Complete(air, p, lnPw, inputType, values, out, fault)) return false;
   if (inputType == 3 && second.raw == 0) moist = {0, 1};
   if (moist.den > 0) {
     if (NearTie(air.t)) StoreRatio(out.airTemp, exactTemp);
@@ -323,17 +342,17 @@ bool Extended(int inputType, Fixed4 first, Fixed4 second, State& out, CalcFault&
 }  // namespace
 
 bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
-                  CalcFault& fault, bool allowFog) {
+                  CalcFault& fault, bool allowFog, Values values) {
   if (!Begin(inputType, barInput, out, fault)) return false;
   fast::Result r;
-  fast::Calculate({first.raw, second.raw, out.pressure.raw, inputType}, r);
-  return TakeFast(r, out) || Extended(inputType, first, second, out, fault, allowFog);
+  fast::Calculate({first.raw, second.raw, out.pressure.raw, inputType}, r, values == Values::Plane);
+  return TakeFast(r, out) || Extended(inputType, first, second, out, fault, allowFog, values);
 }
 
 bool TryCalculateExtended(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
-                          CalcFault& fault, bool allowFog) {
+                          CalcFault& fault, bool allowFog, Values values) {
   return Begin(inputType, barInput, out, fault) &&
-         Extended(inputType, first, second, out, fault, allowFog);
+         Extended(inputType, first, second, out, fault, allowFog, values);
 }
 
 void TryCalculateMany(const Request* requests, std::size_t count, Outcome* outcomes) {
@@ -354,8 +373,8 @@ void TryCalculateMany(const Request* requests, std::size_t count, Outcome* outco
     fast::CalculateMany(cases, n, results);
     for (std::size_t i = 0; i < n; ++i)
       if (out[i].ok && !TakeFast(results[i], out[i].state))
-        out[i].ok =
-            Extended(in[i].inputType, in[i].first, in[i].second, out[i].state, out[i].fault, false);
+        out[i].ok = Extended(in[i].inputType, in[i].first, in[i].second, out[i].state, out[i].fault,
+                             false, Values::All);
   }
 }
 

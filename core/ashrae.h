@@ -59,15 +59,20 @@ struct State {
 // its error, and rounded there only where the bound keeps it clear of a rounding tie; any case
 // the fast path cannot vouch for, to the last digit, is calculated in extended precision as
 // TryCalculateExtended does. The two give the same result on every input.
+//
+// With Values::Plane only the state's plane is calculated, what the diagram's lines are made of:
+// every value but the wet bulb and the dew point, which are 0 (an entered wet bulb as entered)
+// with hasDewPoint false, or t in fog. It refuses exactly what the whole calculation refuses.
+enum class Values { All, Plane };
 bool TryCalculate(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
-                  CalcFault& fault, bool allowFog = false);
+                  CalcFault& fault, bool allowFog = false, Values values = Values::All);
 
 // The same in extended precision alone.
 bool TryCalculateExtended(int inputType, Fixed4 first, Fixed4 second, Fixed4 barInput, State& out,
-                          CalcFault& fault, bool allowFog = false);
+                          CalcFault& fault, bool allowFog = false, Values values = Values::All);
 
-// Many cases at once, without fog: the fast path on lanes of four (or two) where the processor has
-// them. Each outcome is what TryCalculate gives for its request.
+// Many cases at once, without fog: the fast path on eight lanes (AVX2) or four (SSE2) where the
+// processor has them. Each outcome is what TryCalculate gives for its request.
 struct Request {
   int inputType = 0;
   Fixed4 first, second, barInput;

@@ -1,5 +1,5 @@
-// The fast path's kernels: the scalar one, and the kernel on lanes built twice, two lanes for SSE2
-// (any x86-64) and four for AVX2, chosen once by what the processor has.
+// The fast path's kernels: the scalar one, and the kernel on lanes built twice, four lanes as two
+// SSE2 registers (any x86-64) and eight as two AVX ones, chosen once by what the processor has.
 #include "core/ashrae_fast.h"
 
 #include "core/ashrae_fast_kernel.h"
@@ -12,27 +12,27 @@ template <class V>
 IDCALC_LANE void Blocks(const Case* cases, std::size_t count, Result* results) {
   constexpr std::size_t n = lanes::kCount<V>;
   std::size_t i = 0;
-  for (; i + n <= count; i += n) Solve<V>(cases + i, results + i);
+  for (; i + n <= count; i += n) Solve<V>(cases + i, results + i, false);
   if (i == count) return;
   Case tail[n];
   Result out[n];
   for (std::size_t j = 0; j < n; ++j) tail[j] = cases[i + j < count ? i + j : count - 1];
-  Solve<V>(tail, out);
+  Solve<V>(tail, out, false);
   for (std::size_t j = 0; i + j < count; ++j) results[i + j] = out[j];
 }
 
 [[gnu::flatten]] void ManySse2(const Case* cases, std::size_t count, Result* results) {
-  Blocks<lanes::F64x2>(cases, count, results);
+  Blocks<lanes::F64x2x2>(cases, count, results);
 }
 [[gnu::target("avx2"), gnu::flatten]] void ManyAvx2(const Case* cases, std::size_t count,
                                                     Result* results) {
-  Blocks<lanes::F64x4>(cases, count, results);
+  Blocks<lanes::F64x8>(cases, count, results);
 }
 
 }  // namespace
 
-[[gnu::flatten]] void Calculate(const Case& c, Result& r) {
-  Solve<double>(&c, &r);
+[[gnu::flatten]] void Calculate(const Case& c, Result& r, bool plane) {
+  Solve<double>(&c, &r, plane);
 }
 
 Kernel FastestKernel() {
@@ -50,7 +50,7 @@ void CalculateMany(const Case* cases, std::size_t count, Result* results) {
 void CalculateMany(const Case* cases, std::size_t count, Result* results, Kernel kernel) {
   switch (kernel) {
     case Kernel::Scalar:
-      for (std::size_t i = 0; i < count; ++i) Calculate(cases[i], results[i]);
+      for (std::size_t i = 0; i < count; ++i) Calculate(cases[i], results[i], false);
       return;
     case Kernel::Sse2:
       return ManySse2(cases, count, results);

@@ -82,6 +82,7 @@ inline constexpr double kLnIceTriple = 6.416171707757692;     // over ice at 0.0
 inline constexpr double kLnWaterTriple = 6.416171713551417;   // over water at 0.01 °C
 inline constexpr double kPsIceZero = 611.1535708907677;       // pws over ice at 0 °C, Pa
 inline constexpr double kSlopeIceZero = 0.08234670904726242;  // d(ln pws)/dT there, 1/K
+inline constexpr double kPsIceFloor = 0.0014050734570147908;  // pws over ice at −100.0001 °C, Pa
 
 // ln pws at T (K) over ice in lanes `ice`, over water elsewhere, with its derivative in T (and,
 // apart, its second derivative). Where every lane takes one branch (the usual case), the
@@ -175,7 +176,9 @@ IDCALC_LANE MaskOf<V> Rounds(V v, V bound, V& raw) {
 
 template <class V>
 IDCALC_LANE void SetLane(V& v, int i, double x) {
-  if constexpr (lanes::kCount<V> == 1)
+  if constexpr (lanes::kIsPair<V>)
+    v.set(i, x);
+  else if constexpr (lanes::kCount<V> == 1)
     v = x;
   else
     v[i] = x;
@@ -195,9 +198,10 @@ IDCALC_LANE bool GetMask(const MaskOf<V>& m, int i) {
     return m[i] != 0;
 }
 
-// lanes::kCount<V> cases from `in` into `out`.
+// lanes::kCount<V> cases from `in` into `out`; with `plane`, without the dew point and the wet
+// bulb (0 both, no dew point; an entered wet bulb as entered).
 template <class V>
-IDCALC_LANE void Solve(const Case* in, Result* out) {
+IDCALC_LANE void Solve(const Case* in, Result* out, bool plane) {
   using M = MaskOf<V>;
   constexpr int kLanes = lanes::kCount<V>;
   constexpr double u = kUnit;
@@ -325,150 +329,168 @@ IDCALC_LANE void Solve(const Case* in, Result* out) {
   const V F = Min(100 * pw / ps, c(100));
   const V dF = 100 * dPw / ps + F * (kPwsError + 3 * u);
 
-  // ln pw: ln pws + ln(F/100) for type 3, as the extended path takes it; else ln pw. Dry air
-  // (pw = 0, exactly: the entries say so) has no dew point.
-  const M dry = pw == 0.0;
-  const V lg = binary64::Log(Select(dry, c(1), Select(is3, fraction, pw)));
-  V lnPw = Select(is3, st.ln + lg, Select(saturated5, st.ln, lg));
-  const V dLnPw = Select(is3, kLnPwsError + Abs(lg) * binary64::kLogError + u + Abs(lnPw) * u,
-                         Select(saturated5, c(kLnPwsError),
-                                dPw / Max(pw, c(1e-300)) * 1.0001 + Abs(lg) * binary64::kLogError));
-  lnPw = Select(dry, c(-1000), lnPw);
-  // How far ln pw may be from the extended path's, with the constants' own errors.
-  const V lnMargin = dLnPw + 2 * kLnPwsError + 1e-15;
+  // The dew point and the wet bulb, unless only the state's plane is asked for (t, d, I, F and the
+  // pressures: the diagram's lines).
+  M hasDew = lanes::NoLane<V>();
+  V td = c(0), dTd = c(0), wb = t, dWb = tErr;
+  if (plane) {
+    // Even so the extended path refuses a wet bulb below −100.0001 °C (only at pressures far
+    // below any on Earth): the fast path answers where the psychrometer residual there, eq. 35 at
+    // a constant pws, is negative by more than its bound, so that the root lies above.
+    const Saturated<V> floor = SaturatedAt(c(kPsIceFloor), c(0), p);
+    constexpr double x = -100.0001;
+    const V r = (2830 - 0.24 * x) * floor.ws - 1.006 * (t - x) - W * (2830 + 1.86 * t - 2.1 * x);
+    const V rErr = 2831 * floor.ws * (WsError(c(kPsIceFloor), p) + 3 * u) +
+                   1.006 * (Abs(t) + 200) * (4 * u) +
+                   (Abs(W) * (4 * u) + dW) * (3040 + 1.86 * Abs(t)) + 1.006 * tErr + Abs(r) * u;
+    ok = And(ok, Or(is5, r < -2 * rErr));
+  } else {
+    // ln pw: ln pws + ln(F/100) for type 3, as the extended path takes it; else ln pw. Dry air
+    // (pw = 0, exactly: the entries say so) has no dew point.
+    const M dry = pw == 0.0;
+    const V lg = binary64::Log(Select(dry, c(1), Select(is3, fraction, pw)));
+    V lnPw = Select(is3, st.ln + lg, Select(saturated5, st.ln, lg));
+    const V dLnPw =
+        Select(is3, kLnPwsError + Abs(lg) * binary64::kLogError + u + Abs(lnPw) * u,
+               Select(saturated5, c(kLnPwsError),
+                      dPw / Max(pw, c(1e-300)) * 1.0001 + Abs(lg) * binary64::kLogError));
+    lnPw = Select(dry, c(-1000), lnPw);
+    // How far ln pw may be from the extended path's, with the constants' own errors.
+    const V lnMargin = dLnPw + 2 * kLnPwsError + 1e-15;
 
-  // The dew point (frost point over ice): absent below pws(−100 °C), t where pw reaches pws(t),
-  // over water from pws(0.01 °C) on, over ice below pws over ice there; between the two it is
-  // 0.01 °C itself, which the extended path finds.
-  ok = And(ok, Or(dry, Abs(lnPw - kLnIceLowest) > lnMargin));
-  const M hasDew = And(Not(dry), lnPw > kLnIceLowest);
-  const M dewAtT = lnPw >= st.ln - 1e-9;
-  const M searchDew = And(hasDew, Not(dewAtT));
-  // Lanes without a search take a point inside the ice branch's range.
-  const V y = Select(searchDew, lnPw, c(kIceMid));
-  const M water = y >= kLnWaterTriple;
-  ok = And(ok, Or(Not(searchDew), Or(y<kLnIceTriple - lnMargin, y> kLnWaterTriple + lnMargin)));
-  V td, dTd;
-  {
-    const V z = Select(water, (y - kWaterMid) / kWaterHalf, (y - kIceMid) / kIceHalf);
-    ok = And(ok, Or(Not(searchDew), Abs(z) <= 1.0));
-    const V T0 = 1.0 / DewGuess<V>(z, water);
-    // One Newton step on ln pws(T) − ln pw. The guess is within 1e-6 K, so the error left is
-    // below max|f''| / (2·min f') · (1e-6)² < 1e-14 K; bounded here by 2·|f''|/f'·step² and 1e-14.
-    const Saturation<V> s = LnPwsAt<V>(T0, Not(water));
-    const V step = (s.ln - y) / s.slope;
-    ok = And(ok, Or(Not(searchDew), Abs(step) < 1e-5));
-    const V solved = (T0 - step) - kKelvin;
-    // The residual errs by the two logarithms' bounds; subtracting 273.15 by 2 roundings of T.
-    const V solvedErr = (dLnPw + kLnPwsError) / (s.slope * 0.999) +
-                        2 * Abs(CurvatureAt<V>(T0, Not(water))) / s.slope * step * step + 1e-14 +
-                        Abs(step) * 1e-12 + 4 * u * (kKelvin + 100);
-    // At t itself: ln pw within 1e-9 of ln pws(t) (above it the extended path gives t; below it,
-    // a root within 1e-8 K of t).
-    const V atTErr = tErr + (Max(st.ln - lnPw, c(0)) + dLnPw + kLnPwsError) / (st.slope * 0.999);
-    td = Select(dewAtT, t, solved);
-    dTd = Select(dewAtT, atTErr, solvedErr) + kExtendedSolveError;
-  }
-
-  // The wet bulb (not for type 5, which enters it): the root of the psychrometer residual R(x),
-  // which increases (R' ≥ 1.006), between the dew point (or −100.001 °C without one) and t. Near
-  // 0 °C the water-bulb root (eq. 33) wherever one exists, the ice-bulb root (eq. 35) only where
-  // none does (the rule of core/ashrae_solve.cpp).
-  const M solveWet = And(ok, Not(is5));
-  V wb = t, dWb = tErr;
-  if (Any(solveWet)) {
-    // R at t needs Ws(t): the fast path keeps pws(t) below 0.9·p (κ = p / (p − ps) below 10).
-    ok = And(ok, Or(is5, ps < 0.9 * p));
-    // t > 0 is exact: a computed t has the sign of its exact ratio.
-    const M tPositive = t > 0.0;
-    const V lo0 = Select(hasDew, td, lanes::Splat<V>(-100.001));
-    // A dew point that close to 0 °C could fall on either side in the extended path.
-    ok = And(ok, Or(Or(Not(tPositive), Not(hasDew)), Abs(td) > dTd));
-    const M twoSided = And(tPositive, lo0 <= 0.0);
-    // At 0 °C (both equations, pws over ice there): eq. 33 decides whether a water root exists.
-    const Saturated<V> zero =
-        SaturatedAt(lanes::Splat<V>(kPsIceZero), lanes::Splat<V>(kSlopeIceZero), p);
-    const V wSpan = (Abs(W) * (4 * u) + dW) * (2830 + 1.86 * Abs(t)) + 1.006 * tErr * 2;
-    const V r33 = 2501 * zero.ws - 1.006 * t - W * (2501 + 1.86 * t);
-    const V r33Err = 2501 * zero.ws * (WsError(c(kPsIceZero), p) + 3 * u) +
-                     1.006 * Abs(t) * (3 * u) + wSpan + Abs(r33) * u;
-    const M waterRoot = r33 <= 0.0;
-    ok = And(ok, Or(Or(is5, Not(twoSided)), Abs(r33) > r33Err));
-    const M bulbWater = And(tPositive, Or(Not(twoSided), waterRoot));
-    const Bulb<V> e = BulbOf<V>(bulbWater);
-    const M loAtZero = And(twoSided, waterRoot);
-    const M hiAtZero = And(twoSided, Not(waterRoot));
-    const V lo = Select(loAtZero, lanes::Splat<V>(0), lo0);
-    const V hi = Select(hiAtZero, lanes::Splat<V>(0), t);
-    const M loKnown = Or(hasDew, loAtZero);
-    const V atLo = Select(loAtZero, r33, -(t - td) * (1.006 + 1.86 * W));
-    // R and R' at hi: at 0 °C by the constants (eq. 35), at t by pws(t).
-    const Saturated<V> atT = SaturatedAt(ps, st.slope, p);
-    const V heatT = e.latent - e.a * t;
-    const V rT = heatT * atT.ws - W * (e.latent + 1.86 * t - e.e * t);
-    const V rTSlope = -e.a * atT.ws + heatT * atT.slope + 1.006 + e.e * W;
-    const V rTErr = heatT * atT.ws * (WsError(ps, p) + 3 * u) + wSpan + Abs(rT) * u +
-                    (1.006 + 1.86 * Abs(W)) * tErr * 2;
-    const V r35 = 2830 * zero.ws - 1.006 * t - W * (2830 + 1.86 * t);
-    const V r35Slope = -0.24 * zero.ws + 2830 * zero.slope + 1.006 + 2.1 * W;
-    const V atHi = Select(hiAtZero, r35, rT);
-    const V atHiSlope = Select(hiAtZero, r35Slope, rTSlope);
-    // Saturated air (R(t) ≤ 0 within its bound): the wet bulb is t, or a root within
-    // 2·rTErr / R' of it.
-    const M wetAtT = And(Not(hiAtZero), rT <= rTErr);
-    // The first guess: the root of the parabola through R(lo), R(hi) and R'(hi) (R is convex), or
-    // Newton's step from hi where R(lo) is not known; the middle where that leaves the bracket.
-    const V span = lo - hi;
-    const V curvature = (atLo - atHi - atHiSlope * span) / (span * span);
-    const V disc = atHiSlope * atHiSlope - 4 * curvature * atHi;
-    const V parabola = Select(disc >= 0.0, hi - 2 * atHi / (atHiSlope + lanes::Sqrt(disc)),
-                              lo - atLo * (hi - lo) / (atHi - atLo));
-    V x = Select(And(loKnown, atLo < 0.0), parabola, hi - atHi / atHiSlope);
-    x = Select(And(x > lo, x < hi), x, lo + (hi - lo) * 0.5);
-    // Newton's method, kept inside [lo, hi] by halving the way to the end it would pass. Every lane
-    // steps until each searching lane's last step is short (a settled lane only gets closer).
-    const M searching = And(solveWet, Not(wetAtT));
-    V at = x, psx = x, r = x, rSlope = x, step = x;
-    Saturation<V> s{x, x};
-    Saturated<V> sat{x, x};
-    bool done = !Any(searching);
-    for (int n = 0; n < kMaxWetBulbSteps && !done; ++n) {
-      at = x;
-      s = LnPwsAt<V>(x + kKelvin, x < kTriple);
-      psx = binary64::Exp(s.ln);
-      sat = SaturatedAt(psx, s.slope, p);
-      const V heat = e.latent - e.a * x;
-      r = heat * sat.ws - 1.006 * (t - x) - W * (e.latent + 1.86 * t - e.e * x);
-      rSlope = -e.a * sat.ws + heat * sat.slope + 1.006 + e.e * W;
-      step = r / rSlope;
-      const V next = x - step;
-      x = Select(next < lo, (x + lo) * 0.5, Select(next > hi, (x + hi) * 0.5, next));
-      done = lanes::All(Or(Not(searching), Abs(step) <= kWetBulbStep));
+    // The dew point (frost point over ice): absent below pws(−100 °C), t where pw reaches pws(t),
+    // over water from pws(0.01 °C) on, over ice below pws over ice there; between the two it is
+    // 0.01 °C itself, which the extended path finds.
+    ok = And(ok, Or(dry, Abs(lnPw - kLnIceLowest) > lnMargin));
+    hasDew = And(Not(dry), lnPw > kLnIceLowest);
+    const M dewAtT = lnPw >= st.ln - 1e-9;
+    const M searchDew = And(hasDew, Not(dewAtT));
+    // Lanes without a search take a point inside the ice branch's range.
+    const V y = Select(searchDew, lnPw, c(kIceMid));
+    const M water = y >= kLnWaterTriple;
+    ok = And(ok, Or(Not(searchDew), Or(y<kLnIceTriple - lnMargin, y> kLnWaterTriple + lnMargin)));
+    {
+      const V z = Select(water, (y - kWaterMid) / kWaterHalf, (y - kIceMid) / kIceHalf);
+      ok = And(ok, Or(Not(searchDew), Abs(z) <= 1.0));
+      const V T0 = 1.0 / DewGuess<V>(z, water);
+      // One Newton step on ln pws(T) − ln pw. The guess is within 1e-6 K, so the error left is
+      // below max|f''| / (2·min f') · (1e-6)² < 1e-14 K; bounded here by 2·|f''|/f'·step² and
+      // 1e-14.
+      const Saturation<V> s = LnPwsAt<V>(T0, Not(water));
+      const V step = (s.ln - y) / s.slope;
+      ok = And(ok, Or(Not(searchDew), Abs(step) < 1e-5));
+      const V solved = (T0 - step) - kKelvin;
+      // The residual errs by the two logarithms' bounds; subtracting 273.15 by 2 roundings of T.
+      const V solvedErr = (dLnPw + kLnPwsError) / (s.slope * 0.999) +
+                          2 * Abs(CurvatureAt<V>(T0, Not(water))) / s.slope * step * step + 1e-14 +
+                          Abs(step) * 1e-12 + 4 * u * (kKelvin + 100);
+      // At t itself: ln pw within 1e-9 of ln pws(t) (above it the extended path gives t; below it,
+      // a root within 1e-8 K of t).
+      const V atTErr = tErr + (Max(st.ln - lnPw, c(0)) + dLnPw + kLnPwsError) / (st.slope * 0.999);
+      td = Select(dewAtT, t, solved);
+      dTd = Select(dewAtT, atTErr, solvedErr) + kExtendedSolveError;
     }
-    // Settled: the last step was short and taken whole (inside the bracket), the root not at
-    // 0.01 °C, where the water bulb's pws switches branch, and not below −100 °C, which the
-    // extended path refuses.
-    const M settled = And(Abs(step) <= kWetBulbStep, x == at - step);
-    const M clear = And(Or(Not(bulbWater), Abs(x - kTriple) > 1e-5), x >= -99.9999);
-    ok = And(ok, Or(Or(is5, wetAtT), And(settled, clear)));
-    // The bounds at the last point of evaluation: R's own error there, and R'' for Newton's.
-    const V heat = e.latent - e.a * at;
-    const V rErr = heat * sat.ws * (WsError(psx, p) + 3 * u) +
-                   1.006 * (Abs(t) + Abs(at) + 2 * Abs(t - at)) * u +
-                   (Abs(W) * (4 * u) + dW) * (e.latent + 1.86 * Abs(t) + e.e * Abs(at)) +
-                   (1.006 + 1.86 * Abs(W)) * tErr + Abs(r) * u;
-    // d²Ws/dT² = dWs/dT · ((g² + g') / g + 2·g·ps / (p − ps)).
-    const V wsSecond =
-        sat.slope * ((s.slope * s.slope + CurvatureAt<V>(at + kKelvin, at < kTriple)) / s.slope +
-                     2 * s.slope * psx / (p - psx));
-    const V second = -2 * e.a * sat.slope + heat * wsSecond;
-    // The root: within rErr / R' of the step's end (R' ≥ 1.006 varies by far less than 1e-3 over
-    // it), and Newton's error after a step s is below (R''/(2R'))·s² (Kantorovich, with a factor 2
-    // for the variation of R'' over 2·s, and another 2 for slack).
-    const V solvedErr =
-        2.002 * rErr / rSlope + 2 * Abs(second) / rSlope * step * step + 4 * u * (Abs(x) + kKelvin);
-    wb = Select(wetAtT, t, x);
-    dWb = Select(wetAtT, tErr + 2.002 * rTErr / rTSlope, solvedErr) + kExtendedSolveError;
+
+    // The wet bulb (not for type 5, which enters it): the root of the psychrometer residual R(x),
+    // which increases (R' ≥ 1.006), between the dew point (or −100.001 °C without one) and t. Near
+    // 0 °C the water-bulb root (eq. 33) wherever one exists, the ice-bulb root (eq. 35) only where
+    // none does (the rule of core/ashrae_solve.cpp).
+    const M solveWet = And(ok, Not(is5));
+    if (Any(solveWet)) {
+      // R at t needs Ws(t): the fast path keeps pws(t) below 0.9·p (κ = p / (p − ps) below 10).
+      ok = And(ok, Or(is5, ps < 0.9 * p));
+      // t > 0 is exact: a computed t has the sign of its exact ratio.
+      const M tPositive = t > 0.0;
+      const V lo0 = Select(hasDew, td, lanes::Splat<V>(-100.001));
+      // A dew point that close to 0 °C could fall on either side in the extended path.
+      ok = And(ok, Or(Or(Not(tPositive), Not(hasDew)), Abs(td) > dTd));
+      const M twoSided = And(tPositive, lo0 <= 0.0);
+      // At 0 °C (both equations, pws over ice there): eq. 33 decides whether a water root exists.
+      const Saturated<V> zero =
+          SaturatedAt(lanes::Splat<V>(kPsIceZero), lanes::Splat<V>(kSlopeIceZero), p);
+      const V wSpan = (Abs(W) * (4 * u) + dW) * (2830 + 1.86 * Abs(t)) + 1.006 * tErr * 2;
+      const V r33 = 2501 * zero.ws - 1.006 * t - W * (2501 + 1.86 * t);
+      const V r33Err = 2501 * zero.ws * (WsError(c(kPsIceZero), p) + 3 * u) +
+                       1.006 * Abs(t) * (3 * u) + wSpan + Abs(r33) * u;
+      const M waterRoot = r33 <= 0.0;
+      ok = And(ok, Or(Or(is5, Not(twoSided)), Abs(r33) > r33Err));
+      const M bulbWater = And(tPositive, Or(Not(twoSided), waterRoot));
+      const Bulb<V> e = BulbOf<V>(bulbWater);
+      const M loAtZero = And(twoSided, waterRoot);
+      const M hiAtZero = And(twoSided, Not(waterRoot));
+      const V lo = Select(loAtZero, lanes::Splat<V>(0), lo0);
+      const V hi = Select(hiAtZero, lanes::Splat<V>(0), t);
+      const M loKnown = Or(hasDew, loAtZero);
+      const V atLo = Select(loAtZero, r33, -(t - td) * (1.006 + 1.86 * W));
+      // R and R' at hi: at 0 °C by the constants (eq. 35), at t by pws(t).
+      const Saturated<V> atT = SaturatedAt(ps, st.slope, p);
+      const V heatT = e.latent - e.a * t;
+      const V rT = heatT * atT.ws - W * (e.latent + 1.86 * t - e.e * t);
+      const V rTSlope = -e.a * atT.ws + heatT * atT.slope + 1.006 + e.e * W;
+      const V rTErr = heatT * atT.ws * (WsError(ps, p) + 3 * u) + wSpan + Abs(rT) * u +
+                      (1.006 + 1.86 * Abs(W)) * tErr * 2;
+      const V r35 = 2830 * zero.ws - 1.006 * t - W * (2830 + 1.86 * t);
+      const V r35Slope = -0.24 * zero.ws + 2830 * zero.slope + 1.006 + 2.1 * W;
+      const V atHi = Select(hiAtZero, r35, rT);
+      const V atHiSlope = Select(hiAtZero, r35Slope, rTSlope);
+      // Saturated air (R(t) ≤ 0 within its bound): the wet bulb is t, or a root within
+      // 2·rTErr / R' of it.
+      const M wetAtT = And(Not(hiAtZero), rT <= rTErr);
+      // The first guess: the root of the parabola through R(lo), R(hi) and R'(hi) (R is convex), or
+      // Newton's step from hi where R(lo) is not known; the middle where that leaves the bracket.
+      const V span = lo - hi;
+      const V curvature = (atLo - atHi - atHiSlope * span) / (span * span);
+      const V disc = atHiSlope * atHiSlope - 4 * curvature * atHi;
+      const V parabola = Select(disc >= 0.0, hi - 2 * atHi / (atHiSlope + lanes::Sqrt(disc)),
+                                lo - atLo * (hi - lo) / (atHi - atLo));
+      V x = Select(And(loKnown, atLo < 0.0), parabola, hi - atHi / atHiSlope);
+      x = Select(And(x > lo, x < hi), x, lo + (hi - lo) * 0.5);
+      // Newton's method, kept inside [lo, hi] by halving the way to the end it would pass. Every
+      // lane steps until each searching lane's last step is short (a settled lane only gets
+      // closer).
+      const M searching = And(solveWet, Not(wetAtT));
+      V at = x, psx = x, r = x, rSlope = x, step = x;
+      Saturation<V> s{x, x};
+      Saturated<V> sat{x, x};
+      bool done = !Any(searching);
+      for (int n = 0; n < kMaxWetBulbSteps && !done; ++n) {
+        at = x;
+        s = LnPwsAt<V>(x + kKelvin, x < kTriple);
+        psx = binary64::Exp(s.ln);
+        sat = SaturatedAt(psx, s.slope, p);
+        const V heat = e.latent - e.a * x;
+        r = heat * sat.ws - 1.006 * (t - x) - W * (e.latent + 1.86 * t - e.e * x);
+        rSlope = -e.a * sat.ws + heat * sat.slope + 1.006 + e.e * W;
+        step = r / rSlope;
+        const V next = x - step;
+        x = Select(next < lo, (x + lo) * 0.5, Select(next > hi, (x + hi) * 0.5, next));
+        done = lanes::All(Or(Not(searching), Abs(step) <= kWetBulbStep));
+      }
+      // Settled: the last step was short and taken whole (inside the bracket), the root not at
+      // 0.01 °C, where the water bulb's pws switches branch, and not below −100 °C, which the
+      // extended path refuses.
+      const M settled = And(Abs(step) <= kWetBulbStep, x == at - step);
+      const M clear = And(Or(Not(bulbWater), Abs(x - kTriple) > 1e-5), x >= -99.9999);
+      ok = And(ok, Or(Or(is5, wetAtT), And(settled, clear)));
+      // The bounds at the last point of evaluation: R's own error there, and R'' for Newton's.
+      const V heat = e.latent - e.a * at;
+      const V rErr = heat * sat.ws * (WsError(psx, p) + 3 * u) +
+                     1.006 * (Abs(t) + Abs(at) + 2 * Abs(t - at)) * u +
+                     (Abs(W) * (4 * u) + dW) * (e.latent + 1.86 * Abs(t) + e.e * Abs(at)) +
+                     (1.006 + 1.86 * Abs(W)) * tErr + Abs(r) * u;
+      // d²Ws/dT² = dWs/dT · ((g² + g') / g + 2·g·ps / (p − ps)).
+      const V wsSecond =
+          sat.slope * ((s.slope * s.slope + CurvatureAt<V>(at + kKelvin, at < kTriple)) / s.slope +
+                       2 * s.slope * psx / (p - psx));
+      const V second = -2 * e.a * sat.slope + heat * wsSecond;
+      // The root: within rErr / R' of the step's end (R' ≥ 1.006 varies by far less than 1e-3 over
+      // it), and Newton's error after a step s is below (R''/(2R'))·s² (Kantorovich, with a factor
+      // 2 for the variation of R'' over 2·s, and another 2 for slack).
+      const V solvedErr = 2.002 * rErr / rSlope + 2 * Abs(second) / rSlope * step * step +
+                          4 * u * (Abs(x) + kKelvin);
+      wb = Select(wetAtT, t, x);
+      dWb = Select(wetAtT, tErr + 2.002 * rTErr / rTSlope, solvedErr) + kExtendedSolveError;
+    }
   }
 
   // The stores: the entries as they are, every other value rounded where its bound allows.
@@ -483,7 +505,8 @@ IDCALC_LANE void Solve(const Case* in, Result* out) {
   hRaw = Select(hEntered, b, hRaw);
   ok = And(ok, Or(is3, Rounds(F, dF, fRaw)));
   fRaw = Select(is3, b, fRaw);
-  ok = And(ok, Or(is5, Rounds(wb, dWb, wbRaw)));
+  wbRaw = c(0);
+  if (!plane) ok = And(ok, Or(is5, Rounds(wb, dWb, wbRaw)));
   wbRaw = Select(is5, b, wbRaw);
   ok = And(ok, Or(Not(hasDew), Rounds(td, dTd, tdRaw)));
   tdRaw = Select(hasDew, tdRaw, lanes::Splat<V>(0));

@@ -25,17 +25,27 @@ void Fill(const ashrae::State& p, ModelState& out) {
   out.fog = p.fog;
 }
 
-bool Calculate(AirState& s, int inputType, bool fog, ModelState& out, CalcFault& fault) {
+bool CalculateValues(AirState& s, int inputType, bool fog, ashrae::Values values, ModelState& out,
+                     CalcFault& fault) {
   out.inputType = inputType;
   if (!IsInputType(inputType)) {
     fault = FaultOf(FaultKind::Invalid);
     return false;
   }
   ashrae::State p;
-  const bool ok = ashrae::TryCalculate(inputType, s.*kFirstEntry[inputType - 1],
-                                       s.*kSecondEntry[inputType - 1], s.barInput, p, fault, fog);
+  const bool ok =
+      ashrae::TryCalculate(inputType, s.*kFirstEntry[inputType - 1], s.*kSecondEntry[inputType - 1],
+                           s.barInput, p, fault, fog, values);
   Fill(p, out);
   return ok;
+}
+
+bool Calculate(AirState& s, int inputType, bool fog, ModelState& out, CalcFault& fault) {
+  return CalculateValues(s, inputType, fog, ashrae::Values::All, out, fault);
+}
+
+bool CalculatePlane(AirState& s, int inputType, bool fog, ModelState& out, CalcFault& fault) {
+  return CalculateValues(s, inputType, fog, ashrae::Values::Plane, out, fault);
 }
 
 // A block at a time through the fast path's lanes (ashrae::TryCalculateMany).
@@ -109,6 +119,7 @@ extern const ModelDef kAshraeModel = {
     .name = {"По формулам ASHRAE", "By the ASHRAE formulas"},
     .calculate = Calculate,
     .calculateMany = CalculateMany,
+    .calculatePlane = CalculatePlane,
     .windowsState = false,
     .reducesByFactor = false,
     .givesBelowZero = true,

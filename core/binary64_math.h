@@ -1,5 +1,5 @@
 // The natural logarithm and exponential in binary64 on lanes, with proven error bounds, for the
-// physical model's fast path: no x87 instruction and no table, so that four lanes run at once.
+// physical model's fast path: no x87 instruction and no table, so that many lanes run at once.
 #pragma once
 
 #include "core/lanes.h"

@@ -6,7 +6,11 @@
 
 namespace idcalc {
 
-Calculator::Calculator(Fixed4 barInput, Model model) : model_(model), barInput_(barInput) {
+Calculator::Calculator(Fixed4 barInput, Model model, Detail detail)
+    : model_(model),
+      barInput_(barInput),
+      calculate_(detail == Detail::Plane && model->calculatePlane != nullptr ? model->calculatePlane
+                                                                             : model->calculate) {
   // Storing the pressure can only fault on entries no calculation accepts; the calculator then
   // has no factor and every pair is refused.
   AirState s;
@@ -26,7 +30,7 @@ std::optional<Reading> Calculator::FromPair(int inputType, Fixed4 first, Fixed4 
     s.barInput = barInput_;
     s.*kFirstEntry[inputType - 1] = first;
     s.*kSecondEntry[inputType - 1] = second;
-    if (model_->calculate(s, inputType, true, out, refusal)) return ReadingOf(out);
+    if (calculate_(s, inputType, true, out, refusal)) return ReadingOf(out);
   }
   if (fault) *fault = refusal;
   return std::nullopt;

@@ -15,9 +15,14 @@ namespace idcalc {
 // window's airState is never touched, and calculators may run on several threads at once. A model
 // that reduces nothing to the standard pressure has the factor 1; a (d, I) beyond saturation is
 // fog rather than a refusal where the model has fog, as the diagram and the chains show it.
+//
+// A calculator of the plane (Detail::Plane) gives only what the diagram's lines are made of: t, d,
+// I, F, the pressures and fog, the wet bulb and dew point 0 with no dew point where the model has
+// a cheaper way to that (ModelDef::calculatePlane); it refuses what the whole calculation refuses.
+enum class Detail { All, Plane };
 class Calculator {
  public:
-  explicit Calculator(Fixed4 barInput, Model model = Model());
+  explicit Calculator(Fixed4 barInput, Model model = Model(), Detail detail = Detail::All);
 
   Model model() const { return model_; }
   Fixed4 barInput() const { return barInput_; }
@@ -36,6 +41,8 @@ class Calculator {
  private:
   Model model_;
   Fixed4 barInput_, pressure_, pressureFactor_;
+  // The model's calculation this calculator runs: its own, or that of the plane.
+  bool (*calculate_)(AirState& s, int inputType, bool fog, ModelState& out, CalcFault& fault);
 };
 
 }  // namespace idcalc

@@ -1,10 +1,13 @@
 // Lanes of binary64 for the physical model's fast path: one double, or a GCC vector of two (an SSE2
-// register) or four (an AVX one), with the few operations the kernel needs beyond + − × ÷.
+// register) or four (an AVX one), or eight as a pair of those (core/lane_pairs.h), with the few
+// operations the kernel needs beyond + − × ÷.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <type_traits>
+
+#include "core/lane_pairs.h"
 
 // The vectors are passed only between inlined helpers: there is no call whose ABI could change
 // with the target. No target here has FMA, so no product and sum are ever fused: the error bounds
@@ -58,6 +61,28 @@ struct Traits<F64x4> {
 };
 template <>
 struct Traits<I64x4> : Traits<F64x4> {};
+using F64x8 = Pair<F64x4>;
+using I64x8 = Pair<I64x4>;
+template <>
+struct Traits<F64x8> {
+  using Int = I64x8;
+  using Unsigned = Pair<U64x4>;
+  using Mask = I64x8;
+  static constexpr int kCount = 8;
+};
+template <>
+struct Traits<I64x8> : Traits<F64x8> {};
+using F64x2x2 = Pair<F64x2>;
+using I64x2x2 = Pair<I64x2>;
+template <>
+struct Traits<F64x2x2> {
+  using Int = I64x2x2;
+  using Unsigned = Pair<U64x2>;
+  using Mask = I64x2x2;
+  static constexpr int kCount = 4;
+};
+template <>
+struct Traits<I64x2x2> : Traits<F64x2x2> {};
 
 template <class V>
 using IntOf = typename Traits<V>::Int;
@@ -77,14 +102,18 @@ IDCALC_LANE V Splat(double c) {
 // The bits of each lane, and back.
 template <class V>
 IDCALC_LANE IntOf<V> Bits(V x) {
-  if constexpr (kCount<V> == 1)
+  if constexpr (kIsPair<V>)
+    return {Bits(x.lo), Bits(x.hi)};
+  else if constexpr (kCount<V> == 1)
     return std::bit_cast<std::int64_t>(x);
   else
     return reinterpret_cast<IntOf<V>>(x);
 }
 template <class I>
 IDCALC_LANE auto FromBits(I i) {
-  if constexpr (kCount<I> == 1)
+  if constexpr (kIsPair<I>)
+    return Pair<decltype(FromBits(i.lo))>{FromBits(i.lo), FromBits(i.hi)};
+  else if constexpr (kCount<I> == 1)
     return std::bit_cast<double>(i);
   else if constexpr (kCount<I> == 2)
     return reinterpret_cast<F64x2>(i);
@@ -94,7 +123,9 @@ IDCALC_LANE auto FromBits(I i) {
 template <class I>
 IDCALC_LANE I ShiftRightLogical(I i, int n) {
   using U = typename Traits<I>::Unsigned;
-  if constexpr (kCount<I> == 1)
+  if constexpr (kIsPair<I>)
+    return {ShiftRightLogical(i.lo, n), ShiftRightLogical(i.hi, n)};
+  else if constexpr (kCount<I> == 1)
     return static_cast<I>(static_cast<U>(i) >> n);
   else
     return reinterpret_cast<I>(reinterpret_cast<U>(i) >> n);
@@ -103,12 +134,23 @@ IDCALC_LANE I ShiftRightLogical(I i, int n) {
 // a in the lanes of m, b elsewhere: by the bits for vectors, which needs no 64-bit compare.
 template <class V>
 IDCALC_LANE V Select(MaskOf<V> m, V a, V b) {
-  if constexpr (kCount<V> == 1)
+  if constexpr (kIsPair<V>)
+    return {Select(m.lo, a.lo, b.lo), Select(m.hi, a.hi, b.hi)};
+  else if constexpr (kCount<V> == 1)
     return m ? a : b;
   else if constexpr (std::is_same_v<V, IntOf<V>>)
     return (a & m) | (b & ~m);
   else
     return FromBits((Bits(a) & m) | (Bits(b) & ~m));
+}
+
+// A mask of no lane.
+template <class V>
+IDCALC_LANE MaskOf<V> NoLane() {
+  if constexpr (kCount<V> == 1)
+    return false;
+  else
+    return MaskOf<V>{};
 }
 
 template <class M>
@@ -134,7 +176,9 @@ IDCALC_LANE M Not(M a) {
 }
 template <class M>
 IDCALC_LANE bool Any(M a) {
-  if constexpr (kCount<M> == 1) {
+  if constexpr (kIsPair<M>) {
+    return Any(a.lo | a.hi);
+  } else if constexpr (kCount<M> == 1) {
     return a;
   } else {
     std::int64_t any = 0;
@@ -145,7 +189,9 @@ IDCALC_LANE bool Any(M a) {
 
 template <class M>
 IDCALC_LANE bool All(M a) {
-  if constexpr (kCount<M> == 1) {
+  if constexpr (kIsPair<M>) {
+    return All(a.lo & a.hi);
+  } else if constexpr (kCount<M> == 1) {
     return a;
   } else {
     std::int64_t all = -1;
@@ -156,7 +202,9 @@ IDCALC_LANE bool All(M a) {
 
 template <class V>
 IDCALC_LANE V Abs(V x) {
-  if constexpr (kCount<V> == 1)
+  if constexpr (kIsPair<V>)
+    return {Abs(x.lo), Abs(x.hi)};
+  else if constexpr (kCount<V> == 1)
     return __builtin_fabs(x);
   else
     return FromBits(Bits(x) & INT64_MAX);
@@ -178,7 +226,9 @@ IDCALC_LANE V Min(V a, V b) {
 // The correctly rounded square root of each lane (0 for a negative one).
 template <class V>
 IDCALC_LANE V Sqrt(V x) {
-  if constexpr (kCount<V> == 1) {
+  if constexpr (kIsPair<V>) {
+    return {Sqrt(x.lo), Sqrt(x.hi)};
+  } else if constexpr (kCount<V> == 1) {
     return x > 0 ? __builtin_sqrt(x) : 0;
   } else {
     V r;

@@ -111,6 +111,11 @@ struct ModelDef {
   // values too), which is then calculated one by one. The physical model's runs on lanes.
   void (*calculateMany)(const StoredPair* pairs, std::size_t count, ModelState* out, bool* ok,
                         CalcFault* faults);
+  // The same as `calculate` for the state's plane alone (t, d, I, F, the pressures, fog: what the
+  // diagram's lines are made of), where the model has a cheaper way to it: the wet bulb and dew
+  // point are then 0 with no dew point (t in fog); it refuses what `calculate` refuses. nullptr:
+  // `calculate` serves.
+  bool (*calculatePlane)(AirState& s, int inputType, bool fog, ModelState& out, CalcFault& fault);
 
   // Whether the request of the windows and tools calculates on the process-wide airState: the
   // table model, whose state the windows' design keeps there. Every other model calculates on a

@@ -27,6 +27,7 @@ inline constexpr ModelDef kTablesModel = {
     .name = {"По таблицам I-d диаграммы", "By the I-d diagram's tables"},
     .calculate = tables::Calculate,
     .calculateMany = nullptr,  // one by one, on the request's state
+    .calculatePlane = nullptr,  // its calculation is the plane's already
     .windowsState = true,
     .reducesByFactor = true,
     .givesBelowZero = false,

@@ -169,6 +169,10 @@ class Builder {
     std::int64_t d = std::llround(10000 * MoistureOf(calc_.model()->enthalpy, tv, iv));
     if (d >= l_.dTop.raw) return l_.dTop;
     auto here = calc_.FromTempMoisture(t, Fixed4{d});
+    // Refused: the highest enthalpy lies beyond the saturation curve, in the fog, where the
+    // isotherm is followed on; the edge is beyond the curve's last point (stepping down to that
+    // point one raw unit at a time would cost the model a refusal each).
+    if (!here) return Fixed4{d};
     while (d > 0 && (!here || here->I.raw > l_.iMax.raw))
       here = calc_.FromTempMoisture(t, Fixed4{--d});
     while (const auto next = calc_.FromTempMoisture(t, Fixed4{d + 1})) {
@@ -332,7 +336,8 @@ std::vector<Line> EpsilonRays(const std::vector<Line>& lines, Fixed4 dMax) {
 }  // namespace
 
 Geometry BuildGeometry(Fixed4 barInput, Model model) {
-  const Calculator calc(barInput, model);
+  // The lines need only the plane of their states, not their wet bulbs and dew points.
+  const Calculator calc(barInput, model, Detail::Plane);
   Geometry g{
       calc.model(), barInput, calc.pressure(), calc.pressureFactor(), ComputeLimits(calc), {}, {},
       {},           {}};
@@ -368,7 +373,7 @@ std::vector<Model> OtherModels(const Geometry& g) {
 void AddOtherModelSaturation(Geometry& g) {
   if (!g.limits.valid) return;
   for (const Model model : OtherModels(g)) {
-    const Calculator other(g.barInput, model);
+    const Calculator other(g.barInput, model, Detail::Plane);
     if (!ComputeLimits(other).valid) continue;
     Line line{Family::RelativeHumidity, Role::OtherModel, Fixed4{100 * kDegree}, false, {}};
     const std::int64_t low = g.limits.tLow.raw, top = g.limits.tTop.raw;

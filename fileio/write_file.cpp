@@ -87,11 +87,13 @@ std::string TemporaryPrefix(std::string_view targetName) {
   return prefix;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                               Links links) {
+std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                           Links links) {
   const auto fail = [&path](std::string_view why) {
-    return Fill(Say({"Не удалось записать файл «%1»: %2", "Could not write the file “%1”: %2"}),
-                {path, why});
+    return Failure(
+        FailureCode::FileWrite,
+        Fill(Say({"Не удалось записать файл «%1»: %2", "Could not write the file “%1”: %2"}),
+             {path, why}));
   };
   const auto refuse = [&fail](const Phrase& why) { return fail(Say(why)); };
 
@@ -185,9 +187,11 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   fd.close();  // after fsync, nothing the close could report is still unwritten
   // The rename itself reaches the disk with the folder. Some file systems cannot flush a folder.
   if (::fsync(folder.get()) != 0 && errno != EINVAL)
-    return Fill(Say({"Файл «%1» заменён, но его каталог не записан на диск: %2",
-                     "The file “%1” is replaced, but its folder is not written to the disk: %2"}),
-                {path, ErrnoText(errno)});
+    return Failure(
+        FailureCode::FileWrite,
+        Fill(Say({"Файл «%1» заменён, но его каталог не записан на диск: %2",
+                  "The file “%1” is replaced, but its folder is not written to the disk: %2"}),
+             {path, ErrnoText(errno)}));
   return std::nullopt;
 }
 

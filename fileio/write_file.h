@@ -38,6 +38,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
+
 namespace idcalc::fileio {
 
 // Whether a symbolic link at the end of the path is followed (the user's files, as above) or
@@ -45,12 +47,13 @@ namespace idcalc::fileio {
 enum class Links { Follow, Refuse };
 
 // Replaces the file at `path` with `bytes` under the rule above. Returns nothing on success;
-// otherwise why, in Russian with the system's reason ("Не удалось записать файл «…»: …"), when
-// the target is as it was and no temporary file of this call is left. The one failure after the
-// rename, flushing the folder, says that the file was replaced ("Файл «…» заменён, но …").
-// With Links::Refuse a link at `path` is refused ("это символьная ссылка"), never written through.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                               Links links = Links::Follow);
+// otherwise why (FailureCode::FileWrite), in the program's language with the system's reason ("Не
+// удалось записать файл «…»: …"), when the target is as it was and no temporary file of this call
+// is left. The one failure after the rename, flushing the folder, says that the file was replaced
+// ("Файл «…» заменён, но …"). With Links::Refuse a link at `path` is refused ("это символьная
+// ссылка"), never written through.
+std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                           Links links = Links::Follow);
 
 // The name prefix of the target's temporary files, ".idcalc-NAME.", for finding them.
 std::string TemporaryPrefix(std::string_view targetName);

@@ -111,11 +111,13 @@ std::string TemporaryPrefix(std::string_view targetName) {
   return prefix;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                               Links links) {
+std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                           Links links) {
   const auto fail = [&path](std::string_view why) {
-    return Fill(Say({"Не удалось записать файл «%1»: %2", "Could not write the file “%1”: %2"}),
-                {path, why});
+    return Failure(
+        FailureCode::FileWrite,
+        Fill(Say({"Не удалось записать файл «%1»: %2", "Could not write the file “%1”: %2"}),
+             {path, why}));
   };
   const auto refuse = [&fail](const Phrase& why) { return fail(Say(why)); };
   const auto widePath = win::Wide(path);

@@ -17,7 +17,6 @@
 
 #include "core/air_state.h"
 #include "core/errors.h"
-#include "core/extended.h"
 #include "core/fault_texts.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -310,22 +309,6 @@ std::size_t CalculateBlock(int model, unsigned options, std::size_t n, const int
     for (std::size_t i = start; i < end; ++i) failed += out[i].fault != IDCALC_OK;
   }
   return failed;
-}
-
-FloatingPointScope::FloatingPointScope() {
-  // fnstenv masks every x87 exception after storing; InitFloatingPoint sets the core's word.
-  __asm__ volatile("fnstenv %0" : "=m"(m_x87));
-  __asm__ volatile("stmxcsr %0" : "=m"(m_sse));
-  InitFloatingPoint();
-  // SSE: round to nearest, every exception masked, no flushing of subnormals.
-  const unsigned sse = 0x1F80;
-  __asm__ volatile("ldmxcsr %0" : : "m"(sse));
-}
-
-FloatingPointScope::~FloatingPointScope() {
-  // The caller's control word and its flags as they were: what the cases raised is dropped.
-  __asm__ volatile("fldenv %0" : : "m"(m_x87));
-  __asm__ volatile("ldmxcsr %0" : : "m"(m_sse));
 }
 
 }  // namespace idcalc::lib

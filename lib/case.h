@@ -19,7 +19,7 @@ inline constexpr double kLowestMmHg = 75, kHighestMmHg = 1125;
 // Calculates `n` cases whose inputs lie side by side into out[0] to out[n - 1], by the model's
 // routine; a model that is none gives every case IDCALC_FAULT_MODEL. A kernel of a model that
 // calculates a whole block at once goes in here. The caller has checked the options and holds a
-// FloatingPointScope. Returns the number of cases that failed.
+// FloatingPointScope (core/floating_point_scope.h). Returns the number of cases that failed.
 std::size_t CalculateBlock(int model, unsigned options, std::size_t n, const int* pair,
                            const double* first, const double* second, const double* pressure,
                            idcalc_result* out);
@@ -29,20 +29,5 @@ void SetFailure(idcalc_result& result, int fault, unsigned options);
 
 // The boxed text of a fault code in a language (static storage), or nullptr for no code.
 const char* FaultBoxText(int fault, bool russian);
-
-// Puts the x87 unit into the arithmetic the core is defined on for the scope's life and gives the
-// caller back its whole floating-point environment afterwards: control words and the exception
-// flags it had raised, x87 and SSE.
-class FloatingPointScope {
- public:
-  FloatingPointScope();
-  ~FloatingPointScope();
-  FloatingPointScope(const FloatingPointScope&) = delete;
-  FloatingPointScope& operator=(const FloatingPointScope&) = delete;
-
- private:
-  unsigned char m_x87[28];  // fnstenv's 32-bit protected-mode image
-  unsigned m_sse;
-};
 
 }  // namespace idcalc::lib

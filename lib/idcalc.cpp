@@ -9,9 +9,10 @@
 #include <string>
 
 #include "core/air_state.h"
+#include "core/fault_texts.h"
+#include "core/floating_point_scope.h"
 #include "core/model.h"
 #include "core/request.h"
-#include "core/fault_texts.h"
 #include "diagram/geometry.h"
 #include "diagram/json_export.h"
 #include "lib/case.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-using idcalc::lib::FloatingPointScope;
+using idcalc::FloatingPointScope;
 
 // Cases are calculated a block at a time from contiguous copies of their inputs.
 constexpr std::size_t kBlock = 256;

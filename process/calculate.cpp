@@ -137,7 +137,7 @@ std::optional<std::string> TitleBlockProblem(const TitleBlock& block) {
 
 Calculated Calculate(const Chain& chain) {
   const auto chainFails = [](const std::string& message) -> void {
-    throw ChainError(std::nullopt, message, message);
+    throw Failure(FailureCode::Chain, message, std::nullopt, message);
   };
   if (chain.flow.raw < 0 || chain.flow.raw > kMaxFlowRaw)
     chainFails(
@@ -178,11 +178,11 @@ Calculated Calculate(const Chain& chain) {
   for (std::size_t i = 0; i < chain.states.size(); ++i) {
     const ChainState& state = chain.states[i];
     const auto fails = [&](const std::string& detail, bool named = true) -> void {
-      throw ChainError(
-          i,
+      throw Failure(
+          FailureCode::ChainState,
           (named ? Fill(Say({"Состояние «%1»", "State “%1”"}), {state.name}) : Ordinal(i)) + ": " +
               detail,
-          detail);
+          i, detail);
     };
     if (const auto problem = NameProblem(state.name)) fails(*problem, false);
     if (!names.insert(state.name).second)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/failure.h"
 #include "process/chain.h"
 #include "process/processes.h"
 
@@ -40,21 +41,6 @@ struct Calculated {
   std::vector<CalculatedState> states;  // one per state of the chain, in its order
 };
 
-// Why a chain does not calculate: the chain itself (its pressure or flow), or one state.
-class ChainError : public std::runtime_error {
- public:
-  ChainError(std::optional<std::size_t> state, const std::string& message,
-             const std::string& detail)
-      : std::runtime_error(message), state_(state), detail_(detail) {}
-  std::optional<std::size_t> state() const { return state_; }
-  // The message without the state's name in front: what the process panel shows beside it.
-  const std::string& detail() const { return detail_; }
-
- private:
-  std::optional<std::size_t> state_;
-  std::string detail_;
-};
-
 // The longest state name, in characters, and the most states a chain holds.
 inline constexpr std::size_t kMaxNameLength = 32;
 inline constexpr std::size_t kMaxStates = 1000;
@@ -66,7 +52,7 @@ std::optional<std::string> NameProblem(std::string_view name);
 std::optional<std::string> TitleBlockProblem(const TitleBlock& block);
 
 // Checks the chain (its pressure and flow, the names, that every process starts from earlier
-// states) and calculates every state in order at the chain's pressure. Raises ChainError at the
+// states) and calculates every state in order at the chain's pressure. Raises a Failure at the
 // first problem or refusal. Leaves airState as it was.
 Calculated Calculate(const Chain& chain);
 

@@ -86,7 +86,7 @@ class Reader {
                                 const std::string& message) {
     std::string text = LineColumn(at.line, at.column);
     if (!path.empty()) text += " (" + path + ")";
-    throw ChainFileError(text + ": " + message);
+    throw Failure(FailureCode::ChainFile, text + ": " + message);
   }
 
   // The optional title block: an object of texts, each of them optional.
@@ -397,17 +397,17 @@ ReadChain ChainFromJson(std::string_view text) {
   try {
     root = json::Parse(text, json::Limits{kMaxChainFileBytes});
   } catch (const json::Error& e) {
-    throw ChainFileError(LineColumn(e.line, e.column) + ": " + e.what());
+    throw Failure(FailureCode::ChainFile, LineColumn(e.line, e.column) + ": " + e.what());
   }
   return Reader().Read(root);
 }
 
-std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
+std::optional<Failure> OpenChainText(std::string_view text, Document& doc) {
   ReadChain read;
   try {
     read = ChainFromJson(text);
-  } catch (const ChainFileError& e) {
-    return e.what();
+  } catch (const Failure& e) {
+    return e;
   }
   if (auto error = Commit(doc, std::move(read.chain))) {
     std::string message;
@@ -416,20 +416,23 @@ std::optional<std::string> OpenChainText(std::string_view text, Document& doc) {
                        {std::to_string(read.stateLines[*i]), std::to_string(*i)});
     else
       message += Words({"цепочка", "chain"});
-    return message + ": " + error->what();
+    return Failure(error->code(), message + ": " + error->message(), error->state(),
+                   error->detail());
   }
   return std::nullopt;
 }
 
-std::optional<std::string> OpenChainFile(const std::string& path, Document& doc) {
+std::optional<Failure> OpenChainFile(const std::string& path, Document& doc) {
   std::string text;
   if (auto error = fileio::ReadSmallFile(path, kMaxChainFileBytes, text)) return error;
   if (auto error = OpenChainText(text, doc))
-    return Words({"Файл «%1», %2", "File “%1”, %2"}, {path, *error});
+    return Failure(error->code(),
+                   Words({"Файл «%1», %2", "File “%1”, %2"}, {path, error->message()}),
+                   error->state(), error->detail());
   return std::nullopt;
 }
 
-std::optional<std::string> SaveChainFile(const std::string& path, const Chain& chain) {
+std::optional<Failure> SaveChainFile(const std::string& path, const Chain& chain) {
   return fileio::WriteFileAtomically(path, ChainToJson(chain));
 }
 

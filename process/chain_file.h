@@ -31,12 +31,6 @@ inline constexpr int kLatestChainVersion = 2;
 int VersionOf(const Chain& chain);
 inline constexpr std::size_t kMaxChainFileBytes = std::size_t(1) << 20;
 
-// A file's text that is not a chain: the message names the line, the column and the field.
-class ChainFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // A chain read from a file's text, with the line each state starts on.
 struct ReadChain {
   Chain chain;
@@ -47,23 +41,24 @@ struct ReadChain {
 std::string ChainToJson(const Chain& chain);
 
 // Reads a file's text: its JSON, its fields and types, the names and that each process starts
-// from a state above it. Raises ChainFileError. Whether the chain calculates is Calculate's
+// from a state above it. Raises a Failure of FailureCode::ChainFile (the message names the line,
+// the column and the field). Whether the chain calculates is Calculate's
 // question.
 ReadChain ChainFromJson(std::string_view text);
 
 // Reads and calculates a chain file's text; when both succeed, the chain replaces doc's and nothing
-// is returned. Otherwise returns what is wrong and where ("строка 3 (states[1]): …"), and doc
-// stays as it was.
-std::optional<std::string> OpenChainText(std::string_view text, Document& doc);
+// is returned. Otherwise returns what is wrong and where ("строка 3 (states[1]): …": the text's
+// FailureCode::ChainFile, or the chain's or a state's), and doc stays as it was.
+std::optional<Failure> OpenChainText(std::string_view text, Document& doc);
 
 // Reads and calculates the chain file at `path`; when both succeed, the chain replaces doc's and
 // nothing is returned. Otherwise returns the message, naming the file and what is wrong in it,
 // and doc stays as it was.
-std::optional<std::string> OpenChainFile(const std::string& path, Document& doc);
+std::optional<Failure> OpenChainFile(const std::string& path, Document& doc);
 
 // Writes the chain to `path` atomically; returns the message on failure, when the file that was
 // there is untouched.
-std::optional<std::string> SaveChainFile(const std::string& path, const Chain& chain);
+std::optional<Failure> SaveChainFile(const std::string& path, const Chain& chain);
 
 // The state's own fields as the file writes them: "inputType", "first" and "second", or "process",
 // "from" and the process's parameters (state names for references).

@@ -47,7 +47,7 @@ std::u32string Looks(std::string_view name) {
 }
 
 // The refusal of state i's name when it looks like another state's without being it.
-std::optional<ChainError> LooksTaken(const Chain& chain, std::size_t i) {
+std::optional<Failure> LooksTaken(const Chain& chain, std::size_t i) {
   const std::string& name = chain.states.at(i).name;
   const std::u32string looks = Looks(name);
   for (std::size_t j = 0; j < chain.states.size(); ++j) {
@@ -57,8 +57,8 @@ std::optional<ChainError> LooksTaken(const Chain& chain, std::size_t i) {
         Fill(Say({"имя «%1» не отличить на вид от имени «%2» другого состояния",
                   "the name “%1” looks the same as the name “%2” of another state"}),
              {name, other});
-    return ChainError(i, Fill(Say({"Состояние «%1»: %2", "State “%1”: %2"}), {name, detail}),
-                      detail);
+    return Failure(FailureCode::ChainState,
+                   Fill(Say({"Состояние «%1»: %2", "State “%1”: %2"}), {name, detail}), i, detail);
   }
   return std::nullopt;
 }
@@ -73,7 +73,7 @@ Document NewDocument(Fixed4 barInput, Fixed4 flow, Model model) {
   Calculated calculated;
   try {
     calculated = Calculate(chain);
-  } catch (const ChainError&) {
+  } catch (const Failure&) {
     // A pressure or flow the diagram cannot take: the document still opens, empty; its first
     // edit that calculates replaces it.
     calculated.barInput = barInput;
@@ -82,52 +82,52 @@ Document NewDocument(Fixed4 barInput, Fixed4 flow, Model model) {
   return Document{std::move(chain), std::move(calculated)};
 }
 
-std::optional<ChainError> Commit(Document& doc, Chain candidate) {
+std::optional<Failure> Commit(Document& doc, Chain candidate) {
   try {
     Calculated calculated = Calculate(candidate);
     doc.chain = std::move(candidate);
     doc.calculated = std::move(calculated);
     return std::nullopt;
-  } catch (const ChainError& e) {
+  } catch (const Failure& e) {
     return e;
   }
 }
 
-std::optional<ChainError> SetBarInput(Document& doc, Fixed4 barInput) {
+std::optional<Failure> SetBarInput(Document& doc, Fixed4 barInput) {
   Chain c = doc.chain;
   c.barInput = barInput;
   return Commit(doc, std::move(c));
 }
 
-std::optional<ChainError> SetFlow(Document& doc, Fixed4 flow) {
+std::optional<Failure> SetFlow(Document& doc, Fixed4 flow) {
   Chain c = doc.chain;
   c.flow = flow;
   return Commit(doc, std::move(c));
 }
 
-std::optional<ChainError> AddState(Document& doc, ChainState state) {
+std::optional<Failure> AddState(Document& doc, ChainState state) {
   Chain c = doc.chain;
   c.states.push_back(std::move(state));
   if (auto refusal = LooksTaken(c, c.states.size() - 1)) return refusal;
   return Commit(doc, std::move(c));
 }
 
-std::optional<ChainError> Rename(Document& doc, std::size_t i, std::string name) {
+std::optional<Failure> Rename(Document& doc, std::size_t i, std::string name) {
   Chain c = doc.chain;
   c.states.at(i).name = std::move(name);
   if (auto refusal = LooksTaken(c, i)) return refusal;
   return Commit(doc, std::move(c));
 }
 
-std::optional<ChainError> SetState(Document& doc, std::size_t i, ChainState state) {
+std::optional<Failure> SetState(Document& doc, std::size_t i, ChainState state) {
   Chain c = doc.chain;
   c.states.at(i) = std::move(state);
   if (auto refusal = LooksTaken(c, i)) return refusal;
   return Commit(doc, std::move(c));
 }
 
-std::optional<ChainError> SetSource(Document& doc, std::size_t i,
-                                    std::variant<Given, Process> source) {
+std::optional<Failure> SetSource(Document& doc, std::size_t i,
+                                 std::variant<Given, Process> source) {
   Chain c = doc.chain;
   c.states.at(i).source = std::move(source);
   return Commit(doc, std::move(c));
@@ -145,7 +145,7 @@ std::vector<std::size_t> Dependents(const Chain& chain, std::size_t i) {
   return out;
 }
 
-std::optional<ChainError> Remove(Document& doc, std::size_t i) {
+std::optional<Failure> Remove(Document& doc, std::size_t i) {
   const Chain& old = doc.chain;
   std::vector<bool> gone(old.states.size(), false);
   gone.at(i) = true;

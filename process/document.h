@@ -26,21 +26,20 @@ Document NewDocument(Fixed4 barInput = kStandardBarInput, Fixed4 flow = Chain{}.
 
 // Makes `candidate` the document's chain when it calculates; otherwise returns why, and the
 // document stays as it was.
-std::optional<ChainError> Commit(Document& doc, Chain candidate);
+std::optional<Failure> Commit(Document& doc, Chain candidate);
 
 // The edits of the process panel, each through Commit.
-std::optional<ChainError> SetBarInput(Document& doc, Fixed4 barInput);
-std::optional<ChainError> SetFlow(Document& doc, Fixed4 flow);
+std::optional<Failure> SetBarInput(Document& doc, Fixed4 barInput);
+std::optional<Failure> SetFlow(Document& doc, Fixed4 flow);
 // A new or renamed state's name may not look like another state's (a Latin "B" beside a Cyrillic
 // "В"): two states that cannot be told apart on the diagram, in the table and in the lists.
-std::optional<ChainError> AddState(Document& doc, ChainState state);  // at the end
-std::optional<ChainError> Rename(Document& doc, std::size_t i, std::string name);
+std::optional<Failure> AddState(Document& doc, ChainState state);  // at the end
+std::optional<Failure> Rename(Document& doc, std::size_t i, std::string name);
 // State i replaced: its name and its source.
-std::optional<ChainError> SetState(Document& doc, std::size_t i, ChainState state);
-std::optional<ChainError> SetSource(Document& doc, std::size_t i,
-                                    std::variant<Given, Process> source);
+std::optional<Failure> SetState(Document& doc, std::size_t i, ChainState state);
+std::optional<Failure> SetSource(Document& doc, std::size_t i, std::variant<Given, Process> source);
 // Removes state i and every state made from it, directly or through others.
-std::optional<ChainError> Remove(Document& doc, std::size_t i);
+std::optional<Failure> Remove(Document& doc, std::size_t i);
 
 // The first of the Cyrillic capitals "А" … "Я", then "А1" … "Я1", "А2" …, that no state of the
 // chain is named nor looks like.

@@ -226,6 +226,7 @@ void RegisterCalculate(py::module_& m) {
   m.attr("library_version") = idcalc_version();
   m.attr("MODEL_ASHRAE") = IDCALC_MODEL_ASHRAE;
   m.attr("MODEL_TABLES") = IDCALC_MODEL_TABLES;
+  m.attr("MODEL_DEFAULT") = IDCALC_MODEL_DEFAULT;
   m.attr("PRESSURE_MMHG") = IDCALC_PRESSURE_MMHG;
   m.attr("RH_FRACTION") = IDCALC_RH_FRACTION;
   m.attr("KG_PER_KG") = IDCALC_KG_PER_KG;

@@ -13,7 +13,7 @@
 
 #include "core/altitude.h"
 #include "core/errors.h"
-#include "core/extended.h"
+#include "core/floating_point_scope.h"
 #include "process/chain_file.h"
 #include "process/table.h"
 #include "process/zones.h"
@@ -24,27 +24,6 @@ namespace py = pybind11;
 namespace idcalc::python {
 namespace {
 
-// The core's arithmetic for the call, the caller's x87 and SSE settings back afterwards, as the C
-// library keeps them around each of its calls.
-class FloatingPointScope {
- public:
-  FloatingPointScope() {
-    __asm__ volatile("fnstcw %0" : "=m"(x87_));
-    __asm__ volatile("stmxcsr %0" : "=m"(sse_));
-    InitFloatingPoint();
-  }
-  ~FloatingPointScope() {
-    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87_));
-    __asm__ volatile("ldmxcsr %0" : : "m"(sse_));
-  }
-  FloatingPointScope(const FloatingPointScope&) = delete;
-  FloatingPointScope& operator=(const FloatingPointScope&) = delete;
-
- private:
-  unsigned short x87_;
-  unsigned sse_;
-};
-
 // A chain that is no chain file or does not calculate.
 struct ChainRefused {
   std::string message;
@@ -52,7 +31,7 @@ struct ChainRefused {
 
 process::Document Opened(const std::string& text) {
   process::Document doc = process::NewDocument();
-  if (auto error = process::OpenChainText(text, doc)) throw ChainRefused{*error};
+  if (auto error = process::OpenChainText(text, doc)) throw ChainRefused{error->message()};
   return doc;
 }
 
@@ -111,8 +90,8 @@ std::string ChainFileText(const std::string& text) {
   const FloatingPointScope scope;
   try {
     return process::ChainToJson(process::ChainFromJson(text).chain);
-  } catch (const process::ChainFileError& e) {
-    throw ChainRefused{e.what()};
+  } catch (const Failure& e) {
+    throw ChainRefused{e.message()};
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace idcalc::python {
 
-// Adds chain_table, chain_file_text, pressure_from_altitude and the ChainError exception.
+// Adds chain_table, chain_file_text, pressure_from_altitude and the Failure exception.
 void RegisterProcess(pybind11::module_& m);
 
 }  // namespace idcalc::python

@@ -29,10 +29,11 @@ QString Title(const DiagramScene& scene) {
 }
 
 // `why` marked by QT_TRANSLATE_NOOP in the context "Export".
-std::string Failed(const std::string& path, const char* why) {
-  return Fill(
-      QCoreApplication::translate("Export", "Не удалось записать файл «%1»: %2").toStdString(),
-      {path, QCoreApplication::translate("Export", why).toStdString()});
+Failure Failed(const std::string& path, const char* why) {
+  return {
+      FailureCode::FileWrite,
+      Fill(QCoreApplication::translate("Export", "Не удалось записать файл «%1»: %2").toStdString(),
+           {path, QCoreApplication::translate("Export", why).toStdString()})};
 }
 
 bool PaintOn(QPaintDevice& device, const QRectF& target, const DiagramScene& scene) {
@@ -118,8 +119,8 @@ QByteArray DiagramBytes(ExportFormat format, const DiagramScene& scene, QSize si
   return drawn ? bytes : QByteArray();
 }
 
-std::optional<std::string> ExportDiagram(const std::string& localPath, const DiagramScene& scene,
-                                         QSize size) {
+std::optional<Failure> ExportDiagram(const std::string& localPath, const DiagramScene& scene,
+                                     QSize size) {
   // The extension is ASCII, so decoding the rest of the name loses nothing that matters here.
   const auto format = FormatForPath(FromLocalPath(localPath));
   if (!format)
@@ -138,7 +139,7 @@ std::optional<std::string> ExportDiagram(const std::string& localPath, const Dia
 
 QString ExportDiagram(const QString& path, const DiagramScene& scene, QSize size) {
   const auto error = ExportDiagram(LocalPath(path), scene, size);
-  return error ? QString::fromStdString(*error) : QString();
+  return error ? QString::fromStdString(error->message()) : QString();
 }
 
 }  // namespace idcalc::render

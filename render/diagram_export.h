@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/failure.h"
 #include "render/diagram_scene.h"
 
 namespace idcalc::render {
@@ -31,8 +32,8 @@ QByteArray DiagramBytes(ExportFormat format, const DiagramScene& scene,
 // Writes the diagram to the file at `localPath` (the name's bytes, as the system takes them) as
 // its extension says, through fileio::WriteFileAtomically and its rule for the target. Returns
 // the error's message (naming the file with the same bytes), or nothing on success.
-std::optional<std::string> ExportDiagram(const std::string& localPath, const DiagramScene& scene,
-                                         QSize size = kDefaultImageSize);
+std::optional<Failure> ExportDiagram(const std::string& localPath, const DiagramScene& scene,
+                                     QSize size = kDefaultImageSize);
 
 // As above, for a name the windows hold (encoded by local_path.h); an empty text on
 // success.

@@ -5,8 +5,9 @@
 #     and the same fault carried out without an exception;
 #   - idcalc-cli --batch itself on files of N and 2N generated cases (scripts/gen-cases.py):
 #     everything a case costs, reading and writing included: ordinary cases plain (batch) and
-#     JSON (batch-json), and a batch where 15 % of the cases fail (batch-15%); the physical
-#     model's valid type-3 cases (ashrae3: --model ashrae --batch).
+#     JSON (batch-json), ordinary type-3 cases plain (batch3), and a batch where 15 % of the
+#     cases fail (batch-15%); the physical model's valid type-3 cases, plain (ashrae3: --model
+#     ashrae --batch) and JSON (ashrae3-json).
 # Usage: scripts/callgrind.sh [BUILD_DIR] [N]   (defaults: build-bench, 2000; batches 10 × N)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,10 +35,11 @@ for workload in calc1 calc2 calc3 calc4 calc5 mode1 mode2 mode3 mode4 mode5 text
 done
 
 cases=$((10 * n))
-for mix in valid failing ashrae3; do
+for mix in valid type3 failing ashrae3; do
   for size in "$cases" "$((2 * cases))"; do
     case $mix in
       valid) kind=--valid ;;
+      type3) kind=--type3 ;;
       failing) kind="--failing 15" ;;
       ashrae3) kind=--ashrae-type3 ;;
     esac
@@ -45,12 +47,14 @@ for mix in valid failing ashrae3; do
     python3 scripts/gen-cases.py $kind "$size" 7 >"$work/$mix-$size.txt"
   done
 done
-for workload in batch batch-15% batch-json ashrae3; do
+for workload in batch batch3 batch-15% batch-json ashrae3 ashrae3-json; do
   case $workload in
     batch) mix=valid args=() ;;
+    batch3) mix=type3 args=() ;;
     batch-15%) mix=failing args=() ;;
     batch-json) mix=valid args=(--json) ;;
     ashrae3) mix=ashrae3 args=(--model ashrae) ;;
+    ashrae3-json) mix=ashrae3 args=(--model ashrae --json) ;;
   esac
   input="$work/$mix-$cases.txt"
   once=$(instructions "$cli" --batch "${args[@]}" --decimal-separator .)

@@ -52,8 +52,9 @@ def main():
 
     with tempfile.TemporaryDirectory() as runtime:
         read, write = os.pipe()
+        # -noreset: a program started as the one before it ends would meet the server's reset.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=(write,),
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         try:

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes a reproducible batch file of mixed cases for idcalc-cli --batch throughput runs.
 
-Usage: scripts/gen-cases.py [--valid | --failing PERCENT | --ashrae-type3] [COUNT] [SEED] > cases.txt
-       (1000000 cases, seed 4)
+Usage: scripts/gen-cases.py [--valid | --type3 | --failing PERCENT | --ashrae-type3] [COUNT] [SEED]
+       > cases.txt   (1000000 cases, seed 4)
 
 The mix is what a real batch looks like plus the failures a user produces: about 80 % ordinary
 cases over all five input types (pressures in Pa and mmHg, 0 to 4 decimals; air that exists,
@@ -11,8 +11,9 @@ tables, 4 % texts that are not numbers, 3 % divisions by zero, 2 % exponent and 
 3 % malformed lines (wrong field count or type). With --valid, only the ordinary cases, which all
 succeed. With --failing P, P % of the cases fail (beyond the tables, not numbers, divisions by
 zero and malformed lines in the proportions above, no empty lines) and the rest are ordinary.
-With --ashrae-type3, type-3 cases (t -40 to 50 °C, F 5 to 100 %) that the physical model
-calculates, most of them beyond the band tables.
+With --type3, only the ordinary cases of input type 3 (t and F). With --ashrae-type3, type-3
+cases (t -40 to 50 °C, F 5 to 100 %) that the physical model calculates, most of them beyond the
+band tables.
 """
 
 import random
@@ -60,8 +61,8 @@ def exists(kind, first, second):
     return True
 
 
-def ordinary(rng):
-    kind = rng.randint(1, 5)
+def ordinary(rng, kind=None):
+    kind = kind or rng.randint(1, 5)
     (a_low, a_high), (b_low, b_high) = ORDINARY[kind]
     while True:
         first, second = decimal(rng, a_low, a_high), decimal(rng, b_low, b_high)
@@ -132,8 +133,10 @@ FAILING = [(8, beyond_tables), (4, not_a_number), (3, division_by_zero), (3, mal
 def main():
     args = sys.argv[1:]
     failing = None
-    valid = bool(args) and args[0] in ("--valid", "--ashrae-type3")
-    ordinary_maker = ashrae_type3 if valid and args[0] == "--ashrae-type3" else ordinary
+    valid = bool(args) and args[0] in ("--valid", "--type3", "--ashrae-type3")
+    ordinary_maker = {"--ashrae-type3": ashrae_type3,
+                      "--type3": lambda rng: ordinary(rng, 3)}.get(args[0] if valid else "",
+                                                                   ordinary)
     if valid:
         args = args[1:]
     elif args and args[0] == "--failing":

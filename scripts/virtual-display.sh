@@ -9,10 +9,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it is ready. -noreset: by default the
+# server resets when its last client leaves and closes a connection that comes in meanwhile
+# ("could not connect to display"), which a program started just after another ended, or beside
+# a polling xdotool, runs into under load. It ends with this shell even when that is killed.
+setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+  -noreset 3>"$runtime/display" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 if [ ! -s "$runtime/display" ]; then
   echo "Xvfb did not start" >&2
   exit 1

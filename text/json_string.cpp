@@ -41,8 +41,17 @@ void CopyPlain(const unsigned char*& p, const unsigned char* end, char*& o) {
         _mm_or_si128(_mm_and_si128(ascii, _mm_cmplt_epi8(b, _mm_set1_epi8(0x20))),
                      _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')),
                                   _mm_cmpeq_epi8(b, _mm_set1_epi8('\\'))));
-    const unsigned lead = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-        _mm_cmpgt_epi8(b, _mm_set1_epi8(-63)), _mm_cmplt_epi8(b, _mm_set1_epi8(-32)))));
+    // Two-byte leads but those of the characters written as escapes (Escaped): 0xC2 (the C1
+    // controls, U+00AD) and 0xD8, 0xDB, 0xDC (the Arabic and Syriac format characters), which
+    // go byte by byte.
+    const __m128i twoByteLead =
+        _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8(-62)), _mm_cmplt_epi8(b, _mm_set1_epi8(-32)));
+    const __m128i escapedLead =
+        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xD8))),
+                     _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xDB))),
+                                  _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xDC)))));
+    const unsigned lead =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(escapedLead, twoByteLead)));
     const unsigned continuation =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(b, _mm_set1_epi8(-64))));
     const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(b));
@@ -64,6 +73,30 @@ void CopyPlain(const unsigned char*& p, const unsigned char* end, char*& o) {
       return;
     }
   }
+}
+
+// The characters that a reader's terminal or editor would obey rather than show: the C1 controls,
+// the format characters (the bidirectional marks, embeddings, overrides and isolates among them)
+// and the line and paragraph separators. Written as \uXXXX, so JSON text shows them and does
+// nothing else.
+bool Escaped(char32_t c) {
+  return IsControlCharacter(c) || IsFormatCharacter(c) || c == 0x2028 || c == 0x2029;
+}
+
+char* WriteUnicodeEscape(char* o, unsigned code) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const char escape[6] = {
+      '\\',           'u', kHex[code >> 12 & 15], kHex[code >> 8 & 15], kHex[code >> 4 & 15],
+      kHex[code & 15]};
+  std::memcpy(o, escape, 6);
+  return o + 6;
+}
+
+// A character beyond U+FFFF as its UTF-16 surrogate pair, as JSON escapes it.
+char* WriteCodeEscape(char* o, char32_t c) {
+  if (c < 0x10000) return WriteUnicodeEscape(o, c);
+  const unsigned v = c - 0x10000;
+  return WriteUnicodeEscape(WriteUnicodeEscape(o, 0xD800 + (v >> 10)), 0xDC00 + (v & 0x3FF));
 }
 
 // Writes the JSON escape of an ASCII byte that cannot stand as it is; returns the end.
@@ -121,7 +154,9 @@ char* WriteJsonStringBody(char* o, std::string_view bytes) {
       ++p;
     } else {
       const Utf8Sequence sequence = Utf8At(p, end);
-      if (sequence.wellFormed) {
+      if (sequence.wellFormed && Escaped(sequence.code)) {
+        o = WriteCodeEscape(o, sequence.code);
+      } else if (sequence.wellFormed) {
         std::memcpy(o, p, sequence.length);
         o += sequence.length;
       } else {

@@ -5,6 +5,7 @@ import numpy.typing as npt
 library_version: str
 MODEL_ASHRAE: int
 MODEL_TABLES: int
+MODEL_DEFAULT: int
 PRESSURE_MMHG: int
 RH_FRACTION: int
 KG_PER_KG: int

@@ -9,7 +9,7 @@ chain a user would build in the diagram window, digit for digit:
     >>> outdoor, room = {"t": -15, "F": 80}, {"t": 22, "F": 40}
     >>> supply = process.steam(process.heat(process.mix(outdoor, room, 3000, 7000), t2=22), F2=40)
     >>> supply["F"]
-    40.0005
+    40.0004
 
 A state is a mapping with two of "t" (°C), "d" (g/kg), "I" (kJ/kg), "F" (%) and "wetBulb" (°C), the
 pairs of the five input types (d and I, t and I, t and F, t and d, t and wet bulb), or a state that
@@ -159,12 +159,15 @@ def _given(name, state):
 class Chain:
     """A chain of states as its file holds it: its model, pressure, dry-air flow and states.
 
+    A new chain is in the library's default model, "ashrae" (the physical model), unless told
+    otherwise; a chain file that names no model is in the tables, as the file format says.
+
     ``states`` is a list of the file's state objects (dicts). ``given`` and ``add`` append to it;
     ``calculate`` runs it as ``idcalc-cli --chain --json`` does and returns that table as Python
     objects; ``write`` saves it as the program saves a chain.
     """
 
-    def __init__(self, pressure=None, flow=10000, model="tables", *, pressure_unit="Pa",
+    def __init__(self, pressure=None, flow=10000, model="ashrae", *, pressure_unit="Pa",
                  altitude=None):
         if model not in ("tables", "ashrae"):
             raise ValueError(f"model must be 'tables' or 'ashrae', not {model!r}")
@@ -325,13 +328,13 @@ def _one_of(process, **given):
 _DOC_KEYWORDS = """
     Keywords: pressure (Pa; default 101325), pressure_unit ("Pa" or "mmHg"), altitude (m, in
     place of the pressure), flow (the chain's dry-air flow, kg/h; default 10000), model
-    ("tables", the default, or "ashrae"). Returns the end state: "t", "d", "I", "F", "wetBulb",
-    "dewPoint", "satPressure", "beyondSaturation", its defining "pair", and under "process" the
-    table's figures (label, dt, dd, dI, heatW, water …). Raises ChainError where the program
-    refuses the process."""
+    ("ashrae", the physical model, the library's default; or "tables"). Returns the end state:
+    "t", "d", "I", "F", "wetBulb", "dewPoint", "satPressure", "beyondSaturation", its defining
+    "pair", and under "process" the table's figures (label, dt, dd, dI, heatW, water …). Raises
+    ChainError where the program refuses the process."""
 
 
-def mix(a, b, flow_a, flow_b, *, pressure=None, model="tables", pressure_unit="Pa",
+def mix(a, b, flow_a, flow_b, *, pressure=None, model="ashrae", pressure_unit="Pa",
         altitude=None):
     """Mixing of the states a and b at their dry-air flows (kg/h); beyond saturation the mix is
     kept and flagged "beyondSaturation" (fog)."""
@@ -339,7 +342,7 @@ def mix(a, b, flow_a, flow_b, *, pressure=None, model="tables", pressure_unit="P
                 **_where(pressure, 10000, model, pressure_unit, altitude))
 
 
-def heat(start, t2=None, *, Q=None, pressure=None, flow=10000, model="tables", pressure_unit="Pa",
+def heat(start, t2=None, *, Q=None, pressure=None, flow=10000, model="ashrae", pressure_unit="Pa",
          altitude=None):
     """Heating or dry cooling at d = const: to t2 (°C), or by the heat Q (kW, negative to cool)
     given to the flow."""
@@ -348,7 +351,7 @@ def heat(start, t2=None, *, Q=None, pressure=None, flow=10000, model="tables", p
                 **_where(pressure, flow, model, pressure_unit, altitude))
 
 
-def steam(start, d2=None, *, F2=None, W=None, pressure=None, flow=10000, model="tables",
+def steam(start, d2=None, *, F2=None, W=None, pressure=None, flow=10000, model="ashrae",
           pressure_unit="Pa", altitude=None):
     """Steam humidification at t = const: to d2 (g/kg), to F2 (%), or by the steam W (kg/h)
     given to the flow."""
@@ -357,14 +360,14 @@ def steam(start, d2=None, *, F2=None, W=None, pressure=None, flow=10000, model="
                 **_where(pressure, flow, model, pressure_unit, altitude))
 
 
-def adiabatic(start, t2=None, *, F2=None, pressure=None, flow=10000, model="tables",
+def adiabatic(start, t2=None, *, F2=None, pressure=None, flow=10000, model="ashrae",
               pressure_unit="Pa", altitude=None):
     """Adiabatic humidification along I = const: to t2 (°C) or to F2 (%)."""
     return _run([start], "adiabatic", _one_of("adiabatic", t2=t2, F2=F2),
                 **_where(pressure, flow, model, pressure_unit, altitude))
 
 
-def coil(start, t_adp, bypass, *, pressure=None, flow=10000, model="tables", pressure_unit="Pa",
+def coil(start, t_adp, bypass, *, pressure=None, flow=10000, model="ashrae", pressure_unit="Pa",
          altitude=None):
     """Cooling with dehumidification through a coil: its apparatus dew point t_adp (°C) and
     bypass factor (0 ≤ BF < 1); the end's "process" holds the "adp" state."""
@@ -372,14 +375,14 @@ def coil(start, t_adp, bypass, *, pressure=None, flow=10000, model="tables", pre
                 **_where(pressure, flow, model, pressure_unit, altitude))
 
 
-def ray(start, epsilon, t2, *, pressure=None, flow=10000, model="tables", pressure_unit="Pa",
+def ray(start, epsilon, t2, *, pressure=None, flow=10000, model="ashrae", pressure_unit="Pa",
         altitude=None):
     """Along the ray ε = ΔI/Δd (kJ/kg) to the isotherm t2 (°C)."""
     return _run([start], "ray", {"epsilon": epsilon, "t2": t2},
                 **_where(pressure, flow, model, pressure_unit, altitude))
 
 
-def cooler(start, Q, shr, *, pressure=None, flow=10000, model="tables", pressure_unit="Pa",
+def cooler(start, Q, shr, *, pressure=None, flow=10000, model="ashrae", pressure_unit="Pa",
            altitude=None):
     """A cooler taking the heat Q (kW) from the flow at the sensible heat ratio shr (0 < SHR ≤ 1)."""
     return _run([start], "cooler", {"Q": Q, "shr": shr},
@@ -387,7 +390,7 @@ def cooler(start, Q, shr, *, pressure=None, flow=10000, model="tables", pressure
 
 
 def recovery(supply, exhaust, flow_exhaust, eta_t, eta_d=0, *, pressure=None, flow=10000,
-             model="tables", pressure_unit="Pa", altitude=None):
+             model="ashrae", pressure_unit="Pa", altitude=None):
     """Heat recovery: the supply (at the chain's flow) from the exhaust (at flow_exhaust, kg/h),
     by the temperature effectiveness eta_t and the moisture effectiveness eta_d (0 for a plate
     recuperator). The end is the supply outlet; its "process" holds the "exhaust" outlet, its

@@ -102,4 +102,31 @@ TEST_F(ChainCli, BadUsageExitsTwo) {
   }
 }
 
+// A reason that holds the file's own bytes shows all of them: a NUL in a field once ended the
+// message there, on the terminal, in the JSON and in the window's box, which lost the rest.
+TEST_F(ChainCli, AReasonWithANulInItIsShownWhole) {
+  const std::string head = R"({"format":"idcalc-chain","version":1,)";
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {head + R"("model":"a\u0000b","barInput":101325,"flow":10000,"states":[]})",
+       "(model): неизвестная модель «a\\x00b»: ожидалось «tables» или «ashrae»"},
+      {head + R"("barInput":101325,"flow":10000,"bad\u0000key":1,"states":[]})",
+       "(bad\\x00key): неизвестное поле «bad\\x00key»"},
+      {head + R"("model":"\u0007\u001b[2J","barInput":101325,"flow":10000,"states":[]})",
+       "(model): неизвестная модель «\\x07\\x1b[2J»: ожидалось «tables» или «ashrae»"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Write(c.text);
+    const Outcome o = Run({"--chain", path});
+    EXPECT_EQ(o.status, 1);
+    ASSERT_TRUE(o.err.ends_with(c.shown + "\n")) << o.err;
+    const Outcome json = Run({"--chain", path, "--json"});
+    std::string inJson = c.shown;  // a backslash in a JSON string is doubled
+    for (std::size_t at = 0; (at = inJson.find('\\', at)) != std::string::npos; at += 2)
+      inJson.insert(at, 1, '\\');
+    EXPECT_TRUE(json.out.ends_with(inJson + "\"}\n")) << json.out;
+  }
+}
+
 }  // namespace

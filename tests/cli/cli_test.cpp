@@ -300,4 +300,21 @@ TEST(Cli, BatchJsonStaysValidUtf8WhateverBytesArrive) {
       << o.out;
 }
 
+// Text from outside reaches a JSON reader as escapes wherever it would steer what shows it: a
+// right-to-left override or an isolate in an entry (once written raw), in a single case and a
+// batch's line alike.
+TEST(Cli, JsonEscapesTheBidirectionalControlsOfTheInput) {
+  for (const std::string entry : {"\u202eabc", "1\u2066", "\u200b5"}) {
+    const Outcome single = RunCli({"--json", "3", entry, "60", "101325"});
+    const Outcome batch = RunCli({"--batch", "--json"}, "3;" + entry + ";60;101325\n");
+    for (const std::string& out : {single.out, batch.out}) {
+      EXPECT_EQ(out.find("\xE2\x80"), std::string::npos) << out;
+      EXPECT_TRUE(out.find("\\u202e") != std::string::npos ||
+                  out.find("\\u2066") != std::string::npos ||
+                  out.find("\\u200b") != std::string::npos)
+          << out;
+    }
+  }
+}
+
 }  // namespace

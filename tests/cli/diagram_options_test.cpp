@@ -30,6 +30,9 @@ TEST(DiagramOptions, TakeTheSyntaxOfIdcalcCli) {
       {{"--size", "300x200", "--decimal-separator=,", dir + "/b.svg", "3", "25", "60", "99000"},
        "b.svg"},
       {{"--chain=" + chain, dir + "/c.json"}, "c.json"},
+      // The widest view there is, and the narrowest.
+      {{"--view", "-100:100:1000", dir + "/e.png", "3", "20", "60", "101325"}, "e.png"},
+      {{"--view", "10:10.1:0.01", dir + "/f.png", "101325"}, "f.png"},
       // After "--" a word that looks like an option is a file name.
       {{"--", dir + "/--d.json", "101325"}, "--d.json"},
   };
@@ -44,6 +47,9 @@ TEST(DiagramOptions, TakeTheSyntaxOfIdcalcCli) {
 }
 
 TEST(DiagramOptions, ABadValueIsBadUsage) {
+  const std::string kBadView =
+      "--view needs TMIN:TMAX:DMAX with -100 <= TMIN < TMAX <= 100 (°C, at least 0.1 apart) and "
+      "0.01 <= DMAX <= 1000 (g/kg), e.g. -20:10:4";
   struct Case {
     std::vector<std::string> args;
     std::string problem;
@@ -60,6 +66,15 @@ TEST(DiagramOptions, ABadValueIsBadUsage) {
       {{"--help=1"}, "unknown option --help=1"},
       {{"--bogus\x1b[2J", "x.png", "101325"}, "unknown option --bogus\\x1b[2J"},
       {{"x.png"}, "FILE and PRESSURE, or FILE, TYPE, FIRST, SECOND and PRESSURE"},
+      // Views no diagram has: each once drew an empty frame with thousands of NaN warnings.
+      {{"--view", "-1e300:1e300:1e300", "x.png", "3", "20", "60", "101325"}, kBadView},
+      {{"--view", "-101:10:4", "x.png", "101325"}, kBadView},
+      {{"--view", "-20:100.5:4", "x.png", "101325"}, kBadView},
+      {{"--view", "10:10.01:4", "x.png", "101325"}, kBadView},
+      {{"--view", "-20:10:0.001", "x.png", "101325"}, kBadView},
+      {{"--view", "-20:10:1e9", "x.png", "101325"}, kBadView},
+      {{"--view", "10:5:4", "x.png", "101325"}, kBadView},
+      {{"--view", "nan:5:4", "x.png", "101325"}, kBadView},
   };
   for (const Case& c : cases) {
     const Outcome o = RunDiagram(c.args);

@@ -1,7 +1,13 @@
 // idcalc-cli under faults from outside: a full disk, too little memory, too few threads, lines
 // past the limit; each ends with its own status and message, never with an abort.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +106,53 @@ TEST(Faults, ALineLongerThanOneMebibyteIsRefusedAndTheBatchReadsOn) {
     const Outcome json = RunCli({"--batch", "--json", "--jobs", jobs}, input);
     EXPECT_NE(json.out.find("\n{\"error\":\"строка длиннее 1 МиБ\"}\n"), std::string::npos);
     EXPECT_EQ(json.err, o.err);
+  }
+}
+
+// The tool's peak resident set, in KiB, for a run with standard input from `input` and its
+// output thrown away; -1 when it could not be run.
+long PeakKiB(const std::vector<std::string>& args, const std::string& input) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv{const_cast<char*>(IDCALC_CLI)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid;
+  const int spawned = posix_spawn(&pid, IDCALC_CLI, &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
+  int status;
+  rusage usage;
+  if (wait4(pid, &status, 0, &usage) != pid) return -1;
+  return usage.ru_maxrss;
+}
+
+// Lines of a megabyte of control bytes, each refused with its text escaped six times its size in
+// JSON and four times on standard error: the bytes in flight stay a few MB a job, however many
+// jobs and slots (once 866 MB with 15 jobs, 10 GB with 256).
+TEST(Faults, TheBytesInFlightOfTheJobsAreBounded) {
+  if (kSanitized) GTEST_SKIP() << "a sanitizer's shadow memory is no measure of the tool's";
+  const std::string input = (idcalc::test::TestFolder() / "control-lines").string();
+  {
+    std::ofstream out(input, std::ios::binary);
+    const std::string line = "3;" + std::string(999990, '\x1b') + ";60;101325\n";
+    for (int i = 0; i < 24; ++i) out << line;
+  }
+  const struct {
+    std::vector<std::string> args;
+    long jobs;
+  } cases[] = {
+      {{"--batch", "--json", "--jobs", "1"}, 1},   {{"--batch", "--json", "--jobs", "4"}, 4},
+      {{"--batch", "--json", "--jobs", "15"}, 15}, {{"--batch", "--json", "--jobs", "64"}, 64},
+      {{"--batch", "--jobs", "15"}, 15},
+  };
+  for (const auto& c : cases) {
+    const long peak = PeakKiB(c.args, input);
+    ASSERT_GT(peak, 0);
+    EXPECT_LT(peak, (40 + 3 * c.jobs) * 1024) << c.args.back() << " jobs, " << c.args[1];
   }
 }
 

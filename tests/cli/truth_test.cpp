@@ -84,7 +84,7 @@ TEST_P(TableModelRefuses, InAChain) {
   try {
     process::Calculate(chain);
     ADD_FAILURE() << "the chain calculated it";
-  } catch (const process::ChainError& e) {
+  } catch (const Failure& e) {
     // A chain's pressure is the chain's own, refused before its states.
     const std::string expected =
         c.message == kModelPressureMessage || c.message == kPressureOutOfDiagramMessage

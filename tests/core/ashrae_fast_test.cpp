@@ -222,6 +222,59 @@ TEST(AshraeFast, ExtremeStatesAsTheExtendedPath) {
   Compare(cases.requests, "extreme", fallbacks);
 }
 
+// The plane alone (the diagram's lines): every value but the wet bulb and dew point as the whole
+// calculation gives it, and every refusal, the wet bulb below −100 °C at 10 kPa among them, by
+// both paths; fog as it is.
+TEST(AshraeFast, PlaneAsTheWholeCalculation) {
+  InitFloatingPoint();
+  std::mt19937_64 rng(30);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int refused = 0, fog = 0;
+  for (int i = 0; i < 60000; ++i) {
+    const int type = 1 + i % 5;
+    const double t = -100 + 200 * unit(rng);
+    const double bar = i % 7 == 0 ? 10000 : 60000 + 50000 * unit(rng);
+    // Pairs across the saturation curve: d and I up to beyond it.
+    const double d = 30 * unit(rng) * unit(rng), I = 1.006 * t + 2.5 * d * (0.5 + unit(rng));
+    const double pair[5][2] = {
+        {d, I}, {t, I}, {t, 100 * unit(rng)}, {t, d}, {t, t - 5 * unit(rng)}};
+    const Fixed4 a = Raw(std::round(pair[type - 1][0] * 100) / 100);
+    const Fixed4 b = Raw(std::round(pair[type - 1][1] * 100) / 100);
+    for (const bool allowFog : {false, true}) {
+      for (const auto calculate : {TryCalculate, TryCalculateExtended}) {
+        State all, plane;
+        CalcFault allFault, planeFault;
+        const bool allOk = calculate(type, a, b, Raw(bar), all, allFault, allowFog, Values::All);
+        const bool planeOk =
+            calculate(type, a, b, Raw(bar), plane, planeFault, allowFog, Values::Plane);
+        ASSERT_EQ(allOk, planeOk) << type << ";" << a.raw << ";" << b.raw << ";" << bar;
+        if (!allOk) {
+          ASSERT_EQ(allFault.message, planeFault.message);
+          refused += allFault.message == kModelWetBulbRangeMessage;
+          continue;
+        }
+        fog += all.fog;
+        EXPECT_EQ(plane.airTemp, all.airTemp);
+        EXPECT_EQ(plane.moisture, all.moisture);
+        EXPECT_EQ(plane.enthalpy, all.enthalpy);
+        EXPECT_EQ(plane.humidity, all.humidity);
+        EXPECT_EQ(plane.satPressure, all.satPressure);
+        EXPECT_EQ(plane.vapourPressure, all.vapourPressure);
+        EXPECT_EQ(plane.fog, all.fog);
+        if (all.fog) {
+          EXPECT_EQ(plane.wetBulb, all.wetBulb);
+          EXPECT_EQ(plane.dewPoint, all.dewPoint);
+        } else {
+          EXPECT_EQ(plane.wetBulb, type == 5 ? all.wetBulb : Fixed4{});
+          EXPECT_FALSE(plane.hasDewPoint);
+        }
+      }
+    }
+  }
+  EXPECT_GT(refused, 0) << "no wet bulb below the range";
+  EXPECT_GT(fog, 0);
+}
+
 // TryCalculateMany gives what TryCalculate gives, refusals included.
 TEST(AshraeFast, ManyAsOneByOne) {
   InitFloatingPoint();

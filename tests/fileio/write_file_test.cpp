@@ -143,8 +143,8 @@ TEST_P(RefusedTarget, IsRefusedAtOnceWithTheReasonAndLeftAsItWas) {
   struct stat null;
   ASSERT_EQ(::stat("/dev/null", &null), 0);
   // In a child that is killed if it waits, as opening a FIFO for writing would.
-  const auto message =
-      WithinSeconds(5, [&] { return WriteFileAtomically(target.string(), "new").value_or("ok"); });
+  const auto message = WithinSeconds(
+      5, [&] { return MessageOr(WriteFileAtomically(target.string(), "new"), "ok"); });
   ASSERT_TRUE(message) << "did not return";
   EXPECT_EQ(*message, "Не удалось записать файл «" + target.string() + "»: " + r.reason);
   EXPECT_EQ(Snapshot(dir_), before);
@@ -201,7 +201,7 @@ TEST_F(FileTest, AFullDiskLeavesTheOldFileWholeAndSaysSo) {
   const fs::path target = fs::path(disk.path()) / "page.pdf";
   const std::string old(3000, 'o');
   Put(target, old);
-  EXPECT_EQ(*WriteFileAtomically(target.string(), std::string(1 << 20, 'n')),
+  EXPECT_EQ(WriteFileAtomically(target.string(), std::string(1 << 20, 'n'))->message(),
             "Не удалось записать файл «" + target.string() +
                 "»: На устройстве не осталось свободного места");
   EXPECT_EQ(Slurp(target), old);
@@ -297,7 +297,7 @@ TEST_F(FileTest, ReadingRefusesAFifoADeviceAndBrokenLinksAtOnce) {
     const std::string& path = name;  // a lambda may not capture a structured binding in clang 14
     const auto message = WithinSeconds(5, [&] {
       std::string out;
-      return ReadSmallFile(path, 1000, out).value_or("read");
+      return MessageOr(ReadSmallFile(path, 1000, out), "read");
     });
     ASSERT_TRUE(message) << path << " did not return";
     EXPECT_EQ(*message, reason);

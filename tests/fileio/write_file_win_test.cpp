@@ -97,7 +97,7 @@ TEST_F(WindowsFile, TargetsThatAreNoWritableFileAreRefusedAndLeftAlone) {
   for (const Case& c : cases) {
     const auto error = WriteFileAtomically(c.path, "new");
     ASSERT_TRUE(error) << c.path;
-    EXPECT_EQ(*error, "Не удалось записать файл «" + c.path + "»: " + c.reason);
+    EXPECT_EQ(error->message(), "Не удалось записать файл «" + c.path + "»: " + c.reason);
   }
   EXPECT_EQ(Slurp(readOnly), "old");
   EXPECT_EQ(Entries(dir_), (std::vector<std::wstring>{L"folder.json", L"read-only.json"}));
@@ -115,16 +115,17 @@ TEST_F(WindowsFile, ReaderRefusesFoldersDevicesAndPipesAtOnce) {
     const auto error = ReadSmallFile(path, 1000, out);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     ASSERT_TRUE(error) << path;
-    EXPECT_EQ(*error, "«" + path + "» — не обычный файл");
+    EXPECT_EQ(error->message(), "«" + path + "» — не обычный файл");
     EXPECT_EQ(out, "kept");
   }
   std::string out;
   const std::string missing = Utf8(dir_ / "missing.json");
-  EXPECT_EQ(*ReadSmallFile(missing, 10, out),
+  EXPECT_EQ(ReadSmallFile(missing, 10, out)->message(),
             "Не удалось открыть «" + missing + "»: Не удается найти указанный файл");
   const fs::path big = dir_ / "big.json";
   std::ofstream(big) << std::string(11, 'x');
-  EXPECT_EQ(*ReadSmallFile(Utf8(big), 10, out), "«" + Utf8(big) + "»: файл больше 10 байт");
+  EXPECT_EQ(ReadSmallFile(Utf8(big), 10, out)->message(),
+            "«" + Utf8(big) + "»: файл больше 10 байт");
 }
 
 TEST_F(WindowsFile, LeftoversOfDeadWritersGoAndThoseOfLivingOnesStay) {

@@ -29,7 +29,7 @@ void ReadAndCalculate(std::string_view text) {
   process::ReadChain read;
   try {
     read = process::ChainFromJson(text);
-  } catch (const process::ChainFileError& e) {
+  } catch (const Failure& e) {
     Check(std::string_view(e.what()).starts_with("строка "), "a file error names its line",
           e.what());
     return;
@@ -52,7 +52,7 @@ void ReadAndCalculate(std::string_view text) {
   airState = marked;
   try {
     process::Calculate(read.chain);
-  } catch (const process::ChainError&) {
+  } catch (const Failure&) {
   } catch (const std::exception& e) {
     Fail("calculating raised something other than the chain error", e.what());
   }

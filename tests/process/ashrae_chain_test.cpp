@@ -101,7 +101,7 @@ TEST_F(ChainTest, TheWinterChainFromMinus26IsRightByTheHandbookFormulas) {
   // The same chain in the tables cannot start: −26 °C lies below their diagram.
   Chain tables = chain;
   tables.model = Model::Tables;
-  EXPECT_THROW(Calculate(tables), ChainError);
+  EXPECT_THROW(Calculate(tables), Failure);
 }
 
 TEST_F(ChainTest, EveryProcessIsCompletedByThePhysicalModelsRelations) {

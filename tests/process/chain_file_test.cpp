@@ -70,7 +70,7 @@ class ChainFile : public ChainTest {
     const std::string before = Open();
     const auto error = OpenChainFile(Write(text), open_);
     EXPECT_EQ(Open(), before);
-    return error ? *error : "(opened)";
+    return MessageOr(error, "(opened)");
   }
 
   fs::path dir_;
@@ -149,14 +149,14 @@ TEST_F(ChainFile, TheNewKindsAreVersionTwoAndReadBackToTheRawValue) {
   std::string missing = text;
   const std::string etaD = ",\"etaD\":0.0001";
   missing.replace(missing.find(etaD), etaD.size(), "");
-  EXPECT_THROW(ChainFromJson(missing), ChainFileError);
+  EXPECT_THROW(ChainFromJson(missing), Failure);
   std::string later = text;
   const std::string exhaust = "\"exhaust\":\"B \\\"room\\\"\"";
   later.replace(later.find(exhaust), exhaust.size(), "\"exhaust\":\"Rec\"");
   try {
     ChainFromJson(later);
     FAIL() << "read";
-  } catch (const ChainFileError& e) {
+  } catch (const Failure& e) {
     EXPECT_NE(std::string(e.what()).find("(states[17].exhaust): состояние «Rec» не задано выше"),
               std::string::npos)
         << e.what();
@@ -213,7 +213,7 @@ TEST_F(ChainFile, TheTitleBlockIsOptionalAndReadBackAsTyped) {
                           "\"titleBlock\":{\"sheet\":\"1\"},"}) {
     std::string file = plain;
     file.insert(file.find("\"states\""), bad);
-    EXPECT_THROW(ChainFromJson(file), ChainFileError) << bad;
+    EXPECT_THROW(ChainFromJson(file), Failure) << bad;
   }
 }
 
@@ -369,18 +369,19 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(kHostile),
 TEST_F(ChainFile, FilesTooLargeOrNotThereOrNotFilesAreRefused) {
   const std::string before = Open();
   const std::string big = Write(std::string(kMaxChainFileBytes + 1, ' '), "big.json");
-  EXPECT_EQ(*OpenChainFile(big, open_), "«" + big + "»: файл больше 1048576 байт");
+  EXPECT_EQ(OpenChainFile(big, open_)->message(), "«" + big + "»: файл больше 1048576 байт");
   const std::string missing = (dir_ / "missing.json").string();
-  EXPECT_EQ(*OpenChainFile(missing, open_),
+  EXPECT_EQ(OpenChainFile(missing, open_)->message(),
             "Не удалось открыть «" + missing + "»: Нет такого файла или каталога");
-  EXPECT_EQ(*OpenChainFile(dir_.string(), open_), "«" + dir_.string() + "» — не обычный файл");
+  EXPECT_EQ(OpenChainFile(dir_.string(), open_)->message(),
+            "«" + dir_.string() + "» — не обычный файл");
   // A FIFO and a device are refused at once, never waited on or read.
   const std::string fifo = (dir_ / "fifo.json").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   for (const std::string& special : {fifo, std::string("/dev/zero")}) {
     const auto message = test::WithinSeconds(5, [&] {
       Document doc = NewDocument();
-      return OpenChainFile(special, doc).value_or("opened");
+      return MessageOr(OpenChainFile(special, doc), "opened");
     });
     ASSERT_TRUE(message) << special << " did not return";
     EXPECT_EQ(*message, "«" + special + "» — не обычный файл");
@@ -425,12 +426,12 @@ TEST_F(ChainFile, AFailedSaveLeavesWhatWasThereAndNoTemporaryFile) {
 #else
   const std::string reason = "Нет такого файла или каталога";
 #endif
-  EXPECT_EQ(*SaveChainFile(nowhere, open_.chain),
+  EXPECT_EQ(SaveChainFile(nowhere, open_.chain)->message(),
             "Не удалось записать файл «" + nowhere + "»: " + reason);
   // Over a folder: refused, and no temporary file is left.
   const fs::path folder = dir_ / "folder.json";
   fs::create_directory(folder);
-  EXPECT_EQ(*SaveChainFile(folder.string(), open_.chain),
+  EXPECT_EQ(SaveChainFile(folder.string(), open_.chain)->message(),
             "Не удалось записать файл «" + folder.string() + "»: это каталог");
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);

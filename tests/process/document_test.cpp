@@ -72,7 +72,7 @@ TEST_F(DocumentTest, ThePressureRecalculatesEveryState) {
 
 struct RefusedEdit {
   const char* name;
-  std::optional<ChainError> (*edit)(Document&);
+  std::optional<Failure> (*edit)(Document&);
   std::optional<std::size_t> state;
   const char* detail;
 };
@@ -224,7 +224,7 @@ TEST_P(LookAlikeName, IsRefusedOnEveryEdit) {
   for (const char* name : {"А", "В", "Кро", "КО"})
     ASSERT_FALSE(AddState(named, {name, Given{3, F4("20"), F4("50")}}));
   const ChainState typed{c.typed, Given{3, F4("22"), F4("50")}};
-  const std::function<std::optional<ChainError>(Document&)> edits[] = {
+  const std::function<std::optional<Failure>(Document&)> edits[] = {
       [&](Document& d) { return AddState(d, typed); },
       [&](Document& d) { return Rename(d, 0, c.typed); },
       [&](Document& d) { return SetState(d, 0, typed); }};

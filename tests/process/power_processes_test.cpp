@@ -269,7 +269,7 @@ TEST_P(PowerRefused, NamesTheProcessAndWhatItWasGiven) {
   try {
     Calculate(chain);
     FAIL() << "calculated";
-  } catch (const ChainError& e) {
+  } catch (const Failure& e) {
     EXPECT_EQ(e.detail(), r.message);
     EXPECT_EQ(e.state(), std::optional<std::size_t>(1));
   }

@@ -305,7 +305,7 @@ TEST_P(Refusal, NamesTheProcessAndTheQuantity) {
   try {
     Calculate(chain);
     FAIL() << "calculated";
-  } catch (const ChainError& e) {
+  } catch (const Failure& e) {
     EXPECT_EQ(e.detail(), r.message);
     EXPECT_EQ(std::string(e.what()), std::string("Состояние «B»: ") + r.message);
     EXPECT_EQ(e.state(), std::optional<std::size_t>(1));
@@ -320,7 +320,7 @@ TEST_F(ChainTest, RefusalsUseTheDecimalSeparatorOfTheRestOfTheProgram) {
   try {
     Calculate(MakeChain({GivenState("A", 3, "30", "40"), MadeState("B", 0, Heating{F4("12.5")})}));
     FAIL() << "calculated";
-  } catch (const ChainError& e) {
+  } catch (const Failure& e) {
     EXPECT_NE(e.detail().find("t₂ = 12,5 °С ниже точки росы: охлаждение с осушением (точка росы "
                               "14,001 °С)"),
               std::string::npos)

@@ -190,7 +190,7 @@ TEST_P(RecoveryRefused, NamesTheSideAndTheQuantity) {
   try {
     Calculate(chain);
     FAIL() << "calculated";
-  } catch (const ChainError& e) {
+  } catch (const Failure& e) {
     EXPECT_EQ(e.detail(), r.message);
     EXPECT_EQ(e.state(), std::optional<std::size_t>(2));
   }
@@ -205,7 +205,7 @@ TEST_F(ChainTest, TheExhaustIsAStateTheRecoveryStartsFromAndRenumbersWithIt) {
   EXPECT_EQ(Starts(*chain.states[2].process()), (std::vector<std::size_t>{0, 1}));
   // An exhaust below the recovery is refused as any later start is.
   chain.states[2] = MadeState("B", 0, Recovery{2, F4("9000"), F4("0.6"), F4("0")});
-  EXPECT_THROW(Calculate(chain), ChainError);
+  EXPECT_THROW(Calculate(chain), Failure);
 }
 
 }  // namespace

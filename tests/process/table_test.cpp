@@ -20,7 +20,7 @@ class WinterChain : public ChainTest {
   void SetUp() override {
     ChainTest::SetUp();
     const auto error = OpenChainFile(IDCALC_SOURCE_DIR "/examples/winter.idchain.json", doc_);
-    ASSERT_FALSE(error) << *error;
+    ASSERT_FALSE(error) << error->message();
   }
   const Reading& At(std::size_t i) const { return doc_.calculated.states.at(i).reading; }
   Document doc_ = NewDocument();
@@ -66,7 +66,7 @@ TEST_F(WinterChain, IsMixedHeatedAndHumidifiedAsAnEngineerWouldLayItOut) {
 TEST_F(ChainTest, TheSupplyUnitTablesTheExhaustOutletOfItsRecoveryWithTheFrost) {
   Document doc = NewDocument();
   const auto error = OpenChainFile(IDCALC_SOURCE_DIR "/examples/supply-unit.idchain.json", doc);
-  ASSERT_FALSE(error) << *error;
+  ASSERT_FALSE(error) << error->message();
   // Supply t = −26 + 0.65·(22 + 26) = 5.2 at d = 0.2988; ΔI = 31.4045, Q = 10000·31.4045/3.6.
   // Exhaust I = 36.7079 − 10000·31.4045/9500 = 3.6505 at d = 5.7342: past saturation, so the
   // outlet is saturated air at −3.4055 °С and 9500·(5.7342 − 2.8366)/1000 = 27.5272 kg/h

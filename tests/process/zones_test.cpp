@@ -94,12 +94,12 @@ TEST(Zones, TheUsersZonesAreCheckedAsTheChainIs) {
     try {
       Calculate(WithZones({b.zone}));
       ADD_FAILURE() << b.message;
-    } catch (const ChainError& e) {
+    } catch (const Failure& e) {
       EXPECT_EQ(std::string(e.what()), b.message);
     }
   }
   const UserZone office{"Офис", F4("21"), F4("23"), F4("40"), F4("55")};
-  EXPECT_THROW(Calculate(WithZones({office, office})), ChainError);
+  EXPECT_THROW(Calculate(WithZones({office, office})), Failure);
   EXPECT_NO_THROW(Calculate(WithZones({office})));
 }
 
@@ -124,14 +124,14 @@ TEST(Zones, AreKeptInTheChainFileAsVersionTwo) {
   try {
     ChainFromJson(upsideDown);
     FAIL() << "read";
-  } catch (const ChainFileError& e) {
+  } catch (const Failure& e) {
     EXPECT_NE(std::string(e.what()).find("(zones[0]): t от = 21 °С не ниже t до = 20.5 °С"),
               std::string::npos)
         << e.what();
   }
   std::string twice = text;
   twice.replace(twice.find("Серверная"), std::string("Серверная").size(), "Офис");
-  EXPECT_THROW(ChainFromJson(twice), ChainFileError);
+  EXPECT_THROW(ChainFromJson(twice), Failure);
 }
 
 TEST(Zones, TheTableSaysWhereEachStateLiesOnlyWhileAZoneIsShown) {

@@ -2,6 +2,9 @@
 chains they stand for, chain files written as the program writes them, the pressure by altitude
 equal to idcalc-cli --altitude, and the refusals."""
 
+import ctypes
+import ctypes.util
+import inspect
 import json
 import os
 import subprocess
@@ -43,7 +46,7 @@ class ShippedChains(unittest.TestCase):
                     self.assertEqual(chain.to_json(), f.read())
 
     def test_a_chain_built_state_by_state_is_the_shipped_file(self):
-        chain = process.Chain()
+        chain = process.Chain(model="tables")
         chain.given("Н", {"t": -15, "F": 80})
         chain.given("В", {"t": 22, "F": 40})
         chain.add("С", "mixing", "Н", **{"with": "В"}, flowFrom=3000, flowWith=7000)
@@ -146,15 +149,36 @@ class Functions(unittest.TestCase):
         self.assertEqual(process.heat(heated, t2=35)["t"], 35)
 
 
+class DefaultModel(unittest.TestCase):
+    def test_the_process_api_calculates_in_the_librarys_default_model(self):
+        names = {idcalc._idcalc.MODEL_ASHRAE: "ashrae", idcalc._idcalc.MODEL_TABLES: "tables"}
+        default = names[idcalc._idcalc.MODEL_DEFAULT]
+        for f in (idcalc.calculate, process.Chain, process.mix, process.heat, process.steam,
+                  process.adiabatic, process.coil, process.ray, process.cooler, process.recovery):
+            with self.subTest(f.__name__):
+                self.assertEqual(inspect.signature(f).parameters["model"].default, default)
+        # -26 °C lies below the tables: the physical model calculates it, without being told.
+        start = {"t": -26, "F": 80}
+        self.assertEqual(process.heat(start, t2=20), process.heat(start, t2=20, model=default))
+        with self.assertRaises(process.ChainError):
+            process.heat(start, t2=20, model="tables")
+        chain = process.Chain()
+        chain.given("Н", start)
+        self.assertIn('"model":"%s"' % default, chain.to_json())
+        # A file that names no model is in the tables (the shipped chains' test reads them all).
+        self.assertEqual(process.read_chain(os.path.join(EXAMPLES, "winter.idchain.json")).model,
+                         "tables")
+
+
 class Refusals(unittest.TestCase):
     def test_a_refused_process_raises_chain_error_with_the_programs_message(self):
         with self.assertRaises(process.ChainError) as caught:
-            process.heat({"t": 30, "F": 40}, t2=12)
+            process.heat({"t": 30, "F": 40}, t2=12, model="tables")
         self.assertEqual(str(caught.exception), "Сухое охлаждение: t₂ = 12 °С ниже точки росы: "
                          "охлаждение с осушением (точка росы 14.001 °С)")
         self.assertIsInstance(caught.exception, ValueError)
         with self.assertRaises(process.ChainError) as caught:
-            process.mix({"t": -40, "F": 50}, {"t": 20, "F": 50}, 1, 1)
+            process.mix({"t": -40, "F": 50}, {"t": 20, "F": 50}, 1, 1, model="tables")
         self.assertEqual(str(caught.exception),
                          "начальное состояние: Температура вне диапазона I-d диаграммы")
         with self.assertRaises(process.ChainError):
@@ -220,6 +244,27 @@ class Zones(unittest.TestCase):
         self.assertIsNone(process.in_zone({"t": 30, "F": 50}, "gost-residential-cold"))
         with self.assertRaises(ValueError):
             process.in_zone(supply, "Офис")
+
+
+class FloatingPoint(unittest.TestCase):
+    def test_the_callers_exception_flags_are_kept_and_none_added(self):
+        # glibc raises FE_INEXACT in the x87 status word; fetestexcept reads it and SSE's.
+        libm = ctypes.CDLL(ctypes.util.find_library("m"))
+        inexact, every = 0x20, 0x3D
+        with open(os.path.join(EXAMPLES, "supply-unit.idchain.json"), encoding="utf-8") as f:
+            text = f.read()
+        calls = [lambda: idcalc._idcalc.chain_table(text, ".", None),
+                 lambda: idcalc._idcalc.chain_file_text(text),
+                 lambda: idcalc._idcalc.pressure_from_altitude(np.array([1500.0]))]
+        for n, call in enumerate(calls):
+            with self.subTest(n):
+                libm.feclearexcept(every)
+                libm.feraiseexcept(inexact)
+                call()
+                self.assertEqual(libm.fetestexcept(every), inexact)
+                libm.feclearexcept(every)
+                call()
+                self.assertEqual(libm.fetestexcept(every), 0)
 
 
 class Altitude(unittest.TestCase):

@@ -36,6 +36,34 @@ TEST(JsonString, EscapesAndRepairsAsUnicodeRecommends) {
   for (const Case& c : cases) EXPECT_EQ(Quoted(c.in), c.out) << c.in;
 }
 
+// What would steer a terminal or an editor showing the JSON: written as \uXXXX, in the fast
+// 16-byte path and byte by byte alike (the padding puts the character past the first block).
+TEST(JsonString, EscapesTheCharactersThatSteerWhatShowsThem) {
+  struct Case {
+    std::string_view in, out;
+  };
+  const Case cases[] = {
+      {"\u202eabc", "\\u202eabc"},                             // right-to-left override
+      {"a\u2066b\u2069", "a\\u2066b\\u2069"},                  // isolates
+      {"\u200e\u200f\u061c", "\\u200e\\u200f\\u061c"},         // marks, the Arabic one two bytes
+      {"\u200b\ufeff\u00ad", "\\u200b\\ufeff\\u00ad"},         // other format characters
+      {"\u0085\u009b", "\\u0085\\u009b"},                      // C1 controls
+      {"\u2028\u2029", "\\u2028\\u2029"},                      // line and paragraph separators
+      {"\U000E0001", "\\udb40\\udc01"},                        // beyond U+FFFF: a surrogate pair
+      {"°С ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ ص ܐ", "°С ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ ص ܐ"},  // letters stay
+  };
+  const auto quote = [](std::string_view pad, std::string_view body) {
+    std::string q = "\"";
+    q.append(pad).append(body).push_back('"');
+    return q;
+  };
+  const std::string pad(17, '-');
+  for (const Case& c : cases) {
+    EXPECT_EQ(Quoted(c.in), quote({}, c.out)) << c.in;
+    EXPECT_EQ(Quoted(pad + std::string(c.in)), quote(pad, c.out)) << c.in;
+  }
+}
+
 TEST(JsonWriter, PlacesCommasByNestingAndWritesExactNumbers) {
   JsonWriter w;
   w.BeginObject();

@@ -45,7 +45,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 process::Document WinterChain() {
   process::Document doc = process::NewDocument();
   const auto error = process::OpenChainFile(QFile::encodeName(kWinterChain).toStdString(), doc);
-  if (error) qFatal("%s", error->c_str());
+  if (error) qFatal("%s", error->what());
   return doc;
 }
 

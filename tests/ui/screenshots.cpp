@@ -16,6 +16,7 @@
 #include "app/decimal_separator.h"
 #include "app/program_language.h"
 #include "core/extended.h"
+#include "core/language.h"
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
 #include "ui/spravka/spravka.h"
@@ -23,6 +24,17 @@
 namespace {
 
 using namespace idcalc;
+
+// In English the shipped chains with the Latin names of their states, and a title block typed in
+// English; in Russian the Russian ones.
+bool English() {
+  return CurrentLanguage() == Language::English;
+}
+
+QString Example(const char* name) {
+  return QStringLiteral(IDCALC_SOURCE_DIR "/examples/") + QString::fromLatin1(name) +
+         (English() ? QStringLiteral("-en.idchain.json") : QStringLiteral(".idchain.json"));
+}
 
 QString g_folder;
 
@@ -89,7 +101,8 @@ int main(int argc, char** argv) {
   Form1->ui.N5->trigger();
 
   // The manual, as F1 in the calculation window opens it.
-  ShowHelp(QStringLiteral("Окно расчета"))->setGeometry(60, 60, 900, 700);
+  ShowHelp(QCoreApplication::translate("idcalc::TForm1", "Окно расчета"))
+      ->setGeometry(60, 60, 900, 700);
   Save(Form5, "help");
   Form5->close();
 
@@ -104,13 +117,17 @@ int main(int argc, char** argv) {
 
   // The shipped winter chain opened in the window, its heating selected; and its page as PDF.
   auto files = std::make_unique<test::FixedChainFiles>();
-  files->open = QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter.idchain.json");
+  files->open = Example("winter");
   Form4->SetChainFiles(std::move(files));
   test::Control<QAction>(Form4, "N8")->trigger();
   if (Form4->Chain().chain.states.size() != 5) qFatal("the winter chain did not open");
   // Its pages' title block as "Штамп листа…" keeps it, dated today.
   test::Control<ChainPanel>(Form4, "ChainPanel")
-      ->SetTitleBlock({"Школа № 5, Лесная ул., 12", "Приточная установка П1", "Иванов И. И.", ""});
+      ->SetTitleBlock(English()
+                          ? process::TitleBlock{"School No. 5, 12 Forest Street", "Supply unit S1",
+                                                "J. Smith", ""}
+                          : process::TitleBlock{"Школа № 5, Лесная ул., 12",
+                                                "Приточная установка П1", "Иванов И. И.", ""});
   test::Control<QListWidget>(Form4, "ListChain")->setCurrentRow(3);
   QTest::mouseMove(view, view->Layout().Map(5, 30).toPoint());
   Save(Form4, "winter-chain");
@@ -128,7 +145,7 @@ int main(int argc, char** argv) {
   Save(Form1, "ashrae-calculation");
 
   auto physical = std::make_unique<test::FixedChainFiles>();
-  physical->open = QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter-ashrae.idchain.json");
+  physical->open = Example("winter-ashrae");
   Form4->SetChainFiles(std::move(physical));
   // The table chain with its new title block closed without saving it.
   QTimer::singleShot(0, [] {
@@ -147,7 +164,7 @@ int main(int argc, char** argv) {
   // by its flow, and the comfort zone of dwellings in the cold period shown from "Вид".
   test::Control<QAction>(Form4, "NCompareModels")->trigger();
   auto unit = std::make_unique<test::FixedChainFiles>();
-  unit->open = QStringLiteral(IDCALC_SOURCE_DIR "/examples/supply-unit.idchain.json");
+  unit->open = Example("supply-unit");
   Form4->SetChainFiles(std::move(unit));
   test::Control<QAction>(Form4, "N8")->trigger();
   if (Form4->Chain().chain.states.size() != 5) qFatal("the supply unit did not open");

@@ -399,8 +399,7 @@ std::optional<std::variant<process::Given, process::Process>> ChainPanel::Editor
 }
 
 std::optional<process::Document> ChainPanel::Tried(
-    std::size_t edited,
-    const std::function<std::optional<process::ChainError>(process::Document&)>& edit) {
+    std::size_t edited, const std::function<std::optional<Failure>(process::Document&)>& edit) {
   process::Document doc = Document();
   if (const auto refusal = edit(doc)) {
     // The message without the state's name when it is about the state being edited.

@@ -63,8 +63,7 @@ class ChainPanel : public QWidget {
   // An edit tried on a copy of the chain: the refusal in the status line and nothing, or the
   // edited document. The refusal's message leaves out the name of state `edited`.
   std::optional<process::Document> Tried(
-      std::size_t edited,
-      const std::function<std::optional<process::ChainError>(process::Document&)>& edit);
+      std::size_t edited, const std::function<std::optional<Failure>(process::Document&)>& edit);
   // Makes the tried document the chain as an edit on the undo stack named `text`, with state
   // `select` selected after it.
   void Push(const QString& text, process::Document edited, std::optional<std::size_t> select);

@@ -103,7 +103,7 @@ void ChainDocument::Push(const QString& text, process::Document edited,
       [this](const process::Document& doc, std::optional<std::size_t> s) { Show(doc, s); }));
 }
 
-std::optional<process::ChainError> ChainDocument::SetModel(Model model) {
+std::optional<Failure> ChainDocument::SetModel(Model model) {
   if (doc_.chain.model == model) return std::nullopt;
   process::Document edited = doc_;
   process::Chain candidate = edited.chain;
@@ -151,7 +151,7 @@ void ChainDocument::Open(const QString& path) {
   process::Document opened = doc_;
   if (const auto error = process::OpenChainFile(render::LocalPath(path), opened)) {
     if (!QFileInfo::exists(path)) ForgetRecent(path);
-    throw std::runtime_error(*error);
+    throw *error;
   }
   Replace(std::move(opened), path);
   AddRecent(path);
@@ -172,8 +172,7 @@ bool ChainDocument::SaveAs() {
 }
 
 void ChainDocument::SaveTo(const QString& path) {
-  if (const auto error = process::SaveChainFile(render::LocalPath(path), doc_.chain))
-    throw std::runtime_error(*error);
+  if (const auto error = process::SaveChainFile(render::LocalPath(path), doc_.chain)) throw *error;
   hasFile_ = true;
   SetPath(path);
   history_.setClean();

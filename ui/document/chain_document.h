@@ -60,7 +60,7 @@ class ChainDocument : public QObject {
   void Push(const QString& text, process::Document edited, std::optional<std::size_t> selectBefore,
             std::optional<std::size_t> selectAfter);
   // The chain in `model`, as an edit; the refusal when one of its states does not calculate in it.
-  std::optional<process::ChainError> SetModel(Model model);
+  std::optional<Failure> SetModel(Model model);
 
   // A new empty chain at the pressure and flow, in the model: unchanged, no file, nothing to undo.
   void New(Fixed4 barInput, Fixed4 flow, Model model);

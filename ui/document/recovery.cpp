@@ -94,34 +94,36 @@ std::optional<std::string> RecoveryFile::Write(const process::Chain& chain,
       RemoveFile(NamePath());
     } else if (const auto error = fileio::WriteFileAtomically(Local(NamePath()), Local(chainPath),
                                                               fileio::Links::Refuse)) {
-      return error;
+      return error->message();
     }
     writtenPath_ = chainPath;
   }
-  return fileio::WriteFileAtomically(Local(Path()), process::ChainToJson(chain),
-                                     fileio::Links::Refuse);
+  if (const auto error = fileio::WriteFileAtomically(Local(Path()), process::ChainToJson(chain),
+                                                     fileio::Links::Refuse))
+    return error->message();
+  return std::nullopt;
 }
 
 std::optional<std::string> RecoveryFile::Read(Left& out) const {
   std::string text;
   if (auto error = fileio::ReadSmallFile(Local(Path()), process::kMaxChainFileBytes, text,
                                          fileio::Links::Refuse))
-    return error;
+    return error->message();
   Left left{process::NewDocument(), QString()};
   const std::string where =
       Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Файл «%1», ")), {Local(Path())});
   try {
     if (auto refusal = process::Commit(left.document, process::ChainFromJson(text).chain))
       return where + Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "цепочка: %1")), {refusal->what()});
-  } catch (const process::ChainFileError& e) {
-    return where + e.what();
+  } catch (const Failure& e) {
+    return where + e.message();
   }
   // A chain without a file has no name beside it.
   std::string name;
   if (fileio::NameExists(Local(NamePath()))) {
     if (auto error =
             fileio::ReadSmallFile(Local(NamePath()), kMaxPathBytes, name, fileio::Links::Refuse))
-      return error;
+      return error->message();
     left.chainPath = render::FromLocalPath(name);
   }
   out = std::move(left);

@@ -393,7 +393,7 @@ void TForm1::N7Click() {
   const QByteArray pdf = PrintPdfToMemory([this](QPrinter& printer) { PrintPage(printer); });
   if (const auto error = fileio::WriteFileAtomically(render::LocalPath(path),
                                                      std::string_view(pdf.constData(), pdf.size())))
-    throw std::runtime_error(*error);
+    throw *error;
   pdfPath_ = path;
 }
 
