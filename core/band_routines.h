@@ -42,15 +42,17 @@ template <typename Row, std::size_t N, typename AtOrAbove>
 [[gnu::always_inline]] inline bool ComputePressureFactor(AirState& s) {
   // 1200 and more is taken as pascals, anything less as millimetres of mercury.
   // k = (P - 75) / 101250: exactly 1 at 101325 Pa.
-  if (s.barInput.raw >= 12000000) {
+  if (s.barInput.raw >= kPascalsFromRaw) {
     s.pressure = s.barInput;
-    return TryStore(s.pressureFactor, (Ext(s.pressure) - 750000) / 1012500000 * 10000);
+    return TryStore(s.pressureFactor,
+                    (Ext(s.pressure) - kFactorOffsetRaw) / kFactorSpanRaw * 10000);
   }
   // Only an entry below 1200 can be no pressure (0 or below), or one so low, below 69.9375 Pa,
   // that the factor turns negative and every reduced quantity changes its sign.
   if (s.barInput.raw <= 0) return Refusal(kModelPressureMessage);
   return TryStore(s.pressure, Ext(kPaPerMmHg) * s.barInput) &&
-         TryStore(s.pressureFactor, (Ext(s.pressure) - 750000) / 1012500000 * 10000) &&
+         TryStore(s.pressureFactor,
+                  (Ext(s.pressure) - kFactorOffsetRaw) / kFactorSpanRaw * 10000) &&
          (s.pressureFactor.raw >= 0 || Refusal(kPressureOutOfDiagramMessage));
 }
 

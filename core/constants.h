@@ -2,6 +2,8 @@
 // and the shape of a model's enthalpy relation.
 #pragma once
 
+#include <cstdint>
+
 namespace idcalc {
 
 // Pa per millimetre of mercury: the conversion of a barometric entry below 1200 (standard gravity
@@ -14,6 +16,22 @@ inline constexpr long double kPaPerMmHg = 133.322L;
 inline constexpr long double kDryAirHeatTables = 1.005L;
 inline constexpr long double kLatentHeatTables = 2.5L;
 inline constexpr long double kVapourHeatTables = 0.0018L;
+
+// The table model's formulas on raws (Fixed4 × 10000), their scaled constants exact integers:
+inline constexpr long double kDryAirHeatRaw = 10050;  // 1.005 kJ/(kg·°C) × 10000
+inline constexpr long double kLatentHeatRaw = 25000;  // 2.5 kJ/g × 10000
+// 623 g/kg: d = 623·pw / (P - pw), the ratio of the molar masses of water and dry air (18 / 28.9)
+// × 1000, as the I-d diagram takes it; and × 10000 for the raws.
+inline constexpr long double kVapourRatio = 623;
+inline constexpr long double kVapourRatioRaw = 6230000;
+inline constexpr long double kStandardPressure = 101325;       // Pa, to which F is referred
+inline constexpr long double kStandardPressure100 = 10132500;  // 100 × 101325: F in %
+inline constexpr long double kRawSquared = 100000000;          // 10000², a product of two raws
+// The pressure factor k = (P − 75) / 101250 (1 at 101325 Pa) on raws, and the entry of 1200 from
+// which on the barometric value is pascals (below it millimetres of mercury).
+inline constexpr long double kFactorOffsetRaw = 750000;    // 75 Pa × 10000
+inline constexpr long double kFactorSpanRaw = 1012500000;  // 101250 Pa × 10000
+inline constexpr std::int64_t kPascalsFromRaw = 12000000;  // 1200 × 10000
 
 // A model's enthalpy relation I = a·t + d·(L + c·t), with t in °C, d in g/kg and I in kJ/kg.
 struct EnthalpyRelation {

@@ -23,7 +23,8 @@ namespace {
 
 // I × 10000 from t and d: I = 1.005·t + (2.5 + 0.0018·t)·d.
 Ext EnthalpyRaw(Fixed4 t, Fixed4 d) {
-  return (Ext(kDryAirHeatTables) * t * 10000 + (Ext(kVapourHeatTables) * t + 25000) * d) / 10000;
+  return (Ext(kDryAirHeatTables) * t * 10000 + (Ext(kVapourHeatTables) * t + kLatentHeatRaw) * d) /
+         10000;
 }
 
 // A moisture content below 0, entered or calculated: no air has it. With the factor above 0 (a
@@ -53,27 +54,27 @@ bool TryCompleteState(AirState& s) {
   return Reduce(s, s.moistureRed, s.moisture) && Reduce(s, s.airTempRed, s.airTemp) &&
          Reduce(s, s.enthalpyRed, s.enthalpy) &&
          // F = 100 · 101325 · d / ((623 + d) · ps), at the standard pressure.
-         TryStore(s.humidityRed, Ext(10132500) * s.moistureRed /
-                                     ((Ext(s.moistureRed) + 6230000) * s.satPressure) *
-                                     100000000) &&
+         TryStore(s.humidityRed, Ext(kStandardPressure100) * s.moistureRed /
+                                     ((Ext(s.moistureRed) + kVapourRatioRaw) * s.satPressure) *
+                                     kRawSquared) &&
          steps::ComputeWetBulbDewPoint(s) && Restore(s, s.moisture, s.moistureRed) &&
          Restore(s, s.wetBulb, s.wetBulbRed) && Restore(s, s.dewPoint, s.dewPointRed) &&
          Restore(s, s.airTemp, s.airTempRed) && Restore(s, s.enthalpy, s.enthalpyRed) &&
-         TryStore(s.humidity, Ext(s.humidityRed) * s.pressure / 101325 / 10000);
+         TryStore(s.humidity, Ext(s.humidityRed) * s.pressure / kStandardPressure / 10000);
 }
 
 bool TryCalcFromMoistureEnthalpy(AirState& s) {
   return NotNegative(s.moisture) && steps::ComputePressureFactor(s) &&
          // t = (I - 2.5·d) / (1.005 + 0.0018·d)
          TryStore(s.airTemp, (Ext(s.enthalpy) - Ext(kLatentHeatTables) * s.moisture) /
-                                 (Ext(kVapourHeatTables) * s.moisture + 10050) * 10000) &&
+                                 (Ext(kVapourHeatTables) * s.moisture + kDryAirHeatRaw) * 10000) &&
          steps::ComputeSatPressure(s) && TryCompleteState(s);
 }
 
 bool TryCalcFromTempEnthalpy(AirState& s) {
   // d = (I - 1.005·t) / (2.5 + 0.0018·t)
   return TryStore(s.moisture, (Ext(s.enthalpy) - Ext(kDryAirHeatTables) * s.airTemp) /
-                                  (Ext(kVapourHeatTables) * s.airTemp + 25000) * 10000) &&
+                                  (Ext(kVapourHeatTables) * s.airTemp + kLatentHeatRaw) * 10000) &&
          NotNegative(s.moisture) && steps::ComputePressureFactor(s) &&
          steps::ComputeSatPressure(s) && TryCompleteState(s);
 }
@@ -89,13 +90,14 @@ bool TryCalcFromTempHumidity(AirState& s) {
   return (s.humidity.raw >= 0 || steps::Refusal(kModelHumidityNegativeMessage)) &&
          steps::ComputePressureFactor(s) && Reduce(s, s.airTemp, s.airTemp) &&
          steps::ComputeSatPressure(s) &&
-         TryStore(s.humidityRed, Ext(s.humidity) * 101325 / s.pressure * 10000) &&
+         TryStore(s.humidityRed, Ext(s.humidity) * kStandardPressure / s.pressure * 10000) &&
          // d = 623 / (100 · 101325 / (F·ps) - 1). An F so high that F·ps passes 100 · 101325
          // would give a negative d: the vapour above the whole pressure.
-         (TryStore(s.moistureRed,
-                   Ext(623) /
-                       (Ext(10132500) / (Ext(s.humidityRed) * s.satPressure) * 100000000 - 1) *
-                       10000) ||
+         (TryStore(s.moistureRed, Ext(kVapourRatio) /
+                                      (Ext(kStandardPressure100) /
+                                           (Ext(s.humidityRed) * s.satPressure) * kRawSquared -
+                                       1) *
+                                      10000) ||
           DryAir(s)) &&
          (s.moistureRed.raw >= 0 || steps::Refusal(kModelVapourPressureMessage)) &&
          TryStore(s.enthalpyRed, EnthalpyRaw(s.airTemp, s.moistureRed)) &&
@@ -113,13 +115,13 @@ bool TryCalcFromTempWetBulb(AirState& s) {
   const EnthalpyBand* row = steps::WetBulbBandLookup(s);
   return row != nullptr &&
          // d = (I - 1.005·t) / (2.5 + 0.0018·t)
-         TryStore(s.moistureRed, (Ext(s.enthalpyRed) * 10000 - Ext(10050) * s.airTemp) /
-                                     (Ext(kVapourHeatTables) * s.airTemp + 25000)) &&
+         TryStore(s.moistureRed, (Ext(s.enthalpyRed) * 10000 - Ext(kDryAirHeatRaw) * s.airTemp) /
+                                     (Ext(kVapourHeatTables) * s.airTemp + kLatentHeatRaw)) &&
          NotNegative(s.moistureRed) && steps::ComputeDewPointOnBand(s, *row) &&
-         TryStore(s.humidityRed, Ext(100) * s.moistureRed * 101325 /
-                                     ((Ext(s.moistureRed) + 6230000) * s.satPressure) *
-                                     100000000) &&
-         TryStore(s.humidity, Ext(s.humidityRed) * s.pressure / 101325 / 10000) &&
+         TryStore(s.humidityRed, Ext(100) * s.moistureRed * kStandardPressure /
+                                     ((Ext(s.moistureRed) + kVapourRatioRaw) * s.satPressure) *
+                                     kRawSquared) &&
+         TryStore(s.humidity, Ext(s.humidityRed) * s.pressure / kStandardPressure / 10000) &&
          Restore(s, s.moisture, s.moistureRed) && Restore(s, s.airTemp, s.airTemp) &&
          Restore(s, s.enthalpy, s.enthalpyRed) && Restore(s, s.wetBulb, s.wetBulbRed) &&
          Restore(s, s.dewPoint, s.dewPointRed);

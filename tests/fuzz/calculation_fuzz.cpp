@@ -269,8 +269,12 @@ void CheckCase(int type, std::string_view first, std::string_view second,
   const Field last = order[*steps - 1];
   if (a.message == kModelPressureMessage)
     Check(next == kPressure, "a pressure not above 0 refused away from its store");
+  // (Types 3 and 5 write the temperature again right after the factor, as its reduced value:
+  // nothing after the factor is written when nothing that follows in the order is.)
+  const auto wrote = [&](Field f) { return (written & (1u << f)) != 0; };
   if (a.message == kPressureOutOfDiagramMessage)
-    Check(last == kPressureFactor && a.state.pressureFactor.raw < 0,
+    Check(wrote(kPressureFactor) && a.state.pressureFactor.raw < 0 && !wrote(kSatPressure) &&
+              !wrote(kWetBulbRed),
           "a negative factor refused away from its store");
   if (a.message == kModelHumidityNegativeMessage)
     Check(type == 3 && *steps == 5 && a.state.humidity.raw < 0, "a negative F refused late");
