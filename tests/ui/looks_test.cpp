@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "core/number_text.h"
 #include "tests/ui/window_test.h"
@@ -85,9 +84,8 @@ class LooksTest : public QObject {
 
     QPrinter printer;
 #ifdef _WIN32
-    // Windows' print dialog is the system's, and shown only for a printer the system has.
-    if (kind == QLatin1String("print dialog") && QPrinterInfo::availablePrinters().isEmpty())
-      QSKIP("no printer installed");
+    // Windows' print dialog is the system's own, with no Qt widgets in it.
+    if (kind == QLatin1String("print dialog")) QSKIP("the system's dialog on Windows");
 #endif
     const std::unique_ptr<QDialog> dialog = MakeDialog(kind, printer);
     dialog->ensurePolished();
