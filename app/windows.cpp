@@ -5,6 +5,8 @@
 #include <QSessionManager>
 
 #include "ui/document/settings.h"
+#include "ui/help.h"
+#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 
@@ -33,6 +35,9 @@ ProgramWindows::ProgramWindows()
     form1_->Open(inputType);
   });
   connect(qApp, &QGuiApplication::commitDataRequest, this, &ProgramWindows::CommitSessionData);
+  // F1 and "Справка" in any window.
+  connect(&HelpRequests::Instance(), &HelpRequests::requested, this,
+          [](const QString& heading) { ShowHelp(heading); });
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -13,33 +13,58 @@ void AppendNumber(Text& text, Fixed4 v) {
   text.appendWritten(kMaxFixed4Text, [&](char* out) { return Fixed4ToText(v, separator, out); });
 }
 
+// The texts in the language L: each label's length a constant, so that it is copied as one.
+template <Language L>
 void ReportLine(ReportText& report, const Phrase& label, Fixed4 v) {
-  report.append(Say(label));
+  report.append(In(L, label));
   AppendNumber(report, v);
   report.push_back('\r');
 }
 
-void WriteReport(ReportText& report, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F) {
+template <Language L>
+void WriteReportIn(ReportText& report, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F) {
   report.clear();
-  ReportLine(report, kTempLabel, t);
-  ReportLine(report, kMoistureLabel, d);
-  ReportLine(report, kEnthalpyLabel, I);
-  ReportLine(report, kHumidityLabel, F);
+  ReportLine<L>(report, kTempLabel, t);
+  ReportLine<L>(report, kMoistureLabel, d);
+  ReportLine<L>(report, kEnthalpyLabel, I);
+  ReportLine<L>(report, kHumidityLabel, F);
+}
+
+void WriteReport(ReportText& report, Fixed4 t, Fixed4 d, Fixed4 I, Fixed4 F) {
+  if (CurrentLanguage() == Language::English)
+    WriteReportIn<Language::English>(report, t, d, I, F);
+  else
+    WriteReportIn<Language::Russian>(report, t, d, I, F);
 }
 
 // The number line in navy where the model gives the value (the tables: 0 or above), the warning
 // in maroon otherwise.
+template <Language L>
 void ResultLineFor(ResultLine& line, Fixed4 v, const Phrase& label, const Phrase& negative,
                    Model model) {
   line.text.clear();
   if (!SaysBelowZero(model, v)) {
     line.colour = LineColour::Navy;
-    line.text.append(Say(label));
+    line.text.append(In(L, label));
     AppendNumber(line.text, v);
   } else {
     line.colour = LineColour::Maroon;
-    line.text.append(Say(negative));
+    line.text.append(In(L, negative));
   }
+}
+
+template <Language L>
+CalcResult ResultTextsIn(Model model, const Reading& r) {
+  CalcResult result;
+  WriteReportIn<L>(result.report, r.t, r.d, r.I, r.F);
+  ResultLineFor<L>(result.wetBulb, r.wetBulb, kWetBulbLabel, kWetBulbNegative, model);
+  if (r.hasDewPoint) {
+    ResultLineFor<L>(result.dewPoint, r.dewPoint, kDewPointLabel, kDewPointNegative, model);
+  } else {
+    result.dewPoint.colour = LineColour::Maroon;
+    result.dewPoint.text.append(In(L, kNoDewPoint));
+  }
+  return result;
 }
 
 }  // namespace
@@ -82,16 +107,8 @@ CalcResult RunCalculation(Model m, int inputType, std::string_view first, std::s
 }
 
 CalcResult ResultTexts(Model model, const Reading& r) {
-  CalcResult result;
-  WriteReport(result.report, r.t, r.d, r.I, r.F);
-  ResultLineFor(result.wetBulb, r.wetBulb, kWetBulbLabel, kWetBulbNegative, model);
-  if (r.hasDewPoint) {
-    ResultLineFor(result.dewPoint, r.dewPoint, kDewPointLabel, kDewPointNegative, model);
-  } else {
-    result.dewPoint.colour = LineColour::Maroon;
-    result.dewPoint.text.append(Say(kNoDewPoint));
-  }
-  return result;
+  if (CurrentLanguage() == Language::English) return ResultTextsIn<Language::English>(model, r);
+  return ResultTextsIn<Language::Russian>(model, r);
 }
 
 }  // namespace idcalc

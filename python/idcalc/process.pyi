@@ -7,7 +7,7 @@ import numpy as np
 import numpy.typing as npt
 
 _Number = int | float | Decimal
-_Model = Literal["tables", "ashrae"]
+_Model = Literal["ashrae", "tables"]
 _Unit = Literal["Pa", "mmHg"]
 _State = Mapping[str, Any]
 

@@ -14,10 +14,10 @@ they print with what the guide shows.
 A ```sh block is a step of installing (packages, a wheel into a venv), which
 scripts/package-test.sh and scripts/wheel-test.sh take; it is not run here.
 
-Each guide runs in an empty folder with the tree's examples/ and the build's tools as build/cli,
-in the C.UTF-8 locale. IDCALC_SOURCE names the tree, IDCALC_TOOLS the folder of idcalc-cli and
-idcalc-diagram, IDCALC_LIBRARY that of libidcalc; Python runs with the build's module on
-PYTHONPATH (CTest sets them all).
+Each guide runs in a folder of its own with the tree's examples/ and the build folder as build/,
+in the C.UTF-8 locale. IDCALC_SOURCE names the tree, IDCALC_BUILD the build folder,
+IDCALC_LIBRARY the folder of libidcalc; Python runs with the build's module on PYTHONPATH (CTest
+sets them all).
 """
 
 import doctest
@@ -31,7 +31,7 @@ import sys
 import tempfile
 
 SOURCE = os.environ["IDCALC_SOURCE"]
-TOOLS = os.environ.get("IDCALC_TOOLS", "")
+BUILD = os.environ["IDCALC_BUILD"]
 LIBRARY = os.environ.get("IDCALC_LIBRARY", "")
 
 # What an example takes from the reader's world, in the check's: a cluster of one's own instead
@@ -67,11 +67,10 @@ def blocks(path):
 
 
 def folder():
-    """A working folder of its own with examples/, build/cli and logs/ as the guides call them."""
+    """A working folder of its own with examples/, build/ and logs/ as the guides call them."""
     work = tempfile.mkdtemp(prefix="idcalc-docs-")
     os.symlink(os.path.join(SOURCE, "examples"), os.path.join(work, "examples"))
-    os.mkdir(os.path.join(work, "build"))
-    os.symlink(TOOLS or os.path.join(work, "no-tools"), os.path.join(work, "build", "cli"))
+    os.symlink(BUILD, os.path.join(work, "build"))
     os.mkdir(os.path.join(work, "logs"))
     for name, text in LOGS.items():
         with open(os.path.join(work, name), "w", encoding="utf-8") as f:

@@ -6,8 +6,8 @@
 
 #include "ui/O_proge/about_info.h"
 #include "ui/colours.h"
+#include "ui/help.h"
 #include "ui/screen_fit.h"
-#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 

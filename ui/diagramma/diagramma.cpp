@@ -38,9 +38,9 @@
 #include "ui/ending.h"
 #include "ui/error_box.h"
 #include "ui/handler.h"
+#include "ui/help.h"
 #include "ui/language_menu.h"
 #include "ui/screen_fit.h"
-#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 

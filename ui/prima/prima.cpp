@@ -11,8 +11,8 @@
 #include "ui/colours.h"
 #include "ui/ending.h"
 #include "ui/handler.h"
+#include "ui/help.h"
 #include "ui/screen_fit.h"
-#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 

@@ -33,6 +33,7 @@
 #include "ui/document/settings.h"
 #include "ui/ending.h"
 #include "ui/handler.h"
+#include "ui/help.h"
 #include "ui/keypad_decimal.h"
 #include "ui/label_text.h"
 #include "ui/language_menu.h"
@@ -40,7 +41,6 @@
 #include "ui/secunda/captions.h"
 #include "ui/secunda/form_print.h"
 #include "ui/secunda/pdf_in_memory.h"
-#include "ui/spravka/spravka.h"
 
 namespace idcalc {
 

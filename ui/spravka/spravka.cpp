@@ -2,12 +2,9 @@
 #include "ui/spravka/spravka.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -120,21 +117,6 @@ TForm5* ShowHelp(const QString& heading) {
   // Shown, it has its width, and the manual its layout.
   Form5->ShowChapter(heading);
   return Form5;
-}
-
-void AddHelp(QWidget* window, const QString& heading, QMenuBar* menu) {
-  const auto open = [heading] { ShowHelp(heading); };
-  if (menu == nullptr) {
-    auto* key = new QShortcut(QKeySequence::HelpContents, window);
-    QObject::connect(key, &QShortcut::activated, window, open);
-    return;
-  }
-  auto* help = menu->addMenu(TForm5::tr("&Справка"));
-  help->setObjectName(QStringLiteral("NHelp"));
-  auto* manual = help->addAction(TForm5::tr("&Руководство пользователя"));
-  manual->setObjectName(QStringLiteral("ActHelp"));
-  manual->setShortcut(QKeySequence::HelpContents);
-  QObject::connect(manual, &QAction::triggered, window, open);
 }
 
 }  // namespace idcalc

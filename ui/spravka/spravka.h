@@ -1,11 +1,10 @@
 // TForm5, the help window: the user's manual in Russian, shipped inside the program, shown with its
-// pictures; F1 in every window opens it at that window's chapter.
+// pictures; F1 in every window opens it at that window's chapter (ui/help.h, app/windows.cpp).
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
-class QMenuBar;
 class QTextBrowser;
 
 namespace idcalc {
@@ -32,10 +31,6 @@ class TForm5 : public QWidget {
 // Opens the help window at the chapter `heading` and raises it, making it on first use. Over a
 // modal window it is modal too, so that it can be read and closed while that one waits.
 TForm5* ShowHelp(const QString& heading = QString());
-
-// F1 in `window` opens the help at the chapter `heading`; given the window's menu bar, so does the
-// menu "Справка" added at its end.
-void AddHelp(QWidget* window, const QString& heading, QMenuBar* menu = nullptr);
 
 // The help window while it is open, else none.
 extern TForm5* Form5;
