@@ -131,6 +131,9 @@ class PagesTest : public QObject {
       Control<QAction>(Form4, "N3")->trigger();
     }
     const QString text = PdfText(path);
+#ifdef _WIN32
+    if (text.isNull()) QSKIP("pdftotext is Linux's: the Linux build's run reads the pages back");
+#endif
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed");
     for (const char* calculation : {"Состояние и построение", "tм =", "tр ="})
       QVERIFY2(!text.contains(QString::fromUtf8(calculation)), calculation);
@@ -352,6 +355,9 @@ class PagesTest : public QObject {
     Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(path));
     Control<QAction>(Form4, "N3")->trigger();
     const QString text = PdfText(path);
+#ifdef _WIN32
+    if (text.isNull()) QSKIP("pdftotext is Linux's: the Linux build's run reads the pages back");
+#endif
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed");
     QVERIFY2(!text.contains(QStringLiteral("не поместил")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Вода, кГ/ч")));
