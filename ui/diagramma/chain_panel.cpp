@@ -236,7 +236,12 @@ void ChainPanel::SetStatus(const QString& text, bool error) {
     for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget())
       if (auto* area = qobject_cast<QScrollArea*>(up)) {
         QTimer::singleShot(0, area, [area, label = QPointer<QLabel>(ui.LbChainStatus)] {
-          if (label) area->ensureWidgetVisible(label, 0, 0);
+          if (!label) return;
+          // The layouts' requests go up one level at a time: the label's height, the panel's,
+          // then the scroll area's range.
+          for (int level = 0; level < 4; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+          area->ensureWidgetVisible(label, 0, 0);
         });
         break;
       }
