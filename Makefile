@@ -81,3 +81,20 @@ bench-python: build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# Windows (README, "Installing on Windows"; docs/design.md, "Windows"): Qt for mingw-w64 built once
+# from Debian's qt6-base source into ~/.cache/idcalc (about 9 minutes at 6 jobs the first time),
+# then idcalc, idcalc-cli, idcalc-diagram and idcalc.dll cross-built in build-windows, and
+# build-windows/idcalc-<version>-setup.exe and idcalc-<version>-windows-x64.zip.
+.PHONY: windows windows-test
+
+WINDOWS_BUILD ?= build-windows
+
+windows:
+	@scripts/install-deps.sh windows
+	JOBS=$(JOBS) scripts/windows/build.sh $(WINDOWS_BUILD)
+
+# The Windows build's tests under wine, and its installer's (the Linux tool to compare with from
+# `make build`).
+windows-test: windows build
+	JOBS=$(JOBS) scripts/windows/test.sh $(WINDOWS_BUILD) $(BUILD)/cli/idcalc-cli

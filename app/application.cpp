@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QWidget>
 
 #include "app/decimal_separator.h"
 #include "ui/accessible_roles.h"
@@ -34,7 +35,16 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) RunHandler([] { ApplyLocaleDecimalSeparator(); });
+  if (event->type() == QEvent::LocaleChange) {
+    RunHandler([] { ApplyLocaleDecimalSeparator(); });
+#ifdef _WIN32
+    // QApplication passes the change on to the widgets everywhere but on Windows.
+    for (QWidget* widget : allWidgets()) {
+      QEvent change(QEvent::LocaleChange);
+      sendEvent(widget, &change);
+    }
+#endif
+  }
   return QApplication::event(event);
 }
 

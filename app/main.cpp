@@ -11,11 +11,13 @@
 #include "app/start_up.h"
 #include "app/windows.h"
 #include "core/extended.h"
+#include "fileio/console.h"
 #include "ui/document/settings.h"
 
 int main(int argc, char** argv) {
   // The core's arithmetic is defined on this setting; it comes before anything else runs.
   idcalc::InitFloatingPoint();
+  idcalc::fileio::PrepareStandardStreams();  // on Windows a line feed stays one byte
   if (!idcalc::DisplayAvailable(idcalc::ReadDisplayRequest(argc, argv))) {
     std::fprintf(stderr, "%s\n", idcalc::kNoDisplayMessage);
     return 1;

@@ -21,6 +21,7 @@
 #include "core/number_text.h"
 #include "diagram/geometry.h"
 #include "diagram/state_point.h"
+#include "fileio/console.h"
 #include "process/chain_file.h"
 #include "render/diagram_export.h"
 #include "render/diagram_layout.h"
@@ -320,6 +321,13 @@ int Run(int argc, char** argv) {
 
   // Drawing needs fonts from a GUI application, but never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+  // The offscreen platform reads fonts from one folder, on Windows the system's own.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", (qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows")) +
+                               QStringLiteral("\\Fonts"))
+                                  .toUtf8());
+#endif
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   idcalc::InstallTranslations(options.language, false);
@@ -333,5 +341,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  idcalc::fileio::PrepareStandardStreams();
+  argv = idcalc::fileio::Utf8Arguments(argc, argv);
   return idcalc::cli::RunGuarded("idcalc-diagram", [&] { return Run(argc, argv); });
 }

@@ -13,6 +13,18 @@
 
 #include "cli/failures.h"
 
+#ifndef __GLIBC__
+namespace {
+// The C library's memrchr where it has none (mingw-w64): the last `c` in the n bytes at s.
+const void* memrchr(const void* s, int c, std::size_t n) {
+  const unsigned char* p = static_cast<const unsigned char*>(s) + n;
+  while (n-- != 0)
+    if (*--p == static_cast<unsigned char>(c)) return p;
+  return nullptr;
+}
+}  // namespace
+#endif
+
 namespace idcalc::cli {
 
 // Sixteen bytes at a time (SSE2 is part of x86-64): each lane counts up to 255 matches before the
@@ -113,7 +125,7 @@ bool LineReader::Next(Block& block, std::size_t maxLines) {
     if (window > scanned_) {
       // The bytes scanned before hold no line feed: only the new ones are searched.
       const char* const last =
-          static_cast<const char*>(::memrchr(b + begin_ + scanned_, '\n', window - scanned_));
+          static_cast<const char*>(memrchr(b + begin_ + scanned_, '\n', window - scanned_));
       if (last != nullptr) {
         std::size_t size = static_cast<std::size_t>(last - (b + begin_)) + 1;
         if (maxLines != 0) size = AfterLines(b + begin_, size, maxLines);

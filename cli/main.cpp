@@ -23,6 +23,7 @@
 #include "core/air_state.h"
 #include "core/extended.h"
 #include "core/number_text.h"
+#include "fileio/console.h"
 #include "text/separator_choice.h"
 #include "text/terminal_text.h"
 
@@ -314,5 +315,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  idcalc::fileio::PrepareStandardStreams();
+  argv = idcalc::fileio::Utf8Arguments(argc, argv);
   return idcalc::cli::RunGuarded("idcalc-cli", [&] { return Run(argc, argv); });
 }

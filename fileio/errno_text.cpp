@@ -21,7 +21,9 @@ constexpr Reason kReasons[] = {
     {EACCES, {"Отказано в доступе", "Permission denied"}},
     {EPERM, {"Операция не позволена", "Operation not permitted"}},
     {ENOSPC, {"На устройстве не осталось свободного места", "No space left on device"}},
+#ifdef EDQUOT  // not in every C library (mingw-w64)
     {EDQUOT, {"Превышена дисковая квота", "Disk quota exceeded"}},
+#endif
     {EROFS, {"Файловая система доступна только для чтения", "Read-only file system"}},
     {EISDIR, {"Это каталог", "Is a directory"}},
     {ENOTDIR, {"Это не каталог", "Not a directory"}},
@@ -42,7 +44,9 @@ constexpr Reason kReasons[] = {
     {EAGAIN, {"Ресурс временно недоступен", "Resource temporarily unavailable"}},
     {EINTR, {"Прерван системный вызов", "Interrupted system call"}},
     {EBADF, {"Неправильный дескриптор файла", "Bad file descriptor"}},
+#ifdef ESTALE  // not in every C library (mingw-w64)
     {ESTALE, {"Устаревший дескриптор файла", "Stale file handle"}},
+#endif
     {EOVERFLOW,
      {"Значение слишком велико для такого типа данных", "Value too large for defined data type"}},
     {EMLINK, {"Слишком много ссылок", "Too many links"}},

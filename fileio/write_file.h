@@ -25,8 +25,13 @@
 // process holds locked and that belongs to this user was left by a writer that died: it is
 // removed the next time the same target is written.
 //
-// Paths are bytes as the system takes them (QFile::encodeName in the windows), never re-encoded;
-// messages name them with the same bytes.
+// Paths are bytes as the system takes them (render/local_path.h in the windows), never
+// re-encoded; messages name them with the same bytes.
+//
+// On Windows (write_file_win.cpp) the same rule with the system's calls: the temporary file is
+// opened write-through and held open (that is its lock) until MoveFileExW replaces the target,
+// write-through; a replaced file keeps its attributes and creation time; a read-only attribute, a
+// folder, a device (NUL, COM1) or a pipe is refused; names are UTF-8, converted to UTF-16.
 #pragma once
 
 #include <optional>

@@ -25,8 +25,13 @@
 extern "C" {
 #endif
 
-/* What the library exports; everything else in it is hidden. */
-#if defined(__GNUC__)
+/* What the library exports; everything else in it is hidden. On Windows the DLL exports these and
+ * a program imports them (IDCALC_BUILDING is the library's own). */
+#if defined(_WIN32) && defined(IDCALC_BUILDING)
+#define IDCALC_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define IDCALC_API __declspec(dllimport)
+#elif defined(__GNUC__)
 #define IDCALC_API __attribute__((visibility("default")))
 #else
 #define IDCALC_API

@@ -9,14 +9,16 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
+#include <cmath>
 
 #include "core/language.h"
 #include "diagram/json_export.h"
 #include "fileio/write_file.h"
 #include "process/table.h"
 #include "render/diagram_painter.h"
+#include "render/local_path.h"
 #include "render/png_writer.h"
+#include "render/svg_writer.h"
 
 namespace idcalc::render {
 namespace {
@@ -53,13 +55,14 @@ bool WritePdf(QIODevice& file, const DiagramScene& scene) {
 }
 
 bool WriteSvg(QIODevice& file, const DiagramScene& scene, QSize size) {
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setTitle(Title(scene));
-  svg.setDescription(QStringLiteral("idcalc"));
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  return PaintOn(svg, QRectF(QPointF(0, 0), size), scene);
+  // The page on paper at the export's resolution, to a tenth of a millimetre: the default
+  // 1754 × 1240 pixels are a landscape A4 page, 297 × 210 mm.
+  const auto millimetres = [](int pixels) { return std::round(pixels * 254.0 / kImageDpi) / 10; };
+  SvgDocument svg(size, QSizeF(millimetres(size.width()), millimetres(size.height())), Title(scene),
+                  QStringLiteral("idcalc"));
+  if (!PaintOn(svg, QRectF(QPointF(0, 0), size), scene)) return false;
+  const QByteArray bytes = svg.bytes();
+  return !bytes.isEmpty() && file.write(bytes) == bytes.size();
 }
 
 bool WritePng(QIODevice& file, const DiagramScene& scene, QSize size) {
@@ -119,7 +122,7 @@ QByteArray DiagramBytes(ExportFormat format, const DiagramScene& scene, QSize si
 std::optional<Failure> ExportDiagram(const std::string& localPath, const DiagramScene& scene,
                                      QSize size) {
   // The extension is ASCII, so decoding the rest of the name loses nothing that matters here.
-  const auto format = FormatForPath(QFile::decodeName(QByteArray::fromStdString(localPath)));
+  const auto format = FormatForPath(FromLocalPath(localPath));
   if (!format)
     return Failed(localPath, QT_TRANSLATE_NOOP("Export",
                                                "формат определяется расширением: .pdf, "
@@ -135,7 +138,7 @@ std::optional<Failure> ExportDiagram(const std::string& localPath, const Diagram
 }
 
 QString ExportDiagram(const QString& path, const DiagramScene& scene, QSize size) {
-  const auto error = ExportDiagram(QFile::encodeName(path).toStdString(), scene, size);
+  const auto error = ExportDiagram(LocalPath(path), scene, size);
   return error ? QString::fromStdString(error->message()) : QString();
 }
 

@@ -20,7 +20,8 @@ std::optional<ExportFormat> FormatForPath(const QString& path);
 // The longest side of an SVG or PNG, in pixels.
 inline constexpr int kMaxImageSide = 20000;
 
-// The default size of an SVG or PNG: a landscape A4 page at 150 dots per inch.
+// The resolution of an SVG or PNG on paper, and their default size: a landscape A4 page at it.
+inline constexpr int kImageDpi = 150;
 inline constexpr QSize kDefaultImageSize{1754, 1240};
 
 // The bytes of the diagram's file in the format, drawn in memory: PDF is one landscape A4 page;
@@ -34,7 +35,7 @@ QByteArray DiagramBytes(ExportFormat format, const DiagramScene& scene,
 std::optional<Failure> ExportDiagram(const std::string& localPath, const DiagramScene& scene,
                                      QSize size = kDefaultImageSize);
 
-// As above, for a name the windows hold (encoded with QFile::encodeName); an empty text on
+// As above, for a name the windows hold (encoded by local_path.h); an empty text on
 // success.
 QString ExportDiagram(const QString& path, const DiagramScene& scene,
                       QSize size = kDefaultImageSize);

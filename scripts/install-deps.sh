@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; does nothing when all are there.
-# Usage: scripts/install-deps.sh [run|all]
+# Usage: scripts/install-deps.sh [run|all|windows]
 #   run: what building and running idcalc and idcalc-cli need;
-#   all (the default): also the tests, the benchmarks and the clang sanitizer and fuzzing builds.
+#   all (the default): also the tests, the benchmarks and the clang sanitizer and fuzzing builds;
+#   windows: what make windows and its tests need (the cross-compiler, Qt's source, NSIS, wine).
 set -euo pipefail
 
 mode=${1:-all}
@@ -12,7 +13,7 @@ mode=${1:-all}
 # zlib1g-dev for the diagram's fast PNG export.
 run_packages=(
   build-essential cmake make pkg-config zlib1g-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   qt6-tools-dev qt6-l10n-tools
   fonts-dejavu-core fonts-liberation2
   python3 librsvg2-bin
@@ -37,11 +38,20 @@ test_packages=(
   # The printed pages read back as a reader sees them: their text (pdftotext) and picture (pdftoppm)
   poppler-utils
 )
+# make windows: mingw-w64 with posix threads and its zlib, Ninja, dpkg-source (Qt's source
+# package, fetched by apt-get source), NSIS, zip; its tests: GoogleTest's sources, wine64 (the
+# tests and the installer run under it), a virtual display with xdotool and xclip (the installed
+# program's window driven and its result copied out).
+windows_packages=(
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev ninja-build dpkg-dev nsis zip
+  googletest wine64 xvfb xdotool xclip
+)
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;
   all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|all]" >&2
+    echo "usage: $0 [run|all|windows]" >&2
     exit 2
     ;;
 esac

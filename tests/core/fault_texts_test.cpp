@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "core/air_state.h"
@@ -65,6 +69,39 @@ TEST(FaultTexts, TheConversionNamesItsText) {
   EXPECT_EQ(
       FaultMessage(CalcFault{FaultKind::OutOfDiagram, kModelTempRangeMessage}, Language::English),
       "Air temperature outside the range -100 to 100 °C");
+}
+
+// Every message the core can fault with is a named constant of a core header; each must be in the
+// catalogue, or the windows and tools would show it in Russian under English. The headers are read
+// as written, so a constant added later without its entry fails here.
+TEST(FaultTexts, EveryMessageConstantOfTheCoreIsCatalogued) {
+  const std::regex constant(
+      R"re(constexpr\s+std::string_view\s+(k\w*Message)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;)re");
+  int found = 0;
+  for (const auto& file :
+       std::filesystem::directory_iterator(std::filesystem::path(IDCALC_SOURCE_DIR) / "core")) {
+    if (file.path().extension() != ".h") continue;
+    std::ifstream in(file.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), constant), end; it != end; ++it) {
+      ++found;
+      const std::string name = (*it)[1], message = (*it)[2];
+      const CalcFault fault{FaultKind::OutOfDiagram, message};
+      const FaultCode code = FaultCodeOf(fault);
+      ASSERT_TRUE(FaultEntryOf(static_cast<std::uint8_t>(code))) << name;
+      EXPECT_EQ(FaultMessage(code, Language::Russian), message) << name << " is not catalogued";
+      // The English text, as the windows show it: no Cyrillic letter (U+0400..U+04FF, lead
+      // bytes 0xD0..0xD3 in UTF-8).
+      const std::string english = FaultMessage(code, Language::English);
+      for (const char c : english)
+        EXPECT_FALSE(static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3)
+            << name << ": " << english;
+    }
+  }
+  // errors.h's own and the input type's, at least.
+  EXPECT_GE(found, 20);
 }
 
 }  // namespace

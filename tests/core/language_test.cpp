@@ -56,10 +56,14 @@ class Environment {
 
  private:
   static void Set(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value ? value : "");  // an empty value removes the variable
+#else
     if (value)
       setenv(name, value, 1);
     else
       unsetenv(name);
+#endif
   }
   static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
   std::optional<std::string> old_[3];

@@ -3,15 +3,19 @@
 #include "process/chain_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "process/table.h"
+#ifndef _WIN32
 #include "tests/fileio/fixtures.h"
+#endif
 #include "tests/process/chain_builders.h"
 
 namespace idcalc::process {
@@ -359,6 +363,9 @@ TEST_P(HostileFile, IsRefusedWithWhereAndWhyAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(kHostile),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// FIFOs, devices, modes and the C library's reasons are POSIX's; Windows has its own in
+// tests/fileio/write_file_win_test.cpp.
+#ifndef _WIN32
 TEST_F(ChainFile, FilesTooLargeOrNotThereOrNotFilesAreRefused) {
   const std::string before = Open();
   const std::string big = Write(std::string(kMaxChainFileBytes + 1, ' '), "big.json");
@@ -409,12 +416,18 @@ TEST_F(ChainFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Read(path), ChainToJson(other));
 }
+#endif  // _WIN32
 
 TEST_F(ChainFile, AFailedSaveLeavesWhatWasThereAndNoTemporaryFile) {
   // Into a folder that does not exist.
   const std::string nowhere = (dir_ / "no" / "chain.json").string();
+#ifdef _WIN32
+  const std::string reason = "Системе не удается найти указанный путь";
+#else
+  const std::string reason = "Нет такого файла или каталога";
+#endif
   EXPECT_EQ(SaveChainFile(nowhere, open_.chain)->message(),
-            "Не удалось записать файл «" + nowhere + "»: Нет такого файла или каталога");
+            "Не удалось записать файл «" + nowhere + "»: " + reason);
   // Over a folder: refused, and no temporary file is left.
   const fs::path folder = dir_ / "folder.json";
   fs::create_directory(folder);

@@ -23,6 +23,7 @@
 #include "app/start_up.h"
 #include "core/extended.h"
 #include "core/number_text.h"
+#include "fileio/console.h"
 #include "process/chain_file.h"
 #include "process/table.h"
 #include "tests/ui/window_test.h"
@@ -69,6 +70,7 @@ void EditTwoStates() {
 // last state), says so on its output, and waits to be killed.
 int EditAndWait(int argc, char** argv) {
   InitFloatingPoint();
+  fileio::PrepareStandardStreams();  // the line feeds below as they are, on Windows too
   TApplication app(argc, argv);
   Windows windows;
   Form2->show();
@@ -527,6 +529,9 @@ class DocumentTest : public QObject {
   // earlier version kept under an unnamed organisation moves there once, the store's own keys
   // winning.
   void oldSettingsMoveIntoTheOneStore() {
+#ifdef _WIN32
+    QSKIP("the settings of earlier versions were files on Linux only");
+#endif
     Settings().clear();
     QSettings old(QStringLiteral("Unknown Organization"), QStringLiteral("idcalc"));
     old.setValue(QStringLiteral("chain/recentFiles"), QStringList{kWinterChain});
@@ -617,6 +622,9 @@ class DocumentTest : public QObject {
   void anUnreadableRecoveryFileIsKeptAside() {
     QFETCH(QByteArray, content);
     QFETCH(QString, why);
+#ifdef _WIN32
+    if (content.isEmpty()) QSKIP("QFile::link makes a shortcut on Windows, an ordinary file");
+#endif
     windows_.reset();
     const QString victim = folder_.filePath(QStringLiteral("victim.txt"));
     if (content.isEmpty()) {
@@ -666,6 +674,10 @@ class DocumentTest : public QObject {
   void theRecoveryFileIsNeverKeptThroughALinkOrSilentlyLost() {
     QFETCH(QString, fault);
     QFETCH(QString, why);
+#ifdef _WIN32
+    if (fault != QLatin1String("read-only"))
+      QSKIP("QFile::link makes a shortcut on Windows, an ordinary file");
+#endif
     windows_.reset();
     const QString folder = QFileInfo(RecoveryFile::Path()).path();
     const QString lock = RecoveryFile::Path() + QStringLiteral(".lock");
@@ -801,13 +813,18 @@ class DocumentTest : public QObject {
   // A folder that nobody may write into, root included where the file system can say so (the
   // immutable attribute), or back to an ordinary one.
   static bool ReadOnlyFolder(const QString& folder, bool readOnly) {
-    if (!readOnly && ::geteuid() == 0)
+#ifdef _WIN32
+    const bool root = false;  // Windows has no immutable attribute
+#else
+    const bool root = ::geteuid() == 0;
+#endif
+    if (!readOnly && root)
       QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
     if (!QFile(folder).setPermissions(readOnly
                                           ? QFile::ReadOwner | QFile::ExeOwner
                                           : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
       return false;
-    if (readOnly && ::geteuid() == 0)
+    if (readOnly && root)
       QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
     return true;
   }

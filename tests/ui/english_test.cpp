@@ -17,6 +17,7 @@
 #include "core/number_text.h"
 #include "render/diagram_painter.h"
 #include "render/title_block.h"
+#include "tests/ui/help_links.h"
 #include "tests/ui/visible_texts.h"
 #include "tests/ui/window_test.h"
 #include "translations/translations.h"
@@ -221,6 +222,13 @@ class EnglishTest : public QObject {
 
     const QStringList faults = Faults(watcher.texts);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  // The English manual's links, clicked: its contents, the tools' and the library's documents,
+  // the README, the Russian manual, each at its heading, and theirs in turn.
+  void everyLinkOfTheHelpLeadsToItsPage() {
+    Form2->show();
+    FollowEveryLink(ShowHelp()->Browser());
   }
 
  private:

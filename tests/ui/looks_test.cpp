@@ -83,6 +83,10 @@ class LooksTest : public QObject {
     QCOMPARE(Form1->ui.Label3->font().family(), QStringLiteral("MS Sans Serif"));
 
     QPrinter printer;
+#ifdef _WIN32
+    // Windows' print dialog is the system's own, with no Qt widgets in it.
+    if (kind == QLatin1String("print dialog")) QSKIP("the system's dialog on Windows");
+#endif
     const std::unique_ptr<QDialog> dialog = MakeDialog(kind, printer);
     dialog->ensurePolished();
     const QList<QLabel*> labels = dialog->findChildren<QLabel*>();

@@ -23,6 +23,7 @@
 #include "render/diagram_layout.h"
 #include "render/diagram_painter.h"
 #include "render/legend.h"
+#include "tests/ui/help_links.h"
 #include "tests/ui/pdf_page.h"
 #include "tests/ui/window_test.h"
 #include "ui/spravka/spravka.h"
@@ -130,6 +131,9 @@ class PagesTest : public QObject {
       Control<QAction>(Form4, "N3")->trigger();
     }
     const QString text = PdfText(path);
+#ifdef _WIN32
+    if (text.isNull()) QSKIP("pdftotext is Linux's: the Linux build's run reads the pages back");
+#endif
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed");
     for (const char* calculation : {"Состояние и построение", "tм =", "tр ="})
       QVERIFY2(!text.contains(QString::fromUtf8(calculation)), calculation);
@@ -228,7 +232,7 @@ class PagesTest : public QObject {
         const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
         if (!picture.isValid()) continue;
         ++pictures;
-        const QImage image(QStringLiteral(":/help/") + picture.name());
+        const QImage image(QStringLiteral(":/docs/") + picture.name());
         QVERIFY2(!image.isNull(), qPrintable(picture.name()));
         QVERIFY2(picture.width() <= 720 || image.width() <= 720, qPrintable(picture.name()));
       }
@@ -238,6 +242,9 @@ class PagesTest : public QObject {
                                 "Две модели", "Окно диаграммы", "Цепочки процессов", "Файлы"})
       QVERIFY2(headings.contains(QString::fromUtf8(chapter)), chapter);
   }
+
+  // The Russian manual's links, clicked (the English manual's are in english_test).
+  void everyLinkOfTheHelpLeadsToItsPage() { FollowEveryLink(ShowHelp()->Browser()); }
 
   // At the screen's size (1280 × 1024, 1024 × 768, 1920 × 1080 at scale 2, by the test's run)
   // the diagram window shows its legend whole or scrolls it, entries apart; its table in a
@@ -348,6 +355,9 @@ class PagesTest : public QObject {
     Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(path));
     Control<QAction>(Form4, "N3")->trigger();
     const QString text = PdfText(path);
+#ifdef _WIN32
+    if (text.isNull()) QSKIP("pdftotext is Linux's: the Linux build's run reads the pages back");
+#endif
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) is needed");
     QVERIFY2(!text.contains(QStringLiteral("не поместил")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Вода, кГ/ч")));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 #include "app/application.h"
 #include "core/extended.h"
+#include "ui/document/settings.h"
 
 namespace idcalc::test {
 
@@ -43,6 +45,13 @@ int RunWindowTest(QObject& test, int argc, char** argv) {
     qputenv(name, QFile::encodeName(runtime.filePath(QString::fromLatin1(name))));
   InitFloatingPoint();
   TApplication app(argc, argv);
+#ifdef _WIN32
+  // Windows keeps the settings in the registry and the data in the user's folders, whatever the
+  // variables above say: the suites run one at a time in the build's own wine prefix, each from
+  // nothing of the one before.
+  Settings().clear();
+  QDir(DataFolder()).removeRecursively();
+#endif
   return QTest::qExec(&test, argc, argv);
 }
 

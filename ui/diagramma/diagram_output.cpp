@@ -12,6 +12,7 @@
 #include "fileio/write_file.h"
 #include "render/diagram_export.h"
 #include "render/diagram_painter.h"
+#include "render/local_path.h"
 
 namespace idcalc {
 namespace {
@@ -44,7 +45,7 @@ void SaveDiagram(SaveChooser& chooser, const render::DiagramScene& scene, QWidge
 
 void WriteTableCsv(const QString& path, const process::Table& table) {
   const std::string csv = kUtf8Bom + process::TableCsv(table, DecimalSeparator());
-  if (const auto error = fileio::WriteFileAtomically(QFile::encodeName(path).toStdString(), csv))
+  if (const auto error = fileio::WriteFileAtomically(render::LocalPath(path), csv))
     throw *error;
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "process/chain_file.h"
+#include "render/local_path.h"
 #include "ui/document/settings.h"
 #include "ui/handler.h"
 
@@ -21,10 +22,6 @@ const QString kRecentKey = QStringLiteral("chain/recentFiles");
 // Said after a recovery file's problem.
 QString NotKept() {
   return ChainDocument::tr("\nИзменения цепочки не сохраняются для восстановления.");
-}
-
-std::string LocalPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
 }
 
 std::optional<std::size_t> First(const process::Document& doc) {
@@ -152,7 +149,7 @@ void ChainDocument::SetPath(const QString& path) {
 
 void ChainDocument::Open(const QString& path) {
   process::Document opened = doc_;
-  if (const auto error = process::OpenChainFile(LocalPath(path), opened)) {
+  if (const auto error = process::OpenChainFile(render::LocalPath(path), opened)) {
     if (!QFileInfo::exists(path)) ForgetRecent(path);
     throw *error;
   }
@@ -175,7 +172,7 @@ bool ChainDocument::SaveAs() {
 }
 
 void ChainDocument::SaveTo(const QString& path) {
-  if (const auto error = process::SaveChainFile(LocalPath(path), doc_.chain)) throw *error;
+  if (const auto error = process::SaveChainFile(render::LocalPath(path), doc_.chain)) throw *error;
   hasFile_ = true;
   SetPath(path);
   history_.setClean();
@@ -275,7 +272,8 @@ void ChainDocument::Recover(RecoveryFile::Left left) {
       left.document.chain.barInput, left.document.chain.flow, left.document.chain.model);
   if (!left.chainPath.isEmpty()) {
     process::Document opened = base;
-    if (!process::OpenChainFile(LocalPath(left.chainPath), opened)) base = std::move(opened);
+    if (!process::OpenChainFile(render::LocalPath(left.chainPath), opened))
+      base = std::move(opened);
   }
   Replace(std::move(base), left.chainPath);
   const std::optional<std::size_t> first = First(left.document);

@@ -1,11 +1,6 @@
 // The recovery file of the open chain, the name of its file, and their lock.
 #include "ui/document/recovery.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -13,10 +8,11 @@
 #include <cerrno>
 
 #include "core/language.h"
-#include "fileio/errno_text.h"
+#include "fileio/own_file.h"
 #include "fileio/read_file.h"
 #include "fileio/write_file.h"
 #include "process/chain_file.h"
+#include "render/local_path.h"
 #include "ui/document/settings.h"
 
 namespace idcalc {
@@ -25,7 +21,7 @@ namespace {
 constexpr std::size_t kMaxPathBytes = 4096;  // PATH_MAX
 
 std::string Local(const QString& path) {
-  return QFile::encodeName(path).toStdString();
+  return render::LocalPath(path);
 }
 
 // A message of the recovery file in the program's language, marked by QT_TRANSLATE_NOOP.
@@ -41,9 +37,9 @@ QString NamePath() {
   return RecoveryFile::Path() + QStringLiteral(".file");
 }
 
-// No link is followed at the end of the name: unlink removes a link itself, never what it names.
+// No link is followed at the end of the name: a link itself is removed, never what it names.
 void RemoveFile(const QString& path) {
-  ::unlink(Local(path).c_str());
+  fileio::RemoveName(Local(path));
 }
 
 }  // namespace
@@ -56,44 +52,37 @@ RecoveryFile::RecoveryFile() {
     return;
   }
   const std::string lock = Local(LockPath());
-  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    const int error = errno;
-    problem_ = error == ELOOP
-                   ? Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "«%1» — символьная ссылка")), {lock})
-                   : Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Не удалось создать файл «%1»: %2")),
-                          {lock, fileio::ErrnoText(error)});
-    return;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem_ = Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "«%1» — не обычный файл")), {lock});
-    ::close(fd);
-    return;
-  }
-  // A lock that a running program holds is never taken over; one whose program is gone is free.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK)
+  std::string reason;
+  switch (lock_.Take(lock, reason)) {
+    case fileio::HeldLock::Outcome::Taken:
+    case fileio::HeldLock::Outcome::HeldByAnother:  // a running program's: never taken over
+      break;
+    case fileio::HeldLock::Outcome::Link:
+      problem_ = Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "«%1» — символьная ссылка")), {lock});
+      break;
+    case fileio::HeldLock::Outcome::NotRegular:
+      problem_ = Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "«%1» — не обычный файл")), {lock});
+      break;
+    case fileio::HeldLock::Outcome::CannotCreate:
+      problem_ = Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Не удалось создать файл «%1»: %2")),
+                      {lock, reason});
+      break;
+    case fileio::HeldLock::Outcome::CannotLock:
       problem_ =
           Fill(Tr(QT_TRANSLATE_NOOP("RecoveryFile", "Не удалось заблокировать файл «%1»: %2")),
-               {lock, fileio::ErrnoText(errno)});
-    ::close(fd);
-    return;
+               {lock, reason});
+      break;
   }
-  lock_ = fd;
 }
 
-RecoveryFile::~RecoveryFile() {
-  if (lock_ >= 0) ::close(lock_);
-}
+RecoveryFile::~RecoveryFile() = default;
 
 QString RecoveryFile::Path() {
   return QDir(DataFolder()).filePath(QStringLiteral("recovery.idchain.json"));
 }
 
 bool RecoveryFile::Exists() const {
-  struct stat st;
-  return ::lstat(Local(Path()).c_str(), &st) == 0;
+  return fileio::NameExists(Local(Path()));
 }
 
 std::optional<std::string> RecoveryFile::Write(const process::Chain& chain,
@@ -131,12 +120,11 @@ std::optional<std::string> RecoveryFile::Read(Left& out) const {
   }
   // A chain without a file has no name beside it.
   std::string name;
-  struct stat st;
-  if (::lstat(Local(NamePath()).c_str(), &st) == 0) {
+  if (fileio::NameExists(Local(NamePath()))) {
     if (auto error =
             fileio::ReadSmallFile(Local(NamePath()), kMaxPathBytes, name, fileio::Links::Refuse))
       return error->message();
-    left.chainPath = QFile::decodeName(QByteArray::fromStdString(name));
+    left.chainPath = render::FromLocalPath(name);
   }
   out = std::move(left);
   return std::nullopt;
@@ -149,9 +137,8 @@ QString RecoveryFile::PutAside() {
           .filePath(QStringLiteral("recovery-unreadable-") +
                     QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                     QStringLiteral(".idchain.json"));
-  // rename() moves a link itself; the name is new, so nothing is replaced.
-  if (QFile::exists(aside) || ::rename(Local(Path()).c_str(), Local(aside).c_str()) != 0)
-    return QString();
+  // A link is moved itself; the name is new, so nothing is replaced.
+  if (QFile::exists(aside) || !fileio::RenameToNew(Local(Path()), Local(aside))) return QString();
   RemoveFile(NamePath());
   return aside;
 }

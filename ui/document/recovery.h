@@ -4,8 +4,9 @@
 // project's one safe writer, so a kill leaves either the previous edit's chain or this one's.
 // Beside it, the name of the chain's own file, so that a recovered chain is saved where it was
 // going to be. A clean exit removes both; a start that finds them offers the chain. One running
-// program owns them at a time, by a lock file beside them held with flock, which the system lets go
-// when the program ends, killed or not; a second program started meanwhile keeps no recovery file.
+// program owns them at a time, by a lock file beside them (fileio/own_file.h HeldLock), which
+// the system lets go when the program ends, killed or not; a second program started meanwhile
+// keeps no recovery file.
 //
 // These are the program's own files: none of them is ever opened through a symbolic link
 // (O_NOFOLLOW); a link in their place is refused, with the reason.
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "fileio/own_file.h"
 #include "process/document.h"
 
 namespace idcalc {
@@ -28,7 +30,7 @@ class RecoveryFile {
   RecoveryFile& operator=(const RecoveryFile&) = delete;
 
   // Whether this program owns the file: only then is it read, written or removed.
-  bool Owned() const { return lock_ >= 0; }
+  bool Owned() const { return lock_.held(); }
   // Why this program keeps no recovery file though no other program holds it (the folder or the
   // lock cannot be made, or the lock is a link); none otherwise.
   const std::optional<std::string>& Problem() const { return problem_; }
@@ -53,7 +55,7 @@ class RecoveryFile {
   void Remove();
 
  private:
-  int lock_ = -1;
+  fileio::HeldLock lock_;
   std::optional<std::string> problem_;
   std::optional<QString> writtenPath_;  // the chain's file name as last written beside it
 };

@@ -27,6 +27,7 @@
 #include "core/fault_texts.h"
 #include "fileio/write_file.h"
 #include "render/diagram_scene.h"
+#include "render/local_path.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/document/settings.h"
@@ -390,7 +391,7 @@ void TForm1::N7Click() {
   // The page goes into memory and the file is replaced only by the whole page: a failure leaves
   // the old file as it was and names the reason.
   const QByteArray pdf = PrintPdfToMemory([this](QPrinter& printer) { PrintPage(printer); });
-  if (const auto error = fileio::WriteFileAtomically(QFile::encodeName(path).toStdString(),
+  if (const auto error = fileio::WriteFileAtomically(render::LocalPath(path),
                                                      std::string_view(pdf.constData(), pdf.size())))
     throw *error;
   pdfPath_ = path;

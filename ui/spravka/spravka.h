@@ -3,11 +3,22 @@
 #pragma once
 
 #include <QString>
+#include <QTextBrowser>
 #include <QWidget>
 
-class QTextBrowser;
-
 namespace idcalc {
+
+// The manual's browser: a link to another of the shipped documents shows it, narrowed and with
+// its headings named, at the heading the link names; Back returns.
+class HelpBrowser : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  explicit HelpBrowser(QWidget* parent = nullptr);
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+};
 
 class TForm5 : public QWidget {
   Q_OBJECT
