@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/air_state.h"
 #include "core/ashrae.h"
 #include "core/extended.h"
 
@@ -54,7 +55,7 @@ std::vector<Entry> Cases(int type) {
 int main(int argc, char** argv) {
   InitFloatingPoint();
   const int type = argc == 3 ? std::atoi(argv[1]) : 0;
-  if (type < 1 || type > 5) {
+  if (!IsInputType(type)) {
     std::fprintf(stderr, "usage: idcalc-ashrae-count 1..5 N\n");
     return 2;
   }

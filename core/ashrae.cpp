@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/air_state.h"
 #include "core/ashrae_fast.h"
 #include "core/ashrae_formulas.h"
 #include "core/ashrae_solve.h"
@@ -178,7 +179,7 @@ bool CompleteFog(Air& air, long double p, State& out, CalcFault& fault) {
 bool Begin(int inputType, Fixed4 barInput, State& out, CalcFault& fault) {
   out = State{};
   out.barInput = barInput;
-  if (inputType < 1 || inputType > 5) {
+  if (!IsInputType(inputType)) {
     fault = FaultOf(FaultKind::Invalid);
     return false;
   }

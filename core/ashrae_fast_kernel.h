@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "core/ashrae_fast.h"
+#include "core/ashrae_fast_case.h"
 #include "core/binary64_math.h"
 #include "core/lanes.h"
 

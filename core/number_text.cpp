@@ -6,6 +6,7 @@
 // the power of ten in three steps, each with the nearest extended power and each rounded.
 #include "core/number_text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -32,18 +33,19 @@ bool Beyond(long double v) {
 }
 
 // M := M × 10 + digit, each step rounded to extended, as two accumulators. Below 2^64 every step
-// is exact, so texts of up to 19 digits gather M in an integer, without the x87 unit; a longer
-// text is read again with every step in extended and checked against the range.
-constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;  // x10 + 9 still fits
+// is exact, so texts of up to 19 digits gather M in an integer, without the x87 unit and without
+// a check per digit (Read counts them after); a longer text is read again with every step in
+// extended and checked against the range. Both give the same M wherever it stays below 2^64.
+constexpr std::ptrdiff_t kExactDigits = 19;  // 10^19 - 1 < 2^64
 
 struct ExactMantissa {
   std::uint64_t m = 0;
   bool tooLong = false;
   bool Add(char digit) {
-    if (m > kExactLimit) return !(tooLong = true);
-    m = m * 10 + static_cast<unsigned>(digit - '0');
+    m = m * 10 + static_cast<unsigned>(digit - '0');  // wraps past 19 digits: Fits refuses them
     return true;
   }
+  bool Fits(std::ptrdiff_t digits) { return digits <= kExactDigits || (tooLong = true, false); }
   long double value() const { return static_cast<long double>(m); }
 };
 
@@ -55,6 +57,7 @@ struct WideMantissa {
     m = m + (digit - '0');
     return !Beyond(m);
   }
+  bool Fits(std::ptrdiff_t) { return true; }
   long double value() const { return m; }
 };
 
@@ -145,8 +148,10 @@ bool Read(std::string_view text, std::string_view sep, Mantissa& mantissa, long 
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
   bool digits = false;
+  const char* const integerStart = p;
   for (; p != end && IsDigit(*p); ++p, digits = true)
     if (!mantissa.Add(*p)) return false;
+  const std::ptrdiff_t integerDigits = p - integerStart;
 
   std::int64_t fractionDigits = 0;
   const bool atSeparator = sep.size() == 1
@@ -159,6 +164,7 @@ bool Read(std::string_view text, std::string_view sep, Mantissa& mantissa, long 
     for (; p != end && IsDigit(*p); ++p, ++fractionDigits)
       if (!mantissa.Add(*p)) return false;
   }
+  if (!mantissa.Fits(integerDigits + fractionDigits)) return false;
   if (!digits) return false;
 
   std::int64_t exponent = 0;

@@ -151,8 +151,17 @@ std::string DiagramJson(const Geometry& g, const StatePoint* state,
     w.Field("d", state->at.d);
     w.Field("I", state->at.I);
     w.Field("F", state->F);
-    w.Field("wetBulb", state->wetBulb);
-    w.Field("dewPoint", state->dewPoint);
+    // A value the model does not mean (core/model.h Gives) or dry air's dew point: null, as in the
+    // batch's JSON.
+    const auto temperature = [&](std::string_view key, bool given, Fixed4 v) {
+      w.Key(key);
+      if (given)
+        w.Number(v);
+      else
+        w.Null();
+    };
+    temperature("wetBulb", state->hasWetBulb, state->wetBulb);
+    temperature("dewPoint", state->hasDewPoint, state->dewPoint);
     w.Key("beyondSaturation");
     w.Bool(state->beyondSaturation);
     Segment(w, "dewPointLine", state->at, state->dewPointEnd);

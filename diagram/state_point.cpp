@@ -36,8 +36,9 @@ StatePoint BuildStatePoint(const Geometry& g, int inputType, const Reading& calc
 
   const Calculator calc(g.barInput, g.model);
   p.beyondSaturation = BeyondSaturation(calc, p.F, p.at.d, p.at.I);
-  p.hasDewPoint = calculated.hasDewPoint && !SaysBelowZero(calc.model(), p.dewPoint);
-  p.hasWetBulb = !SaysBelowZero(calc.model(), p.wetBulb);
+  p.dryAir = !calculated.hasDewPoint;
+  p.hasDewPoint = calculated.hasDewPoint && Gives(calc.model(), p.dewPoint, p.at.t);
+  p.hasWetBulb = Gives(calc.model(), p.wetBulb, p.at.t);
   // In the physical model the rounded dew point can lie a hair beyond the curve, and a wet bulb
   // below 0 °C (ice on the bulb, eq. 35) lies beyond it along I = const: the line then ends where
   // it meets the curve, the first temperature above that the calculator takes.

@@ -17,9 +17,11 @@ struct StatePoint {
   // Beyond the saturation curve: the calculation's F, or the F that the diagram's relations give
   // at (d, I), is above 100 %.
   bool beyondSaturation = false;
-  // Whether the model gives the wet-bulb temperature and the dew point (core/model.h
-  // SaysBelowZero): the table model gives none below 0 °C; dry air has no dew point.
+  // Whether the model means the wet-bulb temperature and the dew point (core/model.h Gives): the
+  // table model gives none below 0 °C, and none that lies above the air temperature; dry air
+  // (dryAir) has no dew point.
   bool hasWetBulb = true, hasDewPoint = true;
+  bool dryAir = false;
   // Down d = const to t = the dew point (input type 4 with the dew point and d), and along
   // I = const to t = the wet-bulb temperature (input type 2 with it and I); nothing where the
   // model gives no such temperature or the calculator refuses the pair. In the physical model a

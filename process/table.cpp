@@ -164,8 +164,8 @@ Table BuildTable(const Chain& chain, const Calculated& calculated, std::string_v
     const Reading& r = c.reading;
     const auto row = [&](const std::string& name, const Reading& r, std::string note) {
       t.states.push_back({name, number(r.t), number(r.d), number(r.I), number(r.F),
-                          WetBulbOrDewPoint(chain.model, r.wetBulb, sep),
-                          r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, sep)
+                          WetBulbOrDewPoint(chain.model, r.wetBulb, r.t, sep),
+                          r.hasDewPoint ? WetBulbOrDewPoint(chain.model, r.dewPoint, r.t, sep)
                                         : std::string(Say(kNoDewPointShort)),
                           std::move(note)});
       if (zone) t.states.back().push_back(ZoneCell(*zone, r));

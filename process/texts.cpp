@@ -49,8 +49,8 @@ std::string Kilowatts(Fixed4 watts, std::string_view separator) {
   return text;
 }
 
-std::string WetBulbOrDewPoint(Model model, Fixed4 v, std::string_view separator) {
-  return !SaysBelowZero(model, v) ? Number(v, separator) : std::string(kBelowZero);
+std::string WetBulbOrDewPoint(Model model, Fixed4 v, Fixed4 airTemp, std::string_view separator) {
+  return Gives(model, v, airTemp) ? Number(v, separator) : std::string(NotMeantMark(model, v));
 }
 
 std::string Quantity(std::string_view name, Fixed4 v, std::string_view unit,

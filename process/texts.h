@@ -50,12 +50,19 @@ std::string ParametersText(const Parameters& p, std::string_view separator);
 // The value's exact text with `separator`.
 std::string Number(Fixed4 v, std::string_view separator);
 
-// A wet-bulb temperature or dew point as every view but the batch shows it: its text, or "< 0"
-// where the model gives none (core/model.h SaysBelowZero).
+// A wet-bulb temperature or dew point as every view but the batch and the calculation window
+// shows it: its text where the model means it (core/model.h Gives), "< 0" where the model gives
+// none below 0 °C (SaysBelowZero), "> t" where it lies above the air temperature, as no air's
+// does (the tables' lines put it there near saturation).
 inline constexpr std::string_view kBelowZero = "< 0";
+inline constexpr std::string_view kAboveAir = "> t";
+// Which of the two a value the model does not mean is.
+inline std::string_view NotMeantMark(Model model, Fixed4 v) {
+  return SaysBelowZero(model, v) ? kBelowZero : kAboveAir;
+}
 // The physical model gives dry air (d = 0) no dew point.
 inline constexpr Phrase kNoDewPointShort{"нет", "none"};
-std::string WetBulbOrDewPoint(Model model, Fixed4 v, std::string_view separator);
+std::string WetBulbOrDewPoint(Model model, Fixed4 v, Fixed4 airTemp, std::string_view separator);
 
 // "name = value unit" with the current decimal separator (the one setting of the core), as the
 // refusals write their quantities; an empty unit adds nothing.

@@ -258,11 +258,13 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
                      "температуры мокрого термометра"),
           true);
   const QString deg = QLatin1Char(' ') + Said(words::kDegrees);
-  // The tables give none below 0 °C; the physical model gives dry air no dew point.
-  const auto temperature = [&](bool given, Fixed4 v) {
+  // A value the model does not mean: "< 0" or "> t" (kept on one line); dry air's dew point: none.
+  const Model model = g ? g->model : Model();
+  const auto temperature = [&](bool given, Fixed4 v, bool dryAir) {
     if (given) return Number(v, scene) + deg;
-    return physical ? Said(process::kNoDewPointShort)
-                    : QStringLiteral("<\u00a00");  // kept on one line
+    if (dryAir) return Said(process::kNoDewPointShort);
+    return QString::fromUtf8(process::NotMeantMark(model, v))
+        .replace(QLatin1Char(' '), QChar(0xa0));
   };
   const bool frost = IsFrostPoint(g ? g->model : Model(), s.hasDewPoint, s.dewPoint);
   c.Entry(nullptr, QStringLiteral("t = ") + Number(s.at.t, scene) + deg + QStringLiteral(",  ") +
@@ -272,20 +274,30 @@ std::vector<Item> Entries(const DiagramLayout& layout, const DiagramScene& scene
                        QLatin1Char(' ') + Said(words::kKjPerKg) + QStringLiteral(",  ") +
                        Said(words::kHumidity) + QStringLiteral(" = ") + Number(s.F, scene) +
                        QStringLiteral(" %,  ") + Said(words::kWetBulb) + QStringLiteral("\u00a0") +
-                       (s.hasWetBulb ? "= " : "") + temperature(s.hasWetBulb, s.wetBulb) +
+                       (s.hasWetBulb ? "= " : "") + temperature(s.hasWetBulb, s.wetBulb, false) +
                        QStringLiteral(",  ") + Said(words::kDewPoint) +
                        (frost ? QStringLiteral("\u00a0") + Legend::tr("(иней)") : QString()) +
                        QStringLiteral("\u00a0") + (s.hasDewPoint ? "= " : "") +
-                       temperature(s.hasDewPoint, s.dewPoint));
+                       temperature(s.hasDewPoint, s.dewPoint, s.dryAir));
   if (frost)
     c.Entry(nullptr, Legend::tr("tр (иней) — температура точки росы (инея): ниже 0 °С насыщение "
                                 "над льдом"));
-  if (physical && !s.hasDewPoint)
+  const auto notMeant = [&](bool given, Fixed4 v, std::string_view mark) {
+    return !given && process::NotMeantMark(model, v) == mark;
+  };
+  const bool dewNotMeant = !s.hasDewPoint && !s.dryAir;
+  if (s.dryAir)
     c.Entry(nullptr, Legend::tr("Сухой воздух (d = 0): точки росы нет, ее линия построения не "
                                 "проводится"));
-  else if (!s.hasWetBulb || !s.hasDewPoint)
+  if (notMeant(s.hasWetBulb, s.wetBulb, process::kBelowZero) ||
+      (dewNotMeant && notMeant(false, s.dewPoint, process::kBelowZero)))
     c.Entry(nullptr, Legend::tr("По таблицам температура мокрого термометра и точка росы ниже 0 °С "
                                 "не определены: их линии построения не проводятся"));
+  if (notMeant(s.hasWetBulb, s.wetBulb, process::kAboveAir) ||
+      (dewNotMeant && notMeant(false, s.dewPoint, process::kAboveAir)))
+    c.Entry(nullptr, Legend::tr("> t: по таблицам температура мокрого термометра или точка росы "
+                                "выше температуры воздуха, чего не бывает: линия построения к ней "
+                                "не проводится"));
   if (s.dewPointOffCurve) {
     const Fixed4 off = *s.dewPointOffCurve;
     // Tenths of a kelvin, ties away from zero: what the eye can read off the drawing.

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "process/texts.h"
 #include "render/style.h"
 #include "text/units.h"
 
@@ -112,10 +113,15 @@ void DrawStateMarker(QPainter& p, const DiagramLayout& layout, const DiagramScen
             QLatin1Char(' ') + Symbol(words::kDegrees),
         frame);
   }
-  // The table model gives no wet-bulb temperature or dew point below 0 °C: no line, a note.
+  // A wet-bulb temperature or dew point the model does not mean (the tables' below 0 °C or above
+  // the air), or dry air's dew point: no line, a note.
+  const Model model = scene.geometry ? scene.geometry->model : Model();
+  const auto mark = [&](Fixed4 v) { return QString::fromUtf8(process::NotMeantMark(model, v)); };
   QStringList none;
-  if (!s.hasWetBulb) none << Symbol(words::kWetBulb) + QStringLiteral(" < 0");
-  if (!s.hasDewPoint) none << Symbol(words::kDewPoint) + QStringLiteral(" < 0");
+  if (!s.hasWetBulb) none << Symbol(words::kWetBulb) + QLatin1Char(' ') + mark(s.wetBulb);
+  if (!s.hasDewPoint)
+    none << Symbol(words::kDewPoint) + QLatin1Char(' ') +
+                (s.dryAir ? Symbol(process::kNoDewPointShort) : mark(s.dewPoint));
   if (!none.isEmpty())
     Tag(labels, tagFont, at + QPointF(0, 1.1 * font), 0.9 * font, none.join(QStringLiteral(", ")),
         frame);

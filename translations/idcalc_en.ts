@@ -693,6 +693,10 @@
         <source>%1: t %2…%3 °С, F %4 %</source>
         <translation>%1: t %2…%3 °C, φ %4 %</translation>
     </message>
+    <message>
+        <source>&gt; t: по таблицам температура мокрого термометра или точка росы выше температуры воздуха, чего не бывает: линия построения к ней не проводится</source>
+        <translation>&gt; t: by the tables the wet-bulb temperature or the dew point lies above the air temperature, which cannot be: no construction line is drawn to it</translation>
+    </message>
 </context>
 <context>
     <name>Marker</name>

@@ -192,7 +192,10 @@ def main():
                     b = run(windows + ["--chain", path] + extra)
                     if a != b:
                         same = False
-                        print("DIFFERENT: chain %s %s" % (path, " ".join(extra)))
+                        what = ["%s (%d and %d bytes)" % (n, len(x) if isinstance(x, bytes) else x,
+                                                          len(y) if isinstance(y, bytes) else y)
+                                for n, x, y in zip(("status", "stdout", "stderr"), a, b) if x != y]
+                        print("DIFFERENT: chain %s %s: %s" % (path, " ".join(extra), ", ".join(what)))
             label = "%d %s states in %d chain files, --chain and --chain --json" % (
                 states, model, files)
             if same:

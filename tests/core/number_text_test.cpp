@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/extended.h"
@@ -102,6 +104,18 @@ TEST_F(NumberText, DigitsAccumulateInExtendedPrecision) {
   // Past that M × 10 + digit rounds at each step: 2^64 + 1 is not representable.
   ASSERT_TRUE(TryTextToValue("18446744073709551617", ".", v));
   EXPECT_EQ(v, 18446744073709551616.0L);
+  // More than 19 digits take the extended steps, which are exact below 2^64: leading zeros and
+  // 20 digits below 2^64 give the exact value, as 19 digits do.
+  const std::pair<std::string_view, long double> exact[] = {
+      {"9999999999999999999", 9999999999999999999.0L},
+      {"12345678901234567890", 12345678901234567890.0L},
+      {"0000000000000000000000025.5", 25.5L},
+      {"00000000000000000000.00001", 1.0L / 100000},
+  };
+  for (const auto& [text, value] : exact) {
+    ASSERT_TRUE(TryTextToValue(text, ".", v)) << text;
+    EXPECT_EQ(v, value) << text;
+  }
   // The three scaling steps round separately: 10^-37 is divided out as 10^-5, then 10^-32.
   ASSERT_TRUE(TryTextToValue("3e-37", ".", v));
   EXPECT_EQ(v, 3.0L / 1e5L / 1e32L);

@@ -65,9 +65,11 @@ TEST_P(StatePointOf, SitsAtTheCalculationAndItsLinesEndWhereItsResultsAre) {
   EXPECT_EQ(p.beyondSaturation, c.beyondSaturation);
 
   // Down d = const to t = the dew point; typing that pair as type 4 gives the end's I. The
-  // table model gives no dew point below 0 °C: no line to it.
-  EXPECT_EQ(p.hasDewPoint, calculated_.dewPoint.raw >= 0);
-  if (calculated_.dewPoint.raw >= 0) {
+  // table model means no dew point below 0 °C nor one above the air (beyond saturation, here): no
+  // line to it.
+  const auto meant = [&](Fixed4 v) { return v.raw >= 0 && v.raw <= calculated_.airTemp.raw; };
+  EXPECT_EQ(p.hasDewPoint, meant(calculated_.dewPoint));
+  if (meant(calculated_.dewPoint)) {
     ASSERT_TRUE(p.dewPointEnd);
     EXPECT_EQ(p.dewPointEnd->t, calculated_.dewPoint);
     EXPECT_EQ(p.dewPointEnd->d, calculated_.moisture);
@@ -77,8 +79,8 @@ TEST_P(StatePointOf, SitsAtTheCalculationAndItsLinesEndWhereItsResultsAre) {
     EXPECT_FALSE(p.dewPointEnd);
   }
   // Along I = const to t = the wet-bulb temperature; typing it as type 2 gives the end's d.
-  EXPECT_EQ(p.hasWetBulb, calculated_.wetBulb.raw >= 0);
-  if (calculated_.wetBulb.raw >= 0) {
+  EXPECT_EQ(p.hasWetBulb, meant(calculated_.wetBulb));
+  if (meant(calculated_.wetBulb)) {
     ASSERT_TRUE(p.wetBulbEnd);
     EXPECT_EQ(p.wetBulbEnd->t, calculated_.wetBulb);
     EXPECT_EQ(p.wetBulbEnd->I, calculated_.enthalpy);

@@ -248,6 +248,26 @@ TEST_F(WinterChain, JsonHoldsEveryFigureAsAnExactNumber) {
   EXPECT_EQ(processes[2].find("pair")->find("second")->text, "6.4796");
 }
 
+// The table's cell of a wet bulb or dew point is a number only where the model means the value
+// (core/model.h Gives), as the table's JSON has null and the batch an empty field: the tables put
+// both above the air at 10 °C and 100 % ("> t") and give none below 0 °C ("< 0").
+TEST_F(ChainTest, WetBulbAndDewPointCellsFollowTheOneRule) {
+  const struct {
+    const char *t, *F, *wetBulb, *dewPoint;
+  } cases[] = {
+      {"25", "60", "19.1323", "15.6538"},
+      {"10", "100", "> t", "> t"},
+      {"-10", "80", "< 0", "< 0"},
+  };
+  for (const auto& c : cases) {
+    const Chain chain = MakeChain({GivenState("A", 3, c.t, c.F)});
+    const Table t = BuildTable(chain, Calculate(chain), ".");
+    ASSERT_EQ(t.states.size(), 1u) << c.t;
+    EXPECT_EQ(t.states[0][5], c.wetBulb) << c.t << " °C, " << c.F << " %";
+    EXPECT_EQ(t.states[0][6], c.dewPoint) << c.t << " °C, " << c.F << " %";
+  }
+}
+
 TEST_F(ChainTest, AnEmptyChainHasATitleAndHeaders) {
   Document doc = NewDocument(F4("745"), F4("0"));
   const Table t = BuildTable(doc.chain, doc.calculated, ",");

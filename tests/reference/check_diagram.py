@@ -23,8 +23,10 @@ with model.py, independently of the program:
   * the vapour-pressure scale: at each tick's d the state on the scale's
     isotherm has p = F * ps / 100 nearest the tick's p (its neighbours in d lie
     either side), the ticks rising in d and p;
-  * the state point as the calculation gives it, and the ends of its
-    construction lines (dew point by type 4 with d, wet bulb by type 2 with I).
+  * the state point as the calculation gives it (a wet bulb or dew point the
+    tables do not mean, below 0 °C or above the air temperature, and dry air's
+    dew point null), and the ends of its construction lines (dew point by type
+    4 with d, wet bulb by type 2 with I; none to a value the tables do not mean).
 
 It also writes one SVG, PDF and PNG and checks that the SVG parses as XML, the
 PDF has one page and the PNG has the size asked, and that bad usage exits with
@@ -155,23 +157,32 @@ def check_case(args):
     points += check_vapour_pressure(data["scales"], bar, fail)
 
     st = data["state"]
-    got = tuple(raw(st[key]) for key in ("t", "d", "I", "F", "wetBulb", "dewPoint"))
-    want = (s.airTemp, s.moisture, s.enthalpy, s.humidity, s.wetBulb, s.dewPoint)
+    got = tuple(raw(st[key]) for key in ("t", "d", "I", "F"))
+    want = (s.airTemp, s.moisture, s.enthalpy, s.humidity)
     if got != want:
         fail("state %s, model %s" % (got, want))
+    # The tables mean no wet-bulb temperature or dew point below 0 °C or above the air
+    # temperature, and dry air (d = 0) has no dew point: null, as in the batch's JSON, and no
+    # construction line to it.
+    meant = {"wetBulb": 0 <= s.wetBulb <= s.airTemp,
+             "dewPoint": s.moisture != 0 and 0 <= s.dewPoint <= s.airTemp}
+    for key, value in (("wetBulb", s.wetBulb), ("dewPoint", s.dewPoint)):
+        if meant[key] and (st[key] is None or raw(st[key]) != value):
+            fail("%s %s, model %s" % (key, st[key], value))
+        if not meant[key] and st[key] is not None:
+            fail("%s %s, which the tables do not mean" % (key, st[key]))
     dew, wet = st["dewPointLine"], st["wetBulbLine"]
-    # The tables give no wet-bulb temperature or dew point below 0 °C: no line to them.
-    if s.dewPoint < 0:
+    if not meant["dewPoint"]:
         if dew is not None:
-            fail("a dew-point line to %s below 0" % s.dewPoint)
+            fail("a dew-point line to %s, which the tables do not mean" % s.dewPoint)
     else:
         r = calc(bar, 4, s.dewPoint, s.moisture)
         if r is not None and (dew is None or raw(dew["to"]["I"]) != r.enthalpy
                               or raw(dew["to"]["t"]) != r.airTemp):
             fail("dew-point line ends at %s" % (dew and dew["to"]))
-    if s.wetBulb < 0:
+    if not meant["wetBulb"]:
         if wet is not None:
-            fail("a wet-bulb line to %s below 0" % s.wetBulb)
+            fail("a wet-bulb line to %s, which the tables do not mean" % s.wetBulb)
     else:
         r = calc(bar, 2, s.wetBulb, s.enthalpy)
         if r is not None and (wet is None or raw(wet["to"]["d"]) != r.moisture

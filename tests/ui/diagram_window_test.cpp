@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
+#include <optional>
 
 #include "core/number_text.h"
 #include "diagram/state_point.h"
 #include "tests/diagram/typed.h"
 #include "tests/ui/pdf_page.h"
+#include "tests/ui/visible_texts.h"
 #include "tests/ui/window_test.h"
 
 namespace idcalc::test {
@@ -167,6 +169,52 @@ class DiagramWindowTest : public QObject {
     airState = before;
     MovePointer(view, QPoint(2, 2));  // the title, outside the frame
     QCOMPARE(Control<QLabel>(Form4, "LbReadout")->text(), QStringLiteral("вне диаграммы"));
+  }
+
+  // A wet bulb or dew point the model does not mean is no number on the diagram either, as in
+  // the batch and JSON (core/model.h Gives): the tables put both above the air near 10 °C and
+  // 100 %; the state's tag, the legend and the readout say "> t", and no construction line leads
+  // to them.
+  void valuesAboveTheAirAreMarkedEverywhereOnTheDiagram() {
+    Calculate(3, "10", "100", "99000");
+    Form4->resize(1000, 700);
+    Form1->ui.N6->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(Form4));
+    const diagram::StatePoint* state = Form4->State();
+    QVERIFY(state && state->wetBulb.raw > state->at.t.raw && state->dewPoint.raw > state->at.t.raw);
+    QVERIFY(!state->wetBulbEnd && !state->dewPointEnd);
+    const QString wet = QString::fromStdString(Fixed4ToText(state->wetBulb));
+    const QString dew = QString::fromStdString(Fixed4ToText(state->dewPoint));
+    int marks = 0;
+    for (const VisibleText& v : TextsOf(Form4)) {
+      QVERIFY2(!v.text.contains(wet) && !v.text.contains(dew), qPrintable(v.where + ": " + v.text));
+      QString text = v.text;
+      text.replace(QChar(0xa0), QLatin1Char(' '));
+      marks += text.contains(QStringLiteral("tм > t")) && text.contains(QStringLiteral("tр > t"));
+    }
+    QVERIFY2(marks >= 2, "the state's tag and the legend's line");
+
+    // The readout at a pixel near the state where the tables' values lie above the air.
+    DiagramView* view = Control<DiagramView>(Form4, "Diagram");
+    const AirState before = airState;
+    const QPointF centre = view->Layout().Map(state->at);
+    std::optional<QPoint> above;
+    for (int dx = -3; dx <= 3 && !above; ++dx) {
+      for (int dy = -3; dy <= 3 && !above; ++dy) {
+        const QPoint at = centre.toPoint() + QPoint(dx, dy);
+        const QPointF dI = view->Layout().inverse().map(QPointF(at));
+        if (diagram::Typed(1, Fixed4{std::llround(dI.x() * 100) * 100},
+                           Fixed4{std::llround(dI.y() * 100) * 100}, Form4->Geometry().barInput) &&
+            airState.wetBulb.raw > airState.airTemp.raw &&
+            airState.dewPoint.raw > airState.airTemp.raw)
+          above = at;
+      }
+    }
+    airState = before;
+    QVERIFY(above);
+    MovePointer(view, *above);
+    const QString readout = Control<QLabel>(Form4, "LbReadout")->text();
+    QVERIFY2(readout.endsWith(QStringLiteral("tм > t    tр > t")), qPrintable(readout));
   }
 
   // Escape, pressed to leave a field or a menu, never closes the window; Ctrl+W and "Закрыть"

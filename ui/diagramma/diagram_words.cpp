@@ -20,10 +20,10 @@ QString Said(const Phrase& phrase) {
 QString ReadingWords(const Reading& r, const render::DiagramScene& scene, const QString& gap) {
   const auto n = [&](Fixed4 v) { return render::Number(v, scene); };
   const Model model = scene.geometry ? scene.geometry->model : Model();
-  // "= 5,2 °С", or "< 0" where the model gives no such temperature.
+  // "= 5,2 °С", or "< 0" / "> t" where the model does not mean the value (core/model.h Gives).
   const auto temperature = [&](Fixed4 v) {
-    return !SaysBelowZero(model, v) ? QStringLiteral("= %1 %2").arg(n(v), Said(words::kDegrees))
-                           : QString::fromUtf8(process::kBelowZero);
+    return Gives(model, v, r.t) ? QStringLiteral("= %1 %2").arg(n(v), Said(words::kDegrees))
+                                : QString::fromUtf8(process::NotMeantMark(model, v));
   };
   QStringList words{
       QStringLiteral("t = %1 %2").arg(n(r.t), Said(words::kDegrees)),
@@ -58,7 +58,7 @@ QString SceneWords(const render::DiagramScene& scene) {
   const QString comma = QStringLiteral(", ");
   QStringList parts;
   if (const diagram::StatePoint* s = scene.state) {
-    const Reading r{s->at.t, s->at.d, s->at.I, s->F, s->wetBulb, s->dewPoint, {}};
+    const Reading r{s->at.t, s->at.d, s->at.I, s->F, s->wetBulb, s->dewPoint, {}, !s->dryAir};
     parts << QCoreApplication::translate("DiagramWords", "Расчет: %1")
                      .arg(ReadingWords(r, scene, comma)) +
                  (s->beyondSaturation ? comma + Said(process::kFog) : QString());
