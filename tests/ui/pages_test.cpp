@@ -278,7 +278,9 @@ class PagesTest : public QObject {
   }
 
   // The Russian manual's links, clicked (the English manual's are in english_test).
-  void everyLinkOfTheHelpLeadsToItsPage() { FollowEveryLink(ShowHelp()->Browser()); }
+  void everyLinkOfTheHelpLeadsToItsPage() {
+    FollowEveryLink(ShowHelp()->Browser());
+  }
 
   // At the screen's size (1280 × 1024, 1024 × 768, 1920 × 1080 at scale 2, by the test's run)
   // the diagram window shows its legend whole or scrolls it, entries apart; its table in a
