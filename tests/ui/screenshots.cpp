@@ -100,9 +100,13 @@ int main(int argc, char** argv) {
   SaveNextModal(Form3, "about");
   Form1->ui.N5->trigger();
 
-  // The manual, as F1 in the calculation window opens it.
-  ShowHelp(QCoreApplication::translate("idcalc::TForm1", "Окно расчета"))
-      ->setGeometry(60, 60, 900, 700);
+  // The manual, as F1 in the calculation window opens it; at the picture's size the text wraps
+  // anew, so the chapter is sought again once the window has that size.
+  const QString chapter = QCoreApplication::translate("idcalc::TForm1", "Окно расчета");
+  ShowHelp(chapter)->setGeometry(60, 60, 900, 700);
+  if (!QTest::qWaitForWindowExposed(Form5)) qFatal("the help was never shown");
+  QTest::qWait(300);
+  Form5->ShowChapter(chapter);
   Save(Form5, "help");
   Form5->close();
 
