@@ -1,6 +1,7 @@
 // Where "Печать" gets its printer: the print dialog, or a replacement such as a PDF file.
 #pragma once
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -18,5 +19,9 @@ class DialogPrintSetup : public PrintSetup {
  public:
   bool Choose(QPrinter& printer, QWidget* parent) override;
 };
+
+// Sets the dialog to offer the printer and the number of copies only: all pages, no selection, no
+// page range, no printing to a file.
+void OfferPrinterAndCopiesOnly(QPrintDialog& dialog);
 
 }  // namespace idcalc

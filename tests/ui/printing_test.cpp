@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 #include "tests/ui/pdf_page.h"
 #include "tests/ui/window_test.h"
 #include "ui/colours.h"
+#include "ui/print_setup.h"
 
 namespace idcalc::test {
 
@@ -84,6 +86,27 @@ class PrintingTest : public QObject {
     guard_->Verify();
     windows_.reset();
     guard_.reset();
+  }
+
+  // The print dialog offers the printer and the number of copies, nothing of pages: one page
+  // prints whole. (Windows' dialog is the system's own.)
+  void printDialogOffersPrinterAndCopiesOnly() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, Form1);
+    OfferPrinterAndCopiesOnly(dialog);
+    auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"));
+    if (range == nullptr) QSKIP("the system's own print dialog");
+    // Which of its parts the open dialog shows (hidden ones by their object names).
+    QStringList hidden;
+    guard_->OnNext([&](QWidget*) {
+      for (const char* part :
+           {"gbPrintRange", "pageSetCombo", "pageSetLabel", "reverse", "printers", "copies"})
+        if (dialog.findChild<QWidget*>(QLatin1String(part))->isHidden())
+          hidden << QLatin1String(part);
+    });
+    dialog.exec();
+    QCOMPARE(guard_->Take().size(), 1);
+    QCOMPARE(hidden, (QStringList{"gbPrintRange", "pageSetCombo", "pageSetLabel", "reverse"}));
   }
 
   void printsTheWindowInWhiteWithoutButtons_data() {
