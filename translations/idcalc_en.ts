@@ -1075,6 +1075,10 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Печать и экспорт диаграммы</source>
+        <translation>Printing and export</translation>
+    </message>
 </context>
 <context>
     <name>ZonesDialog</name>
@@ -1133,6 +1137,10 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Зона комфорта</source>
+        <translation>Comfort zones</translation>
     </message>
 </context>
 <context>

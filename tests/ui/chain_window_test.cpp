@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -183,6 +184,31 @@ class ChainWindowTest : public QObject {
     QCOMPARE(ChainJson(), chain);
     QCOMPARE(process::TableText(Form4->ChainTable()), table);
     QVERIFY(!Form4->isWindowModified());
+  }
+
+  // On a window too low for the whole panel, a refusal scrolls into view: the message sits below
+  // the fields, where the panel's scroll area had hidden it.
+  void aRefusalIsScrolledIntoView() {
+    Open(kWinterChain);
+    Form4->resize(1100, 560);
+    QTest::qWait(20);
+    auto* scroll = Control<QScrollArea>(Form4, "ScrollChain");
+    auto* message = Control<QLabel>(Form4, "LbChainStatus");
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    Select(3);
+    scroll->verticalScrollBar()->setValue(0);
+    QLineEdit* t2 = Control<QLineEdit>(Form4, "EdHeatingT2");
+    Retype(t2, "300");
+    QTest::keyClick(t2, Qt::Key_Return);
+    QVERIFY(!message->text().isEmpty());
+    QCoreApplication::processEvents();
+    const QRect at(message->mapTo(scroll->viewport(), QPoint(0, 0)), message->size());
+    QVERIFY2(scroll->viewport()->rect().contains(at),
+             qPrintable(QStringLiteral("message at %1..%2 of %3")
+                            .arg(at.top())
+                            .arg(at.bottom())
+                            .arg(scroll->viewport()->height())));
+    QVERIFY(t2->hasFocus());  // the entry stays where it can be mended
   }
 
   void editingAStateRecalculatesWhatIsMadeFromIt() {

@@ -177,6 +177,40 @@ class PagesTest : public QObject {
     QVERIFY(!Form5 || !Form5->isVisible());
   }
 
+  // The diagram window's own dialogs take F1 too: over them the help is modal, at their chapter.
+  void helpOverTheDiagramsDialogs_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("chapter");
+    QTest::newRow("Штамп листа…") << "N17"
+                                  << "TitleBlockDialog"
+                                  << "Печать и экспорт диаграммы";
+    QTest::newRow("Зоны цепочки…") << "NZonesEdit"
+                                   << "ZonesDialog"
+                                   << "Зона комфорта";
+  }
+  void helpOverTheDiagramsDialogs() {
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(QString, chapter);
+    Qt::WindowModality modality = Qt::NonModal;
+    QString shown;
+    guard_->OnNext([&](QWidget* window) {
+      if (!Activate(window)) return;
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                      Qt::Key_F1);
+      if (!Form5) return;
+      modality = Form5->windowModality();
+      shown = Form5->ChapterShown();
+      Form5->close();
+    });
+    Form4->Bring();
+    Control<QAction>(Form4, qPrintable(action))->trigger();
+    QCOMPARE(guard_->Take().value(0).objectName, dialog);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(shown, chapter);
+  }
+
   // The calculation and diagram windows keep their menus in order, "Справка" after them.
   void helpMenuComesLast() {
     for (QMainWindow* window :
@@ -244,7 +278,9 @@ class PagesTest : public QObject {
   }
 
   // The Russian manual's links, clicked (the English manual's are in english_test).
-  void everyLinkOfTheHelpLeadsToItsPage() { FollowEveryLink(ShowHelp()->Browser()); }
+  void everyLinkOfTheHelpLeadsToItsPage() {
+    FollowEveryLink(ShowHelp()->Browser());
+  }
 
   // At the screen's size (1280 × 1024, 1024 × 768, 1920 × 1080 at scale 2, by the test's run)
   // the diagram window shows its legend whole or scrolls it, entries apart; its table in a

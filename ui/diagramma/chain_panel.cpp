@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "core/altitude.h"
 #include "core/number_text.h"
@@ -227,6 +230,21 @@ void ChainPanel::SetStatus(const QString& text, bool error) {
   if (!text.isEmpty()) Announce(ui.LbChainStatus);
   SetTextColour(ui.LbChainStatus,
                 error ? kRefusal : QApplication::palette().color(QPalette::WindowText));
+  // The message sits below the fields: on a window too low for the whole panel, the scroll area
+  // the panel lies in brings it into view, once the panel is laid out with the new text.
+  if (!text.isEmpty())
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(up)) {
+        QTimer::singleShot(0, area, [area, label = QPointer<QLabel>(ui.LbChainStatus)] {
+          if (!label) return;
+          // The layouts' requests go up one level at a time: the label's height, the panel's,
+          // then the scroll area's range.
+          for (int level = 0; level < 4; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+          area->ensureWidgetVisible(label, 0, 0);
+        });
+        break;
+      }
 }
 
 void ChainPanel::ShowChain(std::optional<std::size_t> select) {

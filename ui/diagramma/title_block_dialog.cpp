@@ -13,6 +13,7 @@
 #include "render/title_block.h"
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
+#include "ui/help.h"
 
 namespace idcalc {
 std::optional<process::TitleBlock> AskTitleBlock(const std::optional<process::TitleBlock>& current,
@@ -21,6 +22,7 @@ std::optional<process::TitleBlock> AskTitleBlock(const std::optional<process::Ti
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("TitleBlockDialog"));
   dialog.setWindowTitle(QCoreApplication::translate("TitleBlockDialog", "Штамп листа"));
+  AddHelp(&dialog, QCoreApplication::translate("TitleBlockDialog", "Печать и экспорт диаграммы"));
   auto* form = new QFormLayout(&dialog);
   const auto entry = [&](const char* name, const QString& caption, const std::string& text) {
     auto* edit = new QLineEdit(QString::fromStdString(text), &dialog);

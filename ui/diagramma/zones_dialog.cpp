@@ -14,6 +14,7 @@
 #include "ui/accessible_labels.h"
 #include "ui/colours.h"
 #include "ui/diagramma/chain_texts.h"
+#include "ui/help.h"
 
 namespace idcalc {
 namespace {
@@ -86,6 +87,7 @@ std::optional<std::vector<process::UserZone>> AskZones(
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("ZonesDialog"));
   dialog.setWindowTitle(Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Зоны цепочки")));
+  AddHelp(&dialog, Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Зона комфорта")));
   auto* layout = new QVBoxLayout(&dialog);
   auto* help =
       new QLabel(Tr(QT_TRANSLATE_NOOP("ZonesDialog",
