@@ -33,9 +33,11 @@ scale = 10.0 ** rng.integers(0, 3, block)
 humidity = (rng.uniform(20, 90, block) * scale).round() / scale
 pressure = rng.choice([101325.0, 99000.0, 100500.0, 101324.72, 99391.551], block)
 states = idcalc.calculate(3, t, humidity, pressure, model="tables")
-given = states["fault"] == 0  # (the few past the tables' enthalpy are left out)
 first, second = {1: ("d", "I"), 2: ("t", "I"), 3: ("t", "F"), 4: ("t", "d"),
                  5: ("t", "wetBulb")}[args.type]
+# The few past the tables' enthalpy are left out, and for type 5 those whose wet bulb the tables
+# do not mean (NaN: above the air, near saturation).
+given = (states["fault"] == 0) & ~np.isnan(states[first]) & ~np.isnan(states[second])
 first, second, pressure = states[first][given], states[second][given], pressure[given]
 block = len(pressure)
 reps = -(-args.n // block)

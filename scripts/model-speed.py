@@ -66,8 +66,11 @@ console.log(best.toFixed(1), batchBest.toFixed(1), sum > 0 ? 'ok' : 'no');
 
 
 class Result(ctypes.Structure):
-    _fields_ = [(name, ctypes.c_double) for name in ("t", "d", "I", "F", "wet_bulb", "dew_point")]
-    _fields_ += [("fault", ctypes.c_int), ("message", ctypes.c_char_p)]
+    """lib/idcalc.h's idcalc_result."""
+    _fields_ = [(name, ctypes.c_double) for name in (
+        "t", "d", "I", "F", "wet_bulb", "dew_point", "vapour_pressure", "density",
+        "specific_volume", "absolute_humidity")]
+    _fields_ += [("fault", ctypes.c_int), ("flags", ctypes.c_uint), ("message", ctypes.c_char_p)]
 
 
 def states(n):
@@ -117,6 +120,11 @@ def main():
 
         lib = ctypes.CDLL(library)
         lib.idcalc_calculate_array.restype = ctypes.c_size_t
+        doubles = ctypes.POINTER(ctypes.c_double)
+        lib.idcalc_calculate_array.argtypes = [
+            ctypes.c_int, ctypes.c_uint, ctypes.c_size_t, ctypes.POINTER(ctypes.c_int),
+            ctypes.c_ssize_t, doubles, ctypes.c_ssize_t, doubles, ctypes.c_ssize_t, doubles,
+            ctypes.c_ssize_t, ctypes.POINTER(Result)]
         types = np.full(n, 3, dtype=np.int32)
         results = (Result * n)()
         sys.path.insert(0, os.path.join(a.build, "python"))
@@ -129,10 +137,9 @@ def main():
             for _ in range(a.runs):
                 start = time.perf_counter()
                 lib.idcalc_calculate_array(
-                    number, ctypes.c_size_t(n), types.ctypes.data_as(ctypes.c_void_p),
-                    ctypes.c_ssize_t(1), t.ctypes.data_as(ctypes.c_void_p), ctypes.c_ssize_t(1),
-                    f.ctypes.data_as(ctypes.c_void_p), ctypes.c_ssize_t(1),
-                    p.ctypes.data_as(ctypes.c_void_p), ctypes.c_ssize_t(1), results)
+                    number, 0, n, types.ctypes.data_as(ctypes.POINTER(ctypes.c_int)), 1,
+                    t.ctypes.data_as(doubles), 1, f.ctypes.data_as(doubles), 1,
+                    p.ctypes.data_as(doubles), 1, results)
                 arrays = min(arrays, (time.perf_counter() - start) / n * 1e9)
                 start = time.perf_counter()
                 idcalc.calculate(3, t, f, p, model=model)
