@@ -1,6 +1,9 @@
 // The threaded batch: the input cut into chunks of whole lines, calculated on worker threads, and
 // the chunks' output written in input order, so it is byte for byte that of one job.
 #include <sched.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -204,6 +207,13 @@ unsigned EveryCore() {
 
 bool RunBatchJobs(int inFd, OutputBuffer& out, OutputBuffer& err, bool json, unsigned jobs,
                   Model model) {
+#if defined(__GLIBC__)
+  // glibc raises its mmap threshold to the largest block freed, after which a long line's
+  // megabytes of output stay in the freeing thread's arena: with many jobs the resident memory
+  // grew with the threads that ever held one, not with the bytes in flight. A fixed threshold
+  // gives such blocks back when they are written out.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Pool pool(jobs, json, BatchFormat::Current(model));
   const ChunkLimits& limits = json ? kJsonChunk : kPlainChunk;
   LineReader reader(inFd, limits.bytes, 0);

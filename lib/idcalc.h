@@ -93,9 +93,9 @@ extern "C" {
 #define IDCALC_FAULT_PAIR 22  /* an input pair that is none of 1 to 6 */
 #define IDCALC_FAULT_PRESSURE_RANGE_PA 23
 #define IDCALC_FAULT_PRESSURE_RANGE_MMHG 24
-#define IDCALC_FAULT_DEW_POINT_ABOVE_TEMP 25 /* IDCALC_PAIR_T_TDP with the dew point above t */
-#define IDCALC_FAULT_ARGUMENT 26             /* a NULL pointer, an unknown option */
-#define IDCALC_FAULT_PRESSURE_OUT_OF_DIAGRAM 27 /* the tables: a factor below 0 (below 69.94 Pa) */
+#define IDCALC_FAULT_DEW_POINT_ABOVE_TEMP 25    /* IDCALC_PAIR_T_TDP with the dew point above t */
+#define IDCALC_FAULT_ARGUMENT 26                /* a NULL pointer, an unknown option */
+#define IDCALC_FAULT_PRESSURE_OUT_OF_DIAGRAM 27 /* the tables: factor < 0 (< 69.94 Pa) */
 #define IDCALC_FAULT_LAST 27
 
 /* Values a case gives that the model cannot mean, or that do not exist: each is NaN, with its

@@ -45,8 +45,7 @@ void SaveDiagram(SaveChooser& chooser, const render::DiagramScene& scene, QWidge
 
 void WriteTableCsv(const QString& path, const process::Table& table) {
   const std::string csv = kUtf8Bom + process::TableCsv(table, DecimalSeparator());
-  if (const auto error = fileio::WriteFileAtomically(render::LocalPath(path), csv))
-    throw *error;
+  if (const auto error = fileio::WriteFileAtomically(render::LocalPath(path), csv)) throw *error;
 }
 
 }  // namespace idcalc
