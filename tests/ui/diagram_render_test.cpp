@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include "core/air_state.h"
 #include "core/calculation.h"
@@ -9,6 +10,7 @@
 #include "diagram/state_point.h"
 #include "process/document.h"
 #include "render/chain_drawing.h"
+#include "render/diagram_export.h"
 #include "render/diagram_layout.h"
 #include "render/diagram_painter.h"
 #include "render/label_placer.h"
@@ -350,6 +352,25 @@ class DiagramRenderTest : public QObject {
       QCOMPARE(back.size(), image.size());
       QCOMPARE(back.convertToFormat(QImage::Format_RGB32), image);
     }
+  }
+
+  // Texts XML 1.0 cannot carry, in a title block typed or read from a file, once made the SVG
+  // export a document no XML reader opens; they are written as visible stand-ins.
+  void theSvgIsWellFormedWhateverTheTexts() {
+    const auto drawn = WithChain(Winter());
+    render::DiagramScene scene{&drawn->geometry, nullptr, ".", &drawn->doc};
+    scene.titleBlock = process::TitleBlock{"a\vb", "c\x01\x1b" "d", "e\bf", "g\uFFFEh\uFFFF"};
+    const QByteArray svg = render::DiagramBytes(render::ExportFormat::Svg, scene);
+    QVERIFY(!svg.isEmpty());
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+        texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    const QString all = texts.join(QString());
+    for (const char16_t standIn : {u'\u240B', u'\u2401', u'\u241B', u'\u2408', u'\uFFFD'})
+      QVERIFY2(all.contains(QChar(standIn)), qPrintable(QString::number(standIn, 16)));
   }
 
   void aStateOutsideGetsAnArrowAtTheBorder() {
