@@ -359,7 +359,10 @@ class DiagramRenderTest : public QObject {
   void theSvgIsWellFormedWhateverTheTexts() {
     const auto drawn = WithChain(Winter());
     render::DiagramScene scene{&drawn->geometry, nullptr, ".", &drawn->doc};
-    scene.titleBlock = process::TitleBlock{"a\vb", "c\x01\x1b" "d", "e\bf", "g\uFFFEh\uFFFF"};
+    scene.titleBlock = process::TitleBlock{"a\vb",
+                                           "c\x01\x1b"
+                                           "d",
+                                           "e\bf", "g\uFFFEh\uFFFF"};
     const QByteArray svg = render::DiagramBytes(render::ExportFormat::Svg, scene);
     QVERIFY(!svg.isEmpty());
     QStringList texts;
