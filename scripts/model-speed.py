@@ -2,6 +2,7 @@
 """Nanoseconds a case of both models, one thread: the batch, the C library's arrays, the module.
 
     scripts/model-speed.py [BUILD] [--cases N] [--runs R] [--cpu C] [--psychrolib DIR]
+                           [--psychrolib-c DIR]
 
 The states are those of the comparison with the reference psychrometric library: N (300,000)
 states t -5...30 °C, F 10...95 % (two decimals), 90-105 kPa (whole pascals), seed 28.
@@ -13,6 +14,8 @@ states t -5...30 °C, F 10...95 % (two decimals), 90-105 kPa (whole pascals), se
 With --psychrolib DIR (a folder where `npm install psychrolib` was run; not part of idcalc) the
 reference library's JavaScript port runs the same states with node: CalcPsychrometricsFromRelHum
 over arrays (best of R after a warm-up) and as a batch (the lines read, the seven outputs printed).
+With --psychrolib-c DIR (a folder holding the reference library's C build, psychrolib.c and
+psychrolib.h; not part of idcalc) the same two loops in C, built with gcc -O3, CPU C.
 """
 
 import argparse
@@ -64,6 +67,77 @@ for (let r = 0; r <= runs; ++r) {
 console.log(best.toFixed(1), batchBest.toFixed(1), sum > 0 ? 'ok' : 'no');
 """
 
+C_HARNESS = r"""
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include "psychrolib.h"
+
+static double Now(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e9 + t.tv_nsec;
+}
+
+int main(int argc, char** argv) {
+  SetUnitSystem(SI);
+  const int runs = atoi(argv[2]);
+  FILE* in = fopen(argv[1], "r");
+  size_t n = 0, room = 1 << 16;
+  double *t = malloc(room * sizeof *t), *f = malloc(room * sizeof *f), *p = malloc(room * sizeof *p);
+  char line[256];
+  while (fgets(line, sizeof line, in)) {
+    if (n == room) {
+      room *= 2;
+      t = realloc(t, room * sizeof *t), f = realloc(f, room * sizeof *f), p = realloc(p, room * sizeof *p);
+    }
+    char* x = strchr(line, ';') + 1;
+    t[n] = strtod(x, &x);
+    f[n] = strtod(x + 1, &x) / 100;
+    p[n] = strtod(x + 1, &x);
+    ++n;
+  }
+  fclose(in);
+  double w, wb, dp, pw, h, v, mu, sum = 0, best = 1e300, batchBest = 1e300;
+  for (int r = 0; r <= runs; ++r) {
+    const double start = Now();
+    for (size_t i = 0; i < n; ++i) {
+      CalcPsychrometricsFromRelHum(t[i], f[i], p[i], &w, &wb, &dp, &pw, &h, &v, &mu);
+      sum += wb;
+    }
+    const double ns = (Now() - start) / n;
+    if (r > 0 && ns < best) best = ns;
+  }
+  for (int r = 0; r <= runs; ++r) {
+    const double start = Now();
+    FILE* cases = fopen(argv[1], "r");
+    FILE* sink = fopen("/dev/null", "w");
+    while (fgets(line, sizeof line, cases)) {
+      char* x = strchr(line, ';') + 1;
+      const double ti = strtod(x, &x), fi = strtod(x + 1, &x) / 100, pi = strtod(x + 1, &x);
+      CalcPsychrometricsFromRelHum(ti, fi, pi, &w, &wb, &dp, &pw, &h, &v, &mu);
+      fprintf(sink, "%.4f;%.4f;%.4f;%.4f;%.4f;%.4f;%.4f\n", w, wb, dp, pw, h, v, mu);
+    }
+    fclose(cases);
+    fclose(sink);
+    const double ns = (Now() - start) / n;
+    if (r > 0 && ns < batchBest) batchBest = ns;
+  }
+  printf("%.1f %.1f %s\n", best, batchBest, sum != 0 ? "ok" : "no");
+  return 0;
+}
+"""
+
+
+def reference_row(label, command, ashrae):
+    """Runs a reference harness that prints its arrays and batch ns a case; prints its row."""
+    got = subprocess.run(command, capture_output=True, text=True, check=True)
+    arrays, batch, _ = got.stdout.split()
+    print(f"{label:24} {float(batch):8.1f} {float(arrays):8.1f}")
+    print(f"ratios, {label} / idcalc ashrae: batch {float(batch) / ashrae[1]:.1f} x, "
+          f"arrays {float(arrays) / ashrae[2]:.1f} x")
+
 
 class Result(ctypes.Structure):
     """lib/idcalc.h's idcalc_result."""
@@ -100,6 +174,7 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--cpu", type=int, default=0)
     ap.add_argument("--psychrolib", help="a folder with node_modules/psychrolib")
+    ap.add_argument("--psychrolib-c", help="a folder with the C build's psychrolib.c and .h")
     a = ap.parse_args()
     cli = os.path.join(a.build, "cli", "idcalc-cli")
     library = os.path.join(a.build, "lib", "libidcalc.so")
@@ -160,13 +235,19 @@ def main():
             with open(script, "w") as out:
                 out.write(NODE_SCRIPT)
             package = os.path.join(os.path.abspath(a.psychrolib), "node_modules", "psychrolib")
-            got = subprocess.run(["taskset", "-c", str(a.cpu), node, script, package, lines,
-                                  str(a.runs)], capture_output=True, text=True, check=True)
-            arrays, batch, _ = got.stdout.split()
-            print(f"{'PsychroLib (JavaScript)':24} {float(batch):8.1f} {float(arrays):8.1f}")
-            ashrae = rows[1]
-            print(f"ratios, PsychroLib (JavaScript) / idcalc ashrae: batch "
-                  f"{float(batch) / ashrae[1]:.1f} x, arrays {float(arrays) / ashrae[2]:.1f} x")
+            reference_row("PsychroLib (JavaScript)",
+                          ["taskset", "-c", str(a.cpu), node, script, package, lines, str(a.runs)],
+                          rows[1])
+        if a.psychrolib_c:
+            folder = os.path.abspath(a.psychrolib_c)
+            harness = os.path.join(work, "psychrolib-c.c")
+            with open(harness, "w") as out:
+                out.write(C_HARNESS)
+            program = os.path.join(work, "psychrolib-c")
+            subprocess.run(["gcc", "-O3", "-w", "-I", folder, harness,
+                            os.path.join(folder, "psychrolib.c"), "-lm", "-o", program], check=True)
+            reference_row("PsychroLib (C, gcc -O3)",
+                          ["taskset", "-c", str(a.cpu), program, lines, str(a.runs)], rows[1])
 
 
 if __name__ == "__main__":
