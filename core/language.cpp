@@ -3,6 +3,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace idcalc {
 namespace {
@@ -55,15 +60,34 @@ Language LanguageOfLocale(std::string_view locale) {
   if (!locale.starts_with("en")) return Language::Russian;
   if (locale.size() == 2) return Language::English;
   const char next = locale[2];
-  return next == '_' || next == '.' || next == '@' ? Language::English : Language::Russian;
+  return next == '_' || next == '-' || next == '.' || next == '@' ? Language::English
+                                                                  : Language::Russian;
 }
+
+#ifdef _WIN32
+std::string DisplayLanguageName() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  const LCID id = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+  if (LCIDToLocaleName(id, name, LOCALE_NAME_MAX_LENGTH, 0) <= 0) return {};
+  std::string ascii;  // locale names are ASCII letters, digits and hyphens
+  for (const wchar_t* c = name; *c != L'\0'; ++c) ascii.push_back(*c < 0x80 ? char(*c) : '?');
+  return ascii;
+}
+#endif
 
 std::string_view MessagesLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
     if (value != nullptr && *value != '\0') return value;
   }
+#ifdef _WIN32
+  // Windows sets none of them for its programs: the user's display language is what the
+  // messages locale is elsewhere.
+  static const std::string display = DisplayLanguageName();
+  return display;
+#else
   return {};
+#endif
 }
 
 Language LanguageOfEnvironment() {

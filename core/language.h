@@ -44,12 +44,14 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 std::optional<Language> LanguageFromTag(std::string_view tag);
 std::string_view LanguageTag(Language language);
 
-// The language of a messages locale ("en_US.UTF-8", "ru_RU", "C"): English for "en" and every
-// "en_…", "en.…" or "en@…"; Russian for every other, "C" and "POSIX" included.
+// The language of a messages locale ("en_US.UTF-8", "ru_RU", "C", Windows' "en-GB"): English for
+// "en" and every "en_…", "en-…", "en.…" or "en@…"; Russian for every other, "C" and "POSIX"
+// included.
 Language LanguageOfLocale(std::string_view locale);
 
 // The messages locale by the POSIX order: LC_ALL, else LC_MESSAGES, else LANG, the first that is
-// set and not empty ("" when none is).
+// set and not empty; when none is, "" on POSIX systems and the user's display language on Windows
+// (its locale name, "en-US", "ru-RU").
 std::string_view MessagesLocale();
 // Its language (Russian when none is set).
 Language LanguageOfEnvironment();

@@ -8,6 +8,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 setup=$(realpath "$1") linux=$(realpath "$2") cases=${3:-100000}
+# shellcheck source=test-locale.sh
+. "$here/test-locale.sh"
 
 # shellcheck source=../virtual-display.sh
 . "$here/../virtual-display.sh"

@@ -8,6 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$1 linux=$2 cases=${3:-100000}
 jobs=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
+# shellcheck source=test-locale.sh
+. "$here/test-locale.sh"
 # wine's prefix made once before the tests start at once in it.
 "$build/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300

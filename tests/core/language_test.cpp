@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace idcalc {
 namespace {
 
@@ -22,6 +26,8 @@ const LocaleCase kLocales[] = {
     {"English_bare", "en", Language::English},
     {"English_codeset", "en.UTF-8", Language::English},
     {"English_modifier", "en@quot", Language::English},
+    {"English_Windows", "en-GB", Language::English},
+    {"Russian_Windows", "ru-RU", Language::Russian},
     {"Russian", "ru_RU.UTF-8", Language::Russian},
     {"C", "C", Language::Russian},
     {"C_UTF8", "C.UTF-8", Language::Russian},
@@ -87,8 +93,16 @@ TEST(EnvironmentLanguage, LcAllThenLcMessagesThenLang) {
     EXPECT_EQ(LanguageOfEnvironment(), Language::Russian);
   }
   {
+    // None set: Russian on POSIX systems; on Windows, which sets none of them, the user's
+    // display language decides.
     const Environment e(nullptr, nullptr, nullptr);
+#ifdef _WIN32
+    const bool english = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH;
+    EXPECT_EQ(LanguageOfEnvironment(), english ? Language::English : Language::Russian);
+    EXPECT_FALSE(MessagesLocale().empty());
+#else
     EXPECT_EQ(LanguageOfEnvironment(), Language::Russian);
+#endif
   }
 }
 

@@ -26,6 +26,10 @@ done
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
 export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data
 export QT_QPA_PLATFORM=xcb
+# xdotool matches the Cyrillic window names by a regular expression in the locale's character set:
+# a UTF-8 one, whatever the caller's (under POSIX nothing matches). The program speaks Russian
+# under it, as the names expect.
+export LC_ALL=C.UTF-8
 
 # Waits are deadlines in seconds, not counts of tries: a loaded machine (or a sanitizer build)
 # takes longer for each xdotool call as for the program.
