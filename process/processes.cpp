@@ -356,8 +356,25 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
   // The heat grows with t. Heating searches up from t1 to where the calculator stops, cooling down
   // to the diagram's lowest temperature; either finds the first t whose heat reaches the target.
   constexpr std::int64_t kSpan = 2000000;  // 200 °C
-  const std::int64_t low = cooling ? std::min(tLow.raw, start.t.raw) : start.t.raw;
+  std::int64_t low = cooling ? std::min(tLow.raw, start.t.raw) : start.t.raw;
   std::int64_t t;
+  if (!cooling && !heatAt(low)) {
+    // A start in fog, in a model that refuses (t, d) past saturation: at d1 the calculator gives
+    // ends from the saturation line up to its top, below it the air stays fog. The top by whole
+    // degrees down, then the line by bisection within that one stretch where it gives them.
+    std::int64_t top = low + kSpan;
+    while (top > low && !heatAt(top)) top -= 10000;
+    if (top <= low)
+      Refuse(name, Words({"%1 не достигается: конечная точка за пределами расчёта",
+                          "%1 is not reached: the end point is beyond the calculation"},
+                         {asked}));
+    low = idcalc::FirstTrue(low, top, [&](std::int64_t x) { return heatAt(x).has_value(); });
+    const auto q = heatAt(low), above = heatAt(low + 1);
+    if (q && above && *q > target && 2 * (*q - target) > *above - *q)
+      Refuse(name, Words({"%1: конечная точка в тумане: до линии насыщения нужно Q = %2",
+                          "%1: the end point lies in the fog: the saturation line takes Q = %2"},
+                         {asked, Value(Fixed4{(*q + 500) / 1000}, kKilowatts)}));
+  }
   if (!cooling) {
     t = idcalc::FirstTrue(low, low + kSpan, [&](std::int64_t x) {
       const auto q = heatAt(x);

@@ -63,6 +63,12 @@ const PowerRow kPowerRows[] = {
     {"Heater_30kW_Ashrae", Model::Ashrae, "101325", "10000", {3, "-20", "80"},
      [] { return Parameters{HeatingPower{F4("30")}}; },
      "-9.2746", "0.5075", "-8.0697", "29.8088", "30000", "0"},
+    // From fog (d = 20, I = 60; saturated at 24.9342 °С): ΔI = 3.6·50/10000·1000 = 18, I2 = 78 at
+    // d = 20, past the saturation line. It was refused as beyond the calculation: the search
+    // took the refusals below the line for ends past the top.
+    {"Heater_50kW_FromFog_Ashrae", Model::Ashrae, "101325", "10000", {1, "20", "60"},
+     [] { return Parameters{HeatingPower{F4("50")}}; },
+     "26.8213", "20", "78", "89.4268", "50000", "0"},
     // Steam W = 40 kg/h into 10000 kg/h: d2 = 4 + 1000·40/10000 = 8 at t = 20 °С; the water back
     // is 40 kg/h and ΔI = (2.5 + 0.0018·20)·4 = 10.144.
     {"Steam_40kgh", Model::Tables, "101325", "10000", {4, "20", "4"},
@@ -245,6 +251,11 @@ const PowerRefusal kPowerRefusals[] = {
      [] { return Parameters{HeatingPower{F4("-500")}}; },
      "Охлаждение по мощности: Q = -500 кВт не достигается в пределах I-d диаграммы (нижняя "
      "граница -40 °С)", Model::Ashrae},
+    // Less heat than the fog takes to clear stays in the fog, which (t, d) cannot give.
+    {"HeaterInTheFogAshrae", "10000", {1, "20", "60"},
+     [] { return Parameters{HeatingPower{F4("5")}}; },
+     "Нагрев по мощности: Q = 5 кВт: конечная точка в тумане: до линии насыщения нужно Q = "
+     "44.5319 кВт", Model::Ashrae},
     {"HeaterHuge", "10000", {3, "30", "40"},
      [] { return Parameters{HeatingPower{F4("1000001")}}; },
      "Нагрев по мощности: Q = 1000001 кВт вне диапазона -1000000 … 1000000 кВт"},
