@@ -525,6 +525,25 @@
     </message>
 </context>
 <context>
+    <name>DockButtons</name>
+    <message>
+        <source>Закрыть панель</source>
+        <translation>Close the panel</translation>
+    </message>
+    <message>
+        <source>Открепить панель</source>
+        <translation>Undock the panel</translation>
+    </message>
+    <message>
+        <source>Скрывает панель; меню «Цепочка → Панель цепочки» показывает ее снова</source>
+        <translation>Hides the panel; the menu “Chain → Chain panel” shows it again</translation>
+    </message>
+    <message>
+        <source>Отделяет панель от окна или возвращает ее в окно</source>
+        <translation>Detaches the panel from the window or puts it back</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>I-d диаграмма влажного воздуха</source>

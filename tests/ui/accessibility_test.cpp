@@ -1,6 +1,7 @@
 // The windows as a screen reader sees them through QAccessible: every control the keyboard reaches
 // in every window and dialog has a name, the entries are named and described by their labels, and
 // the diagram is read with the keyboard.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -315,8 +316,9 @@ class AccessibilityTest : public QObject {
   }
 
   // A dialog that refuses its OK says why in a line read out wherever the focus is, named by what
-  // it is about once; a question answers in the program's words, with Qt's Russian or without it.
-  void refusalsAndAnswersAreSaidInTheProgramsWords() {
+  // it is about once; a question answers, and the chain panel's title bar names its buttons, in
+  // the program's words, with Qt's Russian or without it.
+  void refusalsAnswersAndPanelButtonsAreInTheProgramsWords() {
     Form2->show();
     Form4->Bring();
     AddGiven(QStringLiteral("А"), 3, QStringLiteral("20"), QStringLiteral("50"));
@@ -356,6 +358,18 @@ class AccessibilityTest : public QObject {
     Control<QPushButton>(Form4, "BtRemove")->click();
     QCOMPARE(answers, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
     QCOMPARE(guard_->Take().size(), 3);
+
+    auto* panel = Control<QWidget>(Form4, "DockChain");
+    QAccessibleInterface* close =
+        Accessible(Control<QAbstractButton>(panel, "qt_dockwidget_closebutton"));
+    QCOMPARE(close->role(), QAccessible::Button);
+    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Закрыть панель"));
+    QCOMPARE(Accessible(Control<QAbstractButton>(panel, "qt_dockwidget_floatbutton"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Открепить панель"));
+    QVERIFY(panel->isVisible());
+    close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!panel->isVisible());
   }
 
   // The result is one notification a screen reader reads out after "Расчет": the report and the
