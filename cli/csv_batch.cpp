@@ -156,9 +156,18 @@ bool RunCsvBatch(int inFd, OutputBuffer& out, OutputBuffer& err, Model model) {
       out.maybeFlush();
     }
     if (block.tooLong) {
+      // A row as any failing row, with nothing of it echoed; a header past the limit names no
+      // columns, and the next row is none.
       ++lineNumber;
       err.append("line " + std::to_string(lineNumber) + ": " + std::string(Say(kLineTooLongError)) +
                  "\n");
+      if (!columns) {
+        err.flush();
+        return false;
+      }
+      out.append(",,,,,,,,,,");
+      AppendCsvField(out, Say(kLineTooLongError));
+      out.push_back('\n');
       allOk = false;
     }
     out.flush();

@@ -289,6 +289,20 @@ TEST(Cli, BatchCsvHasAHeaderRow) {
        header + "3,20,50,101325,20,7.2702,38.5372,50,13.299,9.3902,\n",
        "",
        0},
+      // A row past the limit is a failing row (it was left out of the output), a header past it
+      // refuses the input (the next row was taken for the header).
+      {{},
+       "type,first,second,pressure\n3," + std::string(std::size_t{1} << 20, '1') + ",1,1\n" +
+           "3,20,50,101325\n",
+       header + ",,,,,,,,,,строка длиннее 1 МиБ\n" +
+           "3,20,50,101325,20,7.2702,38.5372,50,13.299,9.3902,\n",
+       "line 2: строка длиннее 1 МиБ\n",
+       1},
+      {{},
+       std::string((std::size_t{1} << 20) + 1, 'x') + "\ntype,first,second,pressure\n3,20,50,1\n",
+       "",
+       "line 1: строка длиннее 1 МиБ\n",
+       1},
       // Two columns of one name: the last one's entries were taken.
       {{},
        "type,first,type,second,pressure\n3,20,4,50,101325\n",
