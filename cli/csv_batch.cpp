@@ -21,6 +21,8 @@ constexpr Phrase kHeaderError{
     "в заголовке CSV нет столбца «%1» (нужны type, first, second и pressure)",
     "the CSV header has no column '%1' (it names type, first, second and "
     "pressure)"};
+constexpr Phrase kHeaderTwice{"в заголовке CSV столбец «%1» дважды",
+                              "the CSV header names the column '%1' twice"};
 
 // A field as CSV writes it: quoted when it holds a comma, a quote or a line break.
 void AppendCsvField(OutputBuffer& out, std::string_view field) {
@@ -97,10 +99,17 @@ bool RunCsvBatch(int inFd, OutputBuffer& out, OutputBuffer& err, Model model) {
         std::array<std::size_t, 4> at{};
         for (std::size_t c = 0; c < at.size(); ++c) {
           at[c] = fields.size();
+          bool twice = false;
           for (std::size_t f = 0; split && f < fields.size(); ++f)
-            if (fields[f] == kCsvInputColumns[c]) at[c] = f;
-          if (at[c] == fields.size()) {
-            err.append("line 1: " + Fill(Say(kHeaderError), {kCsvInputColumns[c]}) + "\n");
+            if (fields[f] == kCsvInputColumns[c]) {
+              twice = at[c] != fields.size();
+              at[c] = f;
+            }
+          // Which of two columns of one name holds the entries is anyone's guess.
+          if (at[c] == fields.size() || twice) {
+            err.append(
+                "line 1: " + Fill(Say(twice ? kHeaderTwice : kHeaderError), {kCsvInputColumns[c]}) +
+                "\n");
             err.flush();
             return false;
           }
@@ -147,9 +156,18 @@ bool RunCsvBatch(int inFd, OutputBuffer& out, OutputBuffer& err, Model model) {
       out.maybeFlush();
     }
     if (block.tooLong) {
+      // A row as any failing row, with nothing of it echoed; a header past the limit names no
+      // columns, and the next row is none.
       ++lineNumber;
       err.append("line " + std::to_string(lineNumber) + ": " + std::string(Say(kLineTooLongError)) +
                  "\n");
+      if (!columns) {
+        err.flush();
+        return false;
+      }
+      out.append(",,,,,,,,,,");
+      AppendCsvField(out, Say(kLineTooLongError));
+      out.push_back('\n');
       allOk = false;
     }
     out.flush();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "cli/failures.h"
 
@@ -115,8 +116,20 @@ void LineReader::SkipLongLine() {
   }
 }
 
+// Windows editors and spreadsheets start a UTF-8 text with one. Reads only while the held bytes
+// may still begin one, so that a typed line is answered at once.
+void LineReader::SkipByteOrderMark() {
+  started_ = true;
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  const auto held = [&] { return std::string_view(buffer_.get() + begin_, end_ - begin_); };
+  while (held().size() < kMark.size() && kMark.starts_with(held()) && Fill()) {
+  }
+  if (held().starts_with(kMark)) begin_ += kMark.size();
+}
+
 bool LineReader::Next(Block& block, std::size_t maxLines) {
   block = {};
+  if (!started_) SkipByteOrderMark();
   char* const b = buffer_.get();
   for (;;) {
     const std::size_t held = end_ - begin_;

@@ -24,13 +24,15 @@ class LineReader {
     bool tooLong = false;
   };
 
-  // The next block, of at most `maxLines` lines (0: no cap); false at the end of input. Returns
+  // The next block, of at most `maxLines` lines (0: no cap); false at the end of input. A UTF-8
+  // byte-order mark at the input's start is no part of its first line. Returns
   // as soon as a whole line is there, so an interactive user sees each result at once. Throws
   // IoError when reading fails. The block stays valid until the next call.
   bool Next(Block& block, std::size_t maxLines = 0);
 
  private:
   bool Fill();  // reads more at the end of the held bytes; false at the end of input
+  void SkipByteOrderMark();
   void SkipLongLine();
 
   int fd_;
@@ -39,6 +41,7 @@ class LineReader {
   std::size_t begin_ = 0, end_ = 0;  // the held bytes
   std::size_t scanned_ = 0;          // held bytes from begin_ on known to hold no line feed
   bool atEnd_ = false;
+  bool started_ = false;  // whether the input's start was looked at for a byte-order mark
 };
 
 // The line feeds in n bytes at p.

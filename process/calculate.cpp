@@ -110,6 +110,13 @@ std::optional<std::string> NameProblem(std::string_view name) {
     // a name of it alone would look like none.
     if (IsFormatCharacter(c))
       return Said({"невидимый символ в имени", "an invisible character in the name"});
+    // The line and paragraph separators break the label and the table's row in two.
+    if (c == 0x2028 || c == 0x2029)
+      return Said({"перевод строки в имени", "a line break in the name"});
+    // A combining mark first joins whatever is shown before the name: a quote, a column's edge.
+    if (characters == 0 && IsCombiningMark(c))
+      return Said(
+          {"имя начинается с комбинируемого знака", "the name begins with a combining mark"});
     if (characters == 0) first = c;
     last = c;
   }

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/limits.h"
+#include "core/model.h"
 #include "core/number_text.h"
 #include "core/solve.h"
 #include "process/kinds.h"
@@ -95,16 +96,24 @@ void CheckTargetHumidity(std::string_view process, Fixed4 F2, Fixed4 startF) {
                         {Quantity(kSymbolF2, F2, kPercent)}));
 }
 
-// At d = const to t2; below the start's dew point is the coil's, not dry cooling.
+// At d = const to t2; below the start's dew point is the coil's, not dry cooling. Where the model
+// does not mean its dew point (the tables' below 0 °C, or above the air), past the saturation
+// line is.
 End HeatTo(const Calculator& calc, const Reading& start, Fixed4 t2, std::string_view name,
            const std::string& asked = {}) {
-  if (t2.raw < start.t.raw && start.hasDewPoint && t2.raw < start.dewPoint.raw)
-    Refuse(name, (asked.empty() ? "" : asked + ": ") +
-                     Words({"%1 ниже точки росы: охлаждение с осушением (точка росы %2)",
-                            "%1 below the dew point: that is cooling with dehumidification (dew "
-                            "point %2)"},
-                           {Quantity(kSymbolT2, t2, kDegrees), Value(start.dewPoint, kDegrees)}));
-  return Complete(calc, name, kTempMoisture, t2, start.d);
+  const std::string prefix = asked.empty() ? "" : asked + ": ";
+  const bool cooling = t2.raw < start.t.raw && start.hasDewPoint;
+  const bool dewPointMeant = Gives(calc.model(), start.dewPoint, start.t);
+  if (cooling && dewPointMeant && t2.raw < start.dewPoint.raw)
+    Refuse(name,
+           prefix + Words({"%1 ниже точки росы: охлаждение с осушением (точка росы %2)",
+                           "%1 below the dew point: that is cooling with dehumidification "
+                           "(dew point %2)"},
+                          {Quantity(kSymbolT2, t2, kDegrees), Value(start.dewPoint, kDegrees)}));
+  End end = Complete(calc, name, kTempMoisture, t2, start.d);
+  if (cooling && !dewPointMeant)
+    RefuseBeyondSaturation(name, end, prefix + Quantity(kSymbolT2, t2, kDegrees));
+  return end;
 }
 
 // Along I = const down from t = tFrom, the highest t whose F reaches F2 (F2 at most 100 %), by
@@ -347,8 +356,25 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
   // The heat grows with t. Heating searches up from t1 to where the calculator stops, cooling down
   // to the diagram's lowest temperature; either finds the first t whose heat reaches the target.
   constexpr std::int64_t kSpan = 2000000;  // 200 °C
-  const std::int64_t low = cooling ? std::min(tLow.raw, start.t.raw) : start.t.raw;
+  std::int64_t low = cooling ? std::min(tLow.raw, start.t.raw) : start.t.raw;
   std::int64_t t;
+  if (!cooling && !heatAt(low)) {
+    // A start in fog, in a model that refuses (t, d) past saturation: at d1 the calculator gives
+    // ends from the saturation line up to its top, below it the air stays fog. The top by whole
+    // degrees down, then the line by bisection within that one stretch where it gives them.
+    std::int64_t top = low + kSpan;
+    while (top > low && !heatAt(top)) top -= 10000;
+    if (top <= low)
+      Refuse(name, Words({"%1 не достигается: конечная точка за пределами расчёта",
+                          "%1 is not reached: the end point is beyond the calculation"},
+                         {asked}));
+    low = idcalc::FirstTrue(low, top, [&](std::int64_t x) { return heatAt(x).has_value(); });
+    const auto q = heatAt(low), above = heatAt(low + 1);
+    if (q && above && *q > target && 2 * (*q - target) > *above - *q)
+      Refuse(name, Words({"%1: конечная точка в тумане: до линии насыщения нужно Q = %2",
+                          "%1: the end point lies in the fog: the saturation line takes Q = %2"},
+                         {asked, Value(Fixed4{(*q + 500) / 1000}, kKilowatts)}));
+  }
   if (!cooling) {
     t = idcalc::FirstTrue(low, low + kSpan, [&](std::int64_t x) {
       const auto q = heatAt(x);
@@ -364,11 +390,20 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
       return q && *q >= target;
     });
     const auto q = heatAt(t), above = heatAt(t + 1);
-    // At the lowest temperature and still more than half a step short: beyond the diagram.
-    if (t == low && q && *q > target && above && 2 * (*q - target) > *above - *q)
-      Refuse(name, Words({"%1 не достигается в пределах I-d диаграммы (нижняя граница %2)",
-                          "%1 is not reached within the diagram (lower edge %2)"},
-                         {asked, Value(Fixed4{low}, kDegrees)}));
+    // Where the calculator stops and still more than half a step short: at the lowest temperature
+    // beyond the diagram; above it at the saturation curve of a model that refuses past it, so
+    // that the rest of the heat would condense water.
+    if (q && *q > target && above && 2 * (*q - target) > *above - *q) {
+      if (t > low && !heatAt(t - 1) && start.hasDewPoint)
+        Refuse(name, Words({"%1: t₂ ниже точки росы: охлаждение с осушением (точка росы %2)",
+                            "%1: t₂ below the dew point: that is cooling with dehumidification "
+                            "(dew point %2)"},
+                           {asked, Value(start.dewPoint, kDegrees)}));
+      if (t == low || !heatAt(t - 1))
+        Refuse(name, Words({"%1 не достигается в пределах I-d диаграммы (нижняя граница %2)",
+                            "%1 is not reached within the diagram (lower edge %2)"},
+                           {asked, Value(Fixed4{t}, kDegrees)}));
+    }
   }
   // Of t and the one below it, the heat nearer the target; the higher on a tie.
   if (t > low) {

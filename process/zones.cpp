@@ -110,6 +110,10 @@ std::optional<std::size_t> RegionOf(const ComfortZone& zone, const Reading& r) {
 
 std::optional<std::string> ZoneProblem(const UserZone& zone) {
   if (auto problem = NameProblem(zone.name)) return problem;
+  // A key names a zone on the command line: the user's one would never be the one chosen.
+  for (const ZoneDef& z : kZones)
+    if (z.key == zone.name)
+      return std::string(Say({"это ключ стандартной зоны", "that is a standard zone's key"}));
   if (zone.tMin.raw >= zone.tMax.raw)
     return Fill(Say({"%1 не ниже %2", "%1 not below %2"}),
                 {Quantity({"t от", "t from"}, zone.tMin, kDegrees),

@@ -2,7 +2,8 @@
 # Prints the windows as a screen reader sees them over AT-SPI: starts the program on a virtual X
 # display with an accessibility bus, types a calculation (25 °C, 60 %, 99000 Pa) through the
 # accessibility tree alone, opens the diagram window and lists each window's tree: role, name,
-# description, text, labelled-by and the focusable state.
+# description, text, labelled-by and the focusable state. The program speaks the messages
+# locale's language (LANG=en_US.UTF-8 for English), with settings of its own for the run.
 #
 # Needs (Debian packages; this script installs nothing): xvfb, at-spi2-core, python3-pyatspi, dbus,
 # and a build of the program.
@@ -33,6 +34,8 @@ fi
 # shellcheck source=scripts/virtual-display.sh
 source "$root/scripts/virtual-display.sh"
 export XDG_RUNTIME_DIR=$runtime
+# Neither the user's language choice nor a chain left to recover changes what is walked.
+export XDG_CONFIG_HOME=$runtime/config XDG_DATA_HOME=$runtime/data
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 cat >"$runtime/tree.py" <<'EOF'
@@ -59,13 +62,19 @@ def find(node, test):
     return None
 
 
-def window(app, title):
+# The names the walk goes by, in Russian and in English, whichever the program speaks.
+def named(russian, english):
+    return lambda name: name in (russian, english)
+
+
+def window(app, title, besides=None):
+    # In English the calculation and diagram windows share their title.
     for _ in range(100):
-        found = next((w for w in app if w is not None and w.name == title), None)
+        found = next((w for w in app if w is not None and title(w.name) and w != besides), None)
         if found is not None:
             return found
         time.sleep(0.1)
-    sys.exit("no window " + title)
+    sys.exit("no window")
 
 
 def press(node):
@@ -95,19 +104,23 @@ def show(node, depth=0):
 
 
 app = application()
-chooser = window(app, "Выбор типа исходных данных")
-press(find(chooser, lambda n: n.name.startswith("Температура (°C) и относительная")))
-calculation = window(app, "I-d Диаграмма")
-for name, value in (("Температура", "25"), ("Относительная влажность", "60"),
-                    ("Барометрическое давление", "99000")):
-    entry = find(calculation, lambda n: n.getRoleName() == "text" and n.name == name)
+chooser = window(app, named("Выбор типа исходных данных", "Choose the known pair"))
+press(find(chooser, lambda n: named("Температура (°C) и относительная влажность (%)",
+                                    "Temperature (°C) and relative humidity (%)")(n.name)))
+calculation = window(app, named("I-d Диаграмма", "Mollier (h-x) diagram"))
+for name, value in ((named("Температура", "Temperature"), "25"),
+                    (named("Относительная влажность", "Relative humidity"), "60"),
+                    (named("Барометрическое давление", "Barometric pressure"), "99000")):
+    entry = find(calculation, lambda n: n.getRoleName() == "text" and name(n.name))
     entry.queryEditableText().setTextContents(value)
 time.sleep(0.3)
-press(find(calculation, lambda n: n.getRoleName() == "push button" and n.name == "Расчет"))
+press(find(calculation,
+           lambda n: n.getRoleName() == "push button" and named("Расчет", "Calculate")(n.name)))
 show(calculation)
-press(find(calculation, lambda n: n.getRoleName() == "menu item" and n.name == "Диаграмма"))
+press(find(calculation,
+           lambda n: n.getRoleName() == "menu item" and named("Диаграмма", "Diagram")(n.name)))
 print()
-show(window(app, "I-d диаграмма"))
+show(window(app, named("I-d диаграмма", "Mollier (h-x) diagram"), besides=calculation))
 EOF
 
 dbus-run-session -- bash -c '

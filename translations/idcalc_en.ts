@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Answers</name>
+    <message>
+        <source>&amp;Да</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Нет</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>Влагосодержание</source>
@@ -511,6 +522,25 @@
     <message>
         <source>%1 (иней)</source>
         <translation>%1 (frost)</translation>
+    </message>
+</context>
+<context>
+    <name>DockButtons</name>
+    <message>
+        <source>Закрыть панель</source>
+        <translation>Close the panel</translation>
+    </message>
+    <message>
+        <source>Открепить панель</source>
+        <translation>Undock the panel</translation>
+    </message>
+    <message>
+        <source>Скрывает панель; меню «Цепочка → Панель цепочки» показывает ее снова</source>
+        <translation>Hides the panel; the menu “Chain → Chain panel” shows it again</translation>
+    </message>
+    <message>
+        <source>Отделяет панель от окна или возвращает ее в окно</source>
+        <translation>Detaches the panel from the window or puts it back</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,9 @@ void SetUnit(QLabel* unit, QWidget* entry, const QString& text) {
 
 void SetStatusText(QLabel* line, const QString& what, const QString& text) {
   line->setText(text);
-  line->setAccessibleName(text.isEmpty() ? what : what + QStringLiteral(": ") + text);
+  // A message that names its own subject ("Штамп листа: поле …") is not named twice.
+  const QString named = what + QStringLiteral(": ");
+  line->setAccessibleName(text.isEmpty() ? what : text.startsWith(named) ? text : named + text);
 }
 
 void MakeAnnouncing(QLabel* line) {
@@ -37,6 +39,14 @@ void Announce(QLabel* line) {
   // text that Orca can read; a notification that shows is read out, so the line shows anew.
   QAccessibleEvent shown(line, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+}
+
+void ShowAnnounced(QLabel* line) {
+  // Showing a hidden widget tells a screen reader so itself.
+  if (line->isVisible())
+    Announce(line);
+  else
+    line->show();
 }
 
 void NameDropDownsByCaptions(QWidget* root) {

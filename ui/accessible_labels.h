@@ -23,8 +23,8 @@ void SetCaption(QLabel* caption, const QString& text);
 void SetUnit(QLabel* unit, QWidget* entry, const QString& text);
 
 // Sets the text of a line that shows a state or a message, selectable and so focusable: its
-// accessible name is `what` and the text ("Отсчет: t = 25 °С …"), or `what` alone while it is
-// empty.
+// accessible name is `what` and the text ("Отсчет: t = 25 °С …"), the text alone when it begins
+// with `what` and a colon, or `what` alone while it is empty.
 void SetStatusText(QLabel* line, const QString& what, const QString& text);
 
 // Makes the line a notification to a screen reader, read out wherever the focus is when the line
@@ -32,6 +32,8 @@ void SetStatusText(QLabel* line, const QString& what, const QString& text);
 void MakeAnnouncing(QLabel* line);
 // Has a screen reader read the announcing line's accessible name now.
 void Announce(QLabel* line);
+// Shows the announcing line, read out once whether it was hidden or showing.
+void ShowAnnounced(QLabel* line);
 
 // Names the drop-down list of every combo box under `root` that a caption labels, by the caption
 // without its colon, as the combo box itself is named.

@@ -181,11 +181,20 @@ def plot_states(ax, states, *, kind="scatter", language="en", **style):
     goes to matplotlib's scatter or hexbin. Returns what matplotlib returned."""
     texts = _language(language)
     skew = getattr(ax, "idcalc_skew", 2.5)
+    if kind not in ("scatter", "density"):
+        raise ValueError(f"kind must be 'scatter' or 'density', not {kind!r}")
     if isinstance(states, tuple) and len(states) == 2:
         d, I = states
     else:
-        d, I = states["d"], states["I"]
+        try:
+            d, I = states["d"], states["I"]
+        except (KeyError, IndexError, TypeError):
+            raise TypeError("states must be a result of idcalc.calculate (its \"d\" and \"I\") "
+                            f"or a pair (d, I), not {type(states).__name__}") from None
     d, I = np.ravel(np.asarray(d, dtype=np.float64)), np.ravel(np.asarray(I, dtype=np.float64))
+    # One d for each I: a state of one and the moisture of another are no state.
+    if d.size != I.size:
+        raise ValueError(f"states: {d.size} values of d but {I.size} of I")
     given = np.isfinite(d) & np.isfinite(I)
     x, y = to_frame(d[given], I[given], skew)
     if kind == "scatter":

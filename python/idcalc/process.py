@@ -25,6 +25,7 @@ import json
 import math
 import numbers
 import os
+import re
 from decimal import Decimal
 
 import numpy as np
@@ -87,6 +88,13 @@ def pressure_from_altitude(altitude):
     return values
 
 
+def _short_enough(text, what):
+    # The chain file reads a number of at most 40 characters (a float's repr always is one).
+    if len(text) > 40:
+        raise ValueError(f"{what} has {len(text)} characters as a decimal number, more than the "
+                         "40 of the chain file")
+
+
 def _number(value, what):
     """A number as the chain file writes it: its shortest decimal text."""
     if isinstance(value, bool) or not isinstance(value, (numbers.Real, Decimal)):
@@ -94,8 +102,10 @@ def _number(value, what):
     if isinstance(value, Decimal):
         if not value.is_finite():
             raise ValueError(f"{what} must be finite, not {value}")
+        _short_enough(format(value, "f"), what)
         return value
     if isinstance(value, numbers.Integral):
+        _short_enough(str(int(value)), what)
         return int(value)
     value = float(value)
     if not math.isfinite(value):
@@ -282,13 +292,26 @@ def _run(starts, process, fields, *, pressure, flow, model, pressure_unit, altit
     """The end state of one process from its starts, through a chain of them."""
     chain = Chain(pressure, flow, model, pressure_unit=pressure_unit, altitude=altitude)
     names = [chain.given(f"S{i + 1}", s) for i, s in enumerate(starts)]
-    refs = {k: names[v] if isinstance(v, _Start) else v for k, v in fields.items()}
+    # Every field but a further start is a number (a text was taken into the file as one).
+    refs = {k: names[v] if isinstance(v, _Start) else _number(v, k) for k, v in fields.items()}
     chain.add("E", process, names[0], **refs)
     try:
         table = chain.calculate()
     except ChainError as e:
-        # The message without the made-up chain around it: the process's, or its start's.
+        # The message without the made-up chain around it: the process's, or its start's; a
+        # field its file's reader refused by the field's name, not by where it was in that file.
         message = str(e)
+        read = re.match(r"(?:строка|line) \d+, (?:столбец|column) \d+ "
+                        r"\(states\[(\d+)\]\.(\w+)\): ", message)
+        if read:
+            index, field = int(read.group(1)), read.group(2)
+            where = ""
+            if index < len(names):  # a start's first or second: the quantity it was given as
+                where = ("начальное состояние: ", "второе состояние: ")[index]
+                pair = [k for k, v in _PAIRS.items() if v == chain.states[index]["inputType"]]
+                if pair and field in ("first", "second"):
+                    field = pair[0][field == "second"]
+            raise ChainError(f"{where}{field}: {message[read.end():]}") from None
         for name, what in (("E", ""), ("S1", "начальное состояние: "),
                            ("S2", "второе состояние: ")):
             marker = f"Состояние «{name}»: "

@@ -209,6 +209,17 @@ TEST(Cli, BatchGivesOneLinePerLineAndNamesFailingLinesOnStandardError) {
   EXPECT_NE(json.out.find("}\n\n{"), std::string::npos);  // the empty line stays empty
   EXPECT_EQ(json.err, named);
   EXPECT_EQ(RunCli({"--batch"}, "\n\n").out, "\n\n");
+  // A UTF-8 byte-order mark (Windows editors write one) starts the input, not its first case:
+  // that case failed as "TYPE must be one of 1 to 5". Anywhere else it is no blank.
+  for (const char* jobs : {"1", "3"}) {
+    const Outcome bom = RunCli({"--batch", "--decimal-separator", ".", "--jobs", jobs},
+                               "\xEF\xBB\xBF"
+                               "3;25;60;99000\r\n\xEF\xBB\xBF"
+                               "3;25;60;99000\n");
+    EXPECT_EQ(bom.out, "25;12.5821;57.1598;60;19.8158;18.084\nerror: TYPE must be one of 1 to 5\n")
+        << jobs;
+  }
+  EXPECT_EQ(RunCli({"--batch"}, "\xEF\xBB\xBF").out, "");
 }
 
 // A failed case's JSON row has no numbers: every field null (never the zeros or entries a
@@ -272,6 +283,37 @@ TEST(Cli, BatchCsvHasAHeaderRow) {
        "line 1: the CSV header has no column 'type' (it names type, first, second and pressure)\n",
        1},
       {{}, "", "", "", 0},
+      // A spreadsheet's "CSV UTF-8" starts with a byte-order mark: the header was refused.
+      {{},
+       "\xEF\xBB\xBFtype,first,second,pressure\r\n3,20,50,101325\r\n",
+       header + "3,20,50,101325,20,7.2702,38.5372,50,13.299,9.3902,\n",
+       "",
+       0},
+      // A row past the limit is a failing row (it was left out of the output), a header past it
+      // refuses the input (the next row was taken for the header).
+      {{},
+       "type,first,second,pressure\n3," + std::string(std::size_t{1} << 20, '1') + ",1,1\n" +
+           "3,20,50,101325\n",
+       header + ",,,,,,,,,,строка длиннее 1 МиБ\n" +
+           "3,20,50,101325,20,7.2702,38.5372,50,13.299,9.3902,\n",
+       "line 2: строка длиннее 1 МиБ\n",
+       1},
+      {{},
+       std::string((std::size_t{1} << 20) + 1, 'x') + "\ntype,first,second,pressure\n3,20,50,1\n",
+       "",
+       "line 1: строка длиннее 1 МиБ\n",
+       1},
+      // Two columns of one name: the last one's entries were taken.
+      {{},
+       "type,first,type,second,pressure\n3,20,4,50,101325\n",
+       "",
+       "line 1: в заголовке CSV столбец «type» дважды\n",
+       1},
+      {{"--lang", "en"},
+       "type,first,second,pressure,pressure\n3,20,50,101325,99000\n",
+       "",
+       "line 1: the CSV header names the column 'pressure' twice\n",
+       1},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--batch", "--csv"};

@@ -119,6 +119,14 @@ const RefusedEdit kRefusedEdits[] = {
      "имя начинается или кончается пробелом"},
     {"ANoBreakSpaceAtTheEnd", [](Document& d) { return Rename(d, 1, "В\u00a0"); }, 1,
      "имя начинается или кончается пробелом"},
+    // Regression: a line separator inside split the label and the row in two; a combining
+    // accent first was drawn on what stood before the name.
+    {"ALineSeparatorInside", [](Document& d) { return Rename(d, 1, "В\u2028П"); }, 1,
+     "перевод строки в имени"},
+    {"AParagraphSeparatorInside", [](Document& d) { return Rename(d, 1, "В\u2029П"); }, 1,
+     "перевод строки в имени"},
+    {"ACombiningAccentFirst", [](Document& d) { return Rename(d, 1, "\u0301В"); }, 1,
+     "имя начинается с комбинируемого знака"},
     {"ARoomStatePastTheTable",
      [](Document& d) {
        return SetSource(d, 1, Given{3, F4("40"), F4("95")});

@@ -63,6 +63,12 @@ const PowerRow kPowerRows[] = {
     {"Heater_30kW_Ashrae", Model::Ashrae, "101325", "10000", {3, "-20", "80"},
      [] { return Parameters{HeatingPower{F4("30")}}; },
      "-9.2746", "0.5075", "-8.0697", "29.8088", "30000", "0"},
+    // From fog (d = 20, I = 60; saturated at 24.9342 °С): ΔI = 3.6·50/10000·1000 = 18, I2 = 78 at
+    // d = 20, past the saturation line. It was refused as beyond the calculation: the search
+    // took the refusals below the line for ends past the top.
+    {"Heater_50kW_FromFog_Ashrae", Model::Ashrae, "101325", "10000", {1, "20", "60"},
+     [] { return Parameters{HeatingPower{F4("50")}}; },
+     "26.8213", "20", "78", "89.4268", "50000", "0"},
     // Steam W = 40 kg/h into 10000 kg/h: d2 = 4 + 1000·40/10000 = 8 at t = 20 °С; the water back
     // is 40 kg/h and ΔI = (2.5 + 0.0018·20)·4 = 10.144.
     {"Steam_40kgh", Model::Tables, "101325", "10000", {4, "20", "4"},
@@ -208,6 +214,7 @@ struct PowerRefusal {
   Start start;
   Parameters (*parameters)();
   const char* message;
+  Model model = Model::Tables;
 };
 void PrintTo(const PowerRefusal& c, std::ostream* os) {
   *os << c.name;
@@ -220,9 +227,35 @@ const PowerRefusal kPowerRefusals[] = {
      [] { return Parameters{HeatingPower{F4("-50")}}; },
      "Охлаждение по мощности: Q = -50 кВт: t₂ = 12.4208 °С ниже точки росы: охлаждение с "
      "осушением (точка росы 14.001 °С)"},
+    // The tables' F at d = 1.3805 passes 100 % between −12 and −13 °С (their dew point of
+    // −10 °С, 85 %, −6.2056 above the air, is not one they mean).
+    {"DryCoolerPastSaturationBelowZero", "10000", {3, "-10", "85"},
+     [] { return Parameters{HeatingPower{F4("-10")}}; },
+     "Охлаждение по мощности: Q = -10 кВт: t₂ = -13.5733 °С за линией насыщения (F = 106.983 %)"},
     {"HeaterPastTheTables", "10000", {3, "30", "40"},
      [] { return Parameters{HeatingPower{F4("200")}}; },
      "Нагрев по мощности: Q = 200 кВт не достигается: конечная точка за пределами расчёта"},
+    // The physical model refuses (t, d) past saturation: from −10 °С, 85 % dry cooling stops at
+    // the dew point, −11.8179 °С, after 5.092 kW; more is cooling with dehumidification, however
+    // much more (it ended at the dew point with Q = −5.092 kW in the table).
+    {"DryCoolerPastTheDewPointAshrae", "10000", {3, "-10", "85"},
+     [] { return Parameters{HeatingPower{F4("-5.1")}}; },
+     "Охлаждение по мощности: Q = -5.1 кВт: t₂ ниже точки росы: охлаждение с осушением (точка "
+     "росы -11.8179 °С)", Model::Ashrae},
+    {"DryCoolerFarPastTheDewPointAshrae", "10000", {3, "-10", "85"},
+     [] { return Parameters{HeatingPower{F4("-1000000")}}; },
+     "Охлаждение по мощности: Q = -1000000 кВт: t₂ ниже точки росы: охлаждение с осушением "
+     "(точка росы -11.8179 °С)", Model::Ashrae},
+    // Dry air has no dew point: it cools to the diagram's lower edge.
+    {"DryCoolerPastTheLowerEdgeAshrae", "10000", {3, "-10", "0"},
+     [] { return Parameters{HeatingPower{F4("-500")}}; },
+     "Охлаждение по мощности: Q = -500 кВт не достигается в пределах I-d диаграммы (нижняя "
+     "граница -40 °С)", Model::Ashrae},
+    // Less heat than the fog takes to clear stays in the fog, which (t, d) cannot give.
+    {"HeaterInTheFogAshrae", "10000", {1, "20", "60"},
+     [] { return Parameters{HeatingPower{F4("5")}}; },
+     "Нагрев по мощности: Q = 5 кВт: конечная точка в тумане: до линии насыщения нужно Q = "
+     "44.5319 кВт", Model::Ashrae},
     {"HeaterHuge", "10000", {3, "30", "40"},
      [] { return Parameters{HeatingPower{F4("1000001")}}; },
      "Нагрев по мощности: Q = 1000001 кВт вне диапазона -1000000 … 1000000 кВт"},
@@ -263,9 +296,10 @@ class PowerRefused : public ChainTest, public ::testing::WithParamInterface<Powe
 
 TEST_P(PowerRefused, NamesTheProcessAndWhatItWasGiven) {
   const PowerRefusal& r = GetParam();
-  const Chain chain = MakeChain({GivenState("A", r.start.type, r.start.first, r.start.second),
-                                 MadeState("B", 0, r.parameters())},
-                                "101325", r.flow);
+  Chain chain = MakeChain({GivenState("A", r.start.type, r.start.first, r.start.second),
+                           MadeState("B", 0, r.parameters())},
+                          "101325", r.flow);
+  chain.model = r.model;
   try {
     Calculate(chain);
     FAIL() << "calculated";

@@ -42,6 +42,12 @@ const Row kRows[] = {
     {"DryCooling_30C40pc_To18", "101325", {3, "30", "40"}, {},
      [](std::size_t) -> Parameters { return Heating{F4("18")}; },
      4, "18", "10.5221", "18", "10.5221", "44.7362", "81.8904", "-34131.1111", "0"},
+    // The tables do not mean the dew point of −10 °С, 85 % (−6.2056, above the air): their F at
+    // d = 1.3805 stays below 100 % down to −12 °С, so the air cools dry (it was refused by that
+    // dew point). ΔI = 1.005·(−2) + 0.0018·(−2)·1.3805 = −2.015 kJ/kg.
+    {"DryCooling_Minus10C85pc_To_Minus12", "101325", {3, "-10", "85"}, {},
+     [](std::size_t) -> Parameters { return Heating{F4("-12")}; },
+     4, "-12", "1.3805", "-12", "1.3805", "-8.6386", "97.9474", "-5597.2222", "0"},
     // I = 50.2204 kept; d = (50.2204 − 1.005·20) / (2.5 + 0.0018·20) = 11.8771.
     {"Adiabatic_To20C", "101325", {3, "30", "30"}, {},
      [](std::size_t) -> Parameters { return Adiabatic{Adiabatic::Until::Temperature, F4("20")}; },
@@ -221,6 +227,10 @@ const RefusalCase kRefusals[] = {
     {"DryCoolingBelowTheDewPoint", {3, "30", "40"},
      [] { return Parameters{Heating{F4("12")}}; },
      "Сухое охлаждение: t₂ = 12 °С ниже точки росы: охлаждение с осушением (точка росы 14.001 °С)"},
+    // Past the saturation line where the tables do not mean the dew point (below 0 °С).
+    {"DryCoolingPastSaturationBelowZero", {3, "-10", "85"},
+     [] { return Parameters{Heating{F4("-13")}}; },
+     "Сухое охлаждение: t₂ = -13 °С за линией насыщения (F = 103.9 %)"},
     // An end the calculator refuses: the pair, and the fault it raised (which table ends).
     {"HeatingPastTheDiagram", {3, "30", "40"},
      [] { return Parameters{Heating{F4("60")}}; },

@@ -89,6 +89,9 @@ TEST(Zones, TheUsersZonesAreCheckedAsTheChainIs) {
        "Зона «Офис»: влажность F от = 40 % … F до = 100.0001 % вне 0 ≤ F от < F до ≤ 100 %"},
       {{" Офис", F4("21"), F4("23"), F4("40"), F4("55")},
        "Зона № 1: имя начинается или кончается пробелом"},
+      // --zone gost-public-cold chose the standard zone, the window this one.
+      {{"gost-public-cold", F4("21"), F4("23"), F4("40"), F4("55")},
+       "Зона «gost-public-cold»: это ключ стандартной зоны"},
   };
   for (const auto& b : bad) {
     try {

@@ -78,6 +78,15 @@ class Chart(unittest.TestCase):
         self.assertEqual(ax.collections[-1].get_array().sum(), 8750)
         with self.assertRaises(ValueError):
             idcalc.chart.draw(states=year, kind="contour")
+        # Arrays of different lengths, or no states at all, are refused by name (numpy's
+        # IndexError, "tuple indices must be integers", came out of matplotlib's way).
+        for states in ((year["d"], year["I"][:-1]), (year["d"][:2], year["I"][:1])):
+            with self.assertRaises(ValueError) as caught:
+                idcalc.chart.draw(states=states)
+            self.assertIn("values of d but", str(caught.exception))
+        for states in ((1.0, 2.0, 3.0), [1.0, 2.0], 5.0):
+            with self.assertRaises(TypeError):
+                idcalc.chart.draw(states=states)
 
 
 if __name__ == "__main__":

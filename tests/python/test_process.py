@@ -204,6 +204,25 @@ class Refusals(unittest.TestCase):
             process.heat({"t": 20, "F": 50}, t2=30, pressure=101325, altitude=100)
         with self.assertRaises(ValueError):
             process.Chain(model="physical")
+        # A text or a number longer than the file takes was refused by where it stood in the
+        # made-up file ("строка 1, столбец 200 (states[1].Q): ожидалось число").
+        with self.assertRaises(TypeError):
+            process.heat({"t": 20, "F": 50}, Q="5")
+        with self.assertRaises(ValueError):
+            process.heat({"t": 20, "F": 50}, Q=Decimal("1e-400"))
+        with self.assertRaises(ValueError):
+            process.cooler({"t": 20, "F": 50}, 10**400, 0.7)
+
+    def test_a_number_the_file_refuses_is_named_as_it_was_given(self):
+        for call, message in (
+                (lambda: process.heat({"t": 20, "F": 50}, Q=1e308), "Q: число 1e+308 вне диапазона"),
+                (lambda: process.heat({"t": 1e300, "F": 50}, t2=30),
+                 "начальное состояние: t: число 1e+300 вне диапазона"),
+                (lambda: process.recovery({"t": 20, "F": 50}, {"t": 20, "I": -1e30}, 1000, 0.5),
+                 "второе состояние: I: число -1e+30 вне диапазона")):
+            with self.assertRaises(process.ChainError) as caught:
+                call()
+            self.assertEqual(str(caught.exception), message)
 
 
 class Zones(unittest.TestCase):

@@ -1,15 +1,18 @@
 // The windows as a screen reader sees them through QAccessible: every control the keyboard reaches
 // in every window and dialog has a name, the entries are named and described by their labels, and
 // the diagram is read with the keyboard.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineF>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -310,6 +313,63 @@ class AccessibilityTest : public QObject {
              qPrintable(description));
     QCOMPARE(Accessible(view)->text(QAccessible::Name),
              QStringLiteral("I-d диаграмма, P = 99000 Па"));
+  }
+
+  // A dialog that refuses its OK says why in a line read out wherever the focus is, named by what
+  // it is about once; a question answers, and the chain panel's title bar names its buttons, in
+  // the program's words, with Qt's Russian or without it.
+  void refusalsAnswersAndPanelButtonsAreInTheProgramsWords() {
+    Form2->show();
+    Form4->Bring();
+    AddGiven(QStringLiteral("А"), 3, QStringLiteral("20"), QStringLiteral("50"));
+    QStringList problems;
+    const auto refused = [&](QWidget* dialog, const char* line) {
+      dialog->findChildren<QDialogButtonBox*>().back()->button(QDialogButtonBox::Ok)->click();
+      QVERIFY(dialog->isVisible());
+      QAccessibleInterface* said = Accessible(dialog->findChild<QLabel*>(QLatin1String(line)));
+      QCOMPARE(said->role(), QAccessible::Notification);
+      problems << said->text(QAccessible::Name);
+    };
+    guard_->OnNext([&](QWidget* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("EdProject"))->setText(QString(2049, u'Ж'));
+      refused(dialog, "LbTitleBlockProblem");
+    });
+    Control<QAction>(Form4, "N17")->trigger();
+    guard_->OnNext([&](QWidget* dialog) {
+      dialog->findChild<QPushButton*>(QStringLiteral("BtAddZone"))->click();
+      dialog->findChild<QTableWidget*>()->item(0, 1)->setText(QStringLiteral("23"));
+      refused(dialog, "LbZonesProblem");
+    });
+    Control<QAction>(Form4, "NZonesEdit")->trigger();
+    QCOMPARE(problems, (QStringList{QStringLiteral("Штамп листа: поле «Проект» длиннее 4096 байт"),
+                                    QStringLiteral("Зоны цепочки: Строка 1: t от = 23 °С не ниже "
+                                                   "t до = 22 °С")}));
+
+    QStringList answers;
+    guard_->OnNext([&](QWidget* box) {
+      for (const QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+        answers << static_cast<QMessageBox*>(box)->button(b)->text();
+    });
+    Control<QListWidget>(Form4, "ListChain")->setCurrentRow(0);
+    Control<QPushButton>(Form4, "BtAddHeating")->click();
+    Retype(Control<QLineEdit>(Form4, "EdHeatingT2"), QStringLiteral("30"));
+    Control<QPushButton>(Form4, "BtApply")->click();
+    Control<QListWidget>(Form4, "ListChain")->setCurrentRow(0);
+    Control<QPushButton>(Form4, "BtRemove")->click();
+    QCOMPARE(answers, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    QCOMPARE(guard_->Take().size(), 3);
+
+    auto* panel = Control<QWidget>(Form4, "DockChain");
+    QAccessibleInterface* close =
+        Accessible(Control<QAbstractButton>(panel, "qt_dockwidget_closebutton"));
+    QCOMPARE(close->role(), QAccessible::Button);
+    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Закрыть панель"));
+    QCOMPARE(Accessible(Control<QAbstractButton>(panel, "qt_dockwidget_floatbutton"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Открепить панель"));
+    QVERIFY(panel->isVisible());
+    close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!panel->isVisible());
   }
 
   // The result is one notification a screen reader reads out after "Расчет": the report and the

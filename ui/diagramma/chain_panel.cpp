@@ -15,6 +15,7 @@
 #include "process/kinds.h"
 #include "process/table.h"
 #include "ui/accessible_labels.h"
+#include "ui/answer_buttons.h"
 #include "ui/colours.h"
 #include "ui/diagramma/chain_texts.h"
 #include "ui/diagramma/diagram_view.h"
@@ -469,6 +470,7 @@ void ChainPanel::RemoveClick() {
                         .arg(name, names.join(QStringLiteral(", "))),
                     QMessageBox::Yes | QMessageBox::No, host);
     box.setObjectName(QStringLiteral("RemoveStateBox"));
+    SayYesNo(box);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) return;
   }

@@ -32,6 +32,7 @@
 #include "process/chain_file.h"
 #include "render/title_block.h"
 #include "ui/accessible_labels.h"
+#include "ui/answer_buttons.h"
 #include "ui/diagramma/diagram_output.h"
 #include "ui/diagramma/title_block_dialog.h"
 #include "ui/diagramma/zones_dialog.h"
@@ -446,6 +447,7 @@ bool TForm4::AskRecover() {
                   tr("Восстановить цепочку, не сохраненную при прошлом завершении?"),
                   QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
   box.setObjectName(QStringLiteral("RecoveryBox"));
+  SayYesNo(box);
   box.setDefaultButton(QMessageBox::Yes);
   if (box.exec() != QMessageBox::Yes) return false;
   Bring();

@@ -46,6 +46,7 @@ std::optional<process::TitleBlock> AskTitleBlock(const std::optional<process::Ti
   // What the chain file cannot keep is said here, and the dialog stays open.
   auto* problem = new QLabel(&dialog);
   problem->setObjectName(QStringLiteral("LbTitleBlockProblem"));
+  MakeAnnouncing(problem);
   problem->setWordWrap(true);
   SetTextColour(problem, QColor(183, 28, 28));
   problem->hide();
@@ -59,7 +60,7 @@ std::optional<process::TitleBlock> AskTitleBlock(const std::optional<process::Ti
     if (const auto why = process::TitleBlockProblem(typed())) {
       SetStatusText(problem, QCoreApplication::translate("TitleBlockDialog", "Штамп листа"),
                     QString::fromStdString(*why));
-      problem->show();
+      ShowAnnounced(problem);
       return;
     }
     dialog.accept();

@@ -128,6 +128,7 @@ std::optional<std::vector<process::UserZone>> AskZones(
   });
   auto* problem = new QLabel(&dialog);
   problem->setObjectName(QStringLiteral("LbZonesProblem"));
+  MakeAnnouncing(problem);
   problem->setWordWrap(true);
   SetTextColour(problem, QColor(183, 28, 28));
   problem->hide();
@@ -143,7 +144,7 @@ std::optional<std::vector<process::UserZone>> AskZones(
     const auto read = Read(table, why);
     if (!read) {
       SetStatusText(problem, Tr(QT_TRANSLATE_NOOP("ZonesDialog", "Зоны цепочки")), why);
-      problem->show();
+      ShowAnnounced(problem);
       return;
     }
     zones = *read;
