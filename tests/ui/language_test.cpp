@@ -28,11 +28,6 @@ QAction* LanguageItem(QWidget* window, const char* name) {
   return Control<QAction>(menu, name);
 }
 
-// Without the messages locale of whoever runs the tests.
-void ClearLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) qunsetenv(name);
-}
-
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -40,7 +35,7 @@ class LanguageTest : public QObject {
 
  private slots:
   void init() {
-    ClearLocale();
+    ClearMessagesLocale();
     StoreLanguageChoice(std::nullopt);
     guard_ = std::make_unique<ModalGuard>();
   }

@@ -55,7 +55,7 @@ class RussianTest : public QObject {
 
  private slots:
   void init() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) qunsetenv(name);
+    ClearMessagesLocale();
     StoreLanguageChoice(std::nullopt);
     StoreModel(Model());
     SetDecimalSeparator(".");

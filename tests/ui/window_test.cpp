@@ -185,6 +185,13 @@ void SendLocaleChange() {
   QApplication::sendEvent(qApp, &change);
 }
 
+void ClearMessagesLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) qunsetenv(name);
+#ifdef _WIN32
+  qputenv("LANG", "C");
+#endif
+}
+
 bool Activate(QWidget* window) {
   window->activateWindow();
   return QTest::qWaitForWindowActive(window);

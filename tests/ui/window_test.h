@@ -113,6 +113,11 @@ class ScopedEnv {
 // Tells the application that the locale changed, as the desktop does.
 void SendLocaleChange();
 
+// Without the messages locale of whoever runs the tests: LC_ALL, LC_MESSAGES and LANG unset. On
+// Windows, where the user's display language stands in for them, LANG is set to C instead, so
+// that the windows speak Russian there as here (tests that want a locale set it themselves).
+void ClearMessagesLocale();
+
 // Makes the window the active one, as a click on it does, so that its shortcuts and focus work;
 // false when it did not become active.
 bool Activate(QWidget* window);
