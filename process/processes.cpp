@@ -358,7 +358,8 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
   constexpr std::int64_t kSpan = 2000000;  // 200 °C
   std::int64_t low = cooling ? std::min(tLow.raw, start.t.raw) : start.t.raw;
   std::int64_t t;
-  if (!cooling && !heatAt(low)) {
+  const bool fogRefused = calc.model()->fogBeyondSaturation;
+  if (!cooling && fogRefused && !heatAt(low)) {
     // A start in fog, in a model that refuses (t, d) past saturation: at d1 the calculator gives
     // ends from the saturation line up to its top, below it the air stays fog. The top by whole
     // degrees down, then the line by bisection within that one stretch where it gives them.
@@ -385,6 +386,12 @@ End HeatByPower(const Calculator& calc, const Reading& start, const HeatingPower
                           "%1 is not reached: the end point is beyond the calculation"},
                          {asked}));
   } else {
+    // A start in fog has no end at d1 below it: the search found none and named an end above the
+    // start ("t₂ = 20.6318 °С" from 20.6317 °С).
+    if (fogRefused && !heatAt(start.t.raw))
+      Refuse(name, Words({"%1: начальное состояние в тумане: при d = const оно не охлаждается",
+                          "%1: the start lies in the fog: it does not cool at constant d"},
+                         {asked}));
     t = idcalc::FirstTrue(low, start.t.raw, [&](std::int64_t x) {
       const auto q = heatAt(x);
       return q && *q >= target;

@@ -14,10 +14,12 @@
 #include "core/altitude.h"
 #include "core/errors.h"
 #include "core/floating_point_scope.h"
+#include "core/number_text.h"
 #include "process/chain_file.h"
 #include "process/table.h"
 #include "process/zones.h"
 #include "text/entry.h"
+#include "text/terminal_text.h"
 
 namespace py = pybind11;
 
@@ -39,6 +41,10 @@ process::Document Opened(const std::string& text) {
 // its warnings.
 py::tuple ChainTable(const std::string& text, const std::string& separator,
                      const std::optional<std::string>& zoneKey) {
+  // The tools' rule: "" or "1" would write 0.9757 as 09757 or 019757.
+  if (const std::string_view problem = DecimalSeparatorProblem(separator); !problem.empty())
+    throw py::value_error("the separator cannot be " + CharacterName(separator) + ": " +
+                          std::string(problem));
   const FloatingPointScope scope;
   const process::Document doc = Opened(text);
   std::optional<process::ComfortZone> zone;

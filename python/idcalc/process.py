@@ -246,6 +246,10 @@ class Chain:
             f.write(self.to_json())
 
     def _table(self, separator=".", zone=None):
+        if not isinstance(separator, str):
+            raise TypeError(f"separator must be a str, not {type(separator).__name__}")
+        if zone is not None and not isinstance(zone, str):
+            raise TypeError(f"zone must be a str, not {type(zone).__name__}")
         return _idcalc.chain_table(self.to_json(), separator, zone)
 
     def calculate(self, zone=None):

@@ -256,6 +256,10 @@ const PowerRefusal kPowerRefusals[] = {
      [] { return Parameters{HeatingPower{F4("5")}}; },
      "Нагрев по мощности: Q = 5 кВт: конечная точка в тумане: до линии насыщения нужно Q = "
      "44.5319 кВт", Model::Ashrae},
+    {"DryCoolerInTheFogAshrae", "10000", {1, "20", "60"},
+     [] { return Parameters{HeatingPower{F4("-5")}}; },
+     "Охлаждение по мощности: Q = -5 кВт: начальное состояние в тумане: при d = const оно не "
+     "охлаждается", Model::Ashrae},
     {"HeaterHuge", "10000", {3, "30", "40"},
      [] { return Parameters{HeatingPower{F4("1000001")}}; },
      "Нагрев по мощности: Q = 1000001 кВт вне диапазона -1000000 … 1000000 кВт"},

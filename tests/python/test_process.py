@@ -41,6 +41,8 @@ class ShippedChains(unittest.TestCase):
                 self.assertEqual(chain.table_json(), cli_table(path))
                 self.assertEqual(chain.calculate(), json.loads(cli_table(path)))
                 self.assertEqual(chain.table_text(), cli("--decimal-separator", ".", "--chain", path))
+                self.assertEqual(chain.table_text(","),
+                                 cli("--decimal-separator", ",", "--chain", path))
                 # Read and written again, the file is what the program wrote.
                 with open(path, encoding="utf-8") as f:
                     self.assertEqual(chain.to_json(), f.read())
@@ -212,6 +214,16 @@ class Refusals(unittest.TestCase):
             process.heat({"t": 20, "F": 50}, Q=Decimal("1e-400"))
         with self.assertRaises(ValueError):
             process.cooler({"t": 20, "F": 50}, 10**400, 0.7)
+
+    def test_a_separator_the_tools_refuse_is_refused(self):
+        # "" wrote 0.9757 as 09757, "1" as 019757.
+        chain = process.read_chain(os.path.join(EXAMPLES, SHIPPED[0]))
+        for separator in ("", "1", ",,", "e", ";", "\n", "\u0301", "\u200b"):
+            with self.subTest(separator):
+                with self.assertRaises(ValueError):
+                    chain.table_text(separator)
+        with self.assertRaises(TypeError):
+            chain.table_text(None)
 
     def test_a_number_the_file_refuses_is_named_as_it_was_given(self):
         for call, message in (
