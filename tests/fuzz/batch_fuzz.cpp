@@ -235,7 +235,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InitFloatingPoint();
   SetDecimalSeparator(".");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string_view> lines = Split(input, '\n');
+  // A UTF-8 byte-order mark at the input's start is no part of its first line.
+  std::string_view text = input;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<std::string_view> lines = Split(text, '\n');
   if (lines.back().empty()) lines.pop_back();  // after the last line feed: no line
   LineOutput expected;
   std::uint64_t n = 0;
