@@ -128,15 +128,7 @@ class AccessibilityTest : public QObject {
     StoreModel(Model());
     guard_ = std::make_unique<ModalGuard>();
     windows_ = std::make_unique<Windows>();
-    // Every file and print dialog is cancelled, so that each menu entry can be tried.
-    const QString pdf = folder_.filePath(QStringLiteral("cancelled.pdf"));
-    Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
-    Form1->SetPdfFileChoice(std::make_unique<FakePdfFileChoice>(QString()));
-    Form4->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
-    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(QString()));
-    auto files = std::make_unique<FixedChainFiles>();
-    files_ = files.get();
-    Form4->SetChainFiles(std::move(files));
+    files_ = CancelEveryDialog(folder_.filePath(QStringLiteral("cancelled.pdf")));
   }
   void cleanup() {
     guard_->Verify();

@@ -71,14 +71,7 @@ class EnglishTest : public QObject {
     QVERIFY(folder_.isValid());
     guard_ = std::make_unique<ModalGuard>();
     windows_ = std::make_unique<Windows>();
-    const QString pdf = folder_.filePath(QStringLiteral("cancelled.pdf"));
-    Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
-    Form1->SetPdfFileChoice(std::make_unique<FakePdfFileChoice>(QString()));
-    Form4->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
-    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(QString()));
-    auto files = std::make_unique<FixedChainFiles>();
-    files_ = files.get();
-    Form4->SetChainFiles(std::move(files));
+    files_ = CancelEveryDialog(folder_.filePath(QStringLiteral("cancelled.pdf")));
   }
   void cleanup() {
     guard_->Take();

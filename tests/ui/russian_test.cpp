@@ -80,18 +80,12 @@ class RussianTest : public QObject {
     QCOMPARE(CurrentLanguage(), Language::Russian);
     guard_ = std::make_unique<ModalGuard>();
     windows_ = std::make_unique<Windows>();
-    const QString pdf = folder_.filePath(QStringLiteral("cancelled.pdf"));
-    Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
-    Form1->SetPdfFileChoice(std::make_unique<FakePdfFileChoice>(QString()));
-    Form4->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
-    Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(QString()));
-    auto files = std::make_unique<FixedChainFiles>();
-    files->open = folder_.filePath(QStringLiteral("winter.idchain.json"));
-    QFile::remove(files->open);
+    FixedChainFiles* chainFiles =
+        CancelEveryDialog(folder_.filePath(QStringLiteral("cancelled.pdf")));
+    chainFiles->open = folder_.filePath(QStringLiteral("winter.idchain.json"));
+    QFile::remove(chainFiles->open);
     QVERIFY(QFile::copy(QStringLiteral(IDCALC_SOURCE_DIR "/examples/winter.idchain.json"),
-                        files->open));
-    FixedChainFiles* chainFiles = files.get();
-    Form4->SetChainFiles(std::move(files));
+                        chainFiles->open));
 
     // The chooser's and the calculation window's specified texts.
     Form2->show();

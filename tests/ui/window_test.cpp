@@ -192,6 +192,17 @@ void ClearMessagesLocale() {
 #endif
 }
 
+FixedChainFiles* CancelEveryDialog(const QString& pdf) {
+  Form1->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
+  Form1->SetPdfFileChoice(std::make_unique<FakePdfFileChoice>(QString()));
+  Form4->SetPrintSetup(std::make_unique<PdfPrintSetup>(pdf, false));
+  Form4->SetSaveChooser(std::make_unique<FixedSaveChooser>(QString()));
+  auto files = std::make_unique<FixedChainFiles>();
+  FixedChainFiles* answers = files.get();
+  Form4->SetChainFiles(std::move(files));
+  return answers;
+}
+
 bool Activate(QWidget* window) {
   window->activateWindow();
   return QTest::qWaitForWindowActive(window);

@@ -175,6 +175,11 @@ class FakePdfFileChoice : public PdfFileChoice {
   QStringList* offered_;
 };
 
+// Every file and print dialog of both windows answered with a cancel, so that any menu entry can
+// be tried: printing and "Сохранить в PDF…" into `pdf` cancelled, the diagram's save and the
+// chain menu's dialogs given no path. Returns the chain menu's answers, for a test to fill.
+FixedChainFiles* CancelEveryDialog(const QString& pdf);
+
 }  // namespace idcalc::test
 
 #define IDCALC_WINDOW_TEST_MAIN(TestClass)                \
