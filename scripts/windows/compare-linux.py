@@ -33,6 +33,16 @@ def run(command, stdin_path=None):
     return p.returncode, p.stdout, p.stderr
 
 
+def run_windows(command, stdin_path=None):
+    """run() of a Windows program under wine, made again once when it ended with a failing status
+    and wrote nothing at all: idcalc-cli says why whenever it fails, so a silent failure is wine's
+    own, its start of the program (seen once in some hundred thousand runs under load)."""
+    got = run(command, stdin_path)
+    if got[0] != 0 and not got[1] and not got[2]:
+        got = run(command, stdin_path)
+    return got
+
+
 def decimal(rng, low, high, places=None):
     if places is None:
         places = rng.randint(0, 4)
@@ -145,7 +155,7 @@ def main():
     def check(label, extra, stdin_path=None):
         nonlocal passed, failed
         a = run([args.linux] + extra, stdin_path)
-        b = run(windows + extra, stdin_path)
+        b = run_windows(windows + extra, stdin_path)
         if a == b:
             passed += 1
             print("same: %s (%d bytes)" % (label, len(a[1]) + len(a[2])))
@@ -189,7 +199,7 @@ def main():
                     states += len(json.load(f)["states"])
                 for extra in ([], ["--json"]):
                     a = run([args.linux, "--chain", path] + extra)
-                    b = run(windows + ["--chain", path] + extra)
+                    b = run_windows(windows + ["--chain", path] + extra)
                     if a != b:
                         same = False
                         what = ["%s (%d and %d bytes)" % (n, len(x) if isinstance(x, bytes) else x,
